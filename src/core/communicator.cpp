@@ -1,0 +1,19 @@
+#include "core/communicator.h"
+
+Communicator::~Communicator() {
+    if (_current == this) {
+        _current = nullptr;
+    }
+}
+
+bool Communicator::send(const Bytes& frame) {
+    if (_current == nullptr) {
+        return false;
+    }
+    _current->sendData(frame);
+    return true;
+}
+
+void Communicator::registerLink(Communicator* link) {
+    _current = link;
+}

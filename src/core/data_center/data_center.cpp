@@ -1,0 +1,36 @@
+#include "core/data_center/data_center.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::size_t slot(int index) {
+    if (index < 0 || index >= modeCount) {
+        throw std::out_of_range("mode slot " + std::to_string(index));
+    }
+    return static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
+void DataCenter::selectMode(int index, bool save) {
+    const auto target = slot(index);
+    if (save) {
+        modes[slot(modeIndex)] = ModeModel::from(activeMode);
+    }
+    activeMode = ModeModel::from(modes[target]);
+    modeIndex = index;
+}
+
+void DataCenter::saveModeTo(int index) {
+    modes[slot(index)] = ModeModel::from(activeMode);
+}
+
+void DataCenter::reset() {
+    modes = {};
+    source = 0;
+    mutes = {};
+    tests = {};
+    selectMode(0);
+}

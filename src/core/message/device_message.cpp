@@ -1,0 +1,21 @@
+#include "core/message/device_message.h"
+
+#include "core/broadcast_receiver.h"
+#include "core/byte_reader.h"
+#include "core/data_center/data_center.h"
+#include "core/topics.h"
+#include "core/utf8.h"
+
+void DeviceMessage::receive() {
+    const auto body = payload();
+    ByteReader reader(body);
+    const int version = reader.u8();
+    reader.skip(2);
+    auto model = utf8::withoutNul(reader.text(10));
+    auto firmware = reader.text(16);
+
+    DataCenter::protocolVersion = version;
+    DataCenter::modelName = std::move(model);
+    DataCenter::firmwareVersion = std::move(firmware);
+    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 1);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/message/band_message.h"
+
+// The centre frequency in Hz of one band of one output.
+class FrequencyMessage : public BandMessage {
+public:
+    using BandMessage::BandMessage;
+
+    std::string name() const override { return "FrequencyMessage"; }
+    int code() const override { return 0xE2; }
+
+protected:
+    void writeValue(ByteWriter& writer, const EqualizerModel& band) const override {
+        writer.u16(band.frequency);
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/message/message.h"
+
+// The master volume in whole dB.
+class MasterVolumeMessage : public Message {
+public:
+    std::string name() const override { return "MasterVolumeMessage"; }
+    int code() const override { return 7; }
+
+protected:
+    Bytes buildPayload() const override;
+};

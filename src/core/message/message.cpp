@@ -1,0 +1,94 @@
+#include "core/message/message.h"
+
+#include "core/byte_writer.h"
+#include "core/console.h"
+#include "core/message/device_message.h"
+#include "core/message/equalizer_mask_message.h"
+#include "core/message/init_message.h"
+#include "core/message/reply_message.h"
+#include "core/message/reserve_buttons_message.h"
+#include "core/message2/message_v2.h"
+#include "core/message_center.h"
+
+int Message::payloadLength() const {
+    if (_data) {
+        return (*_data)[2];
+    }
+    return static_cast<int>(buildPayload().size());
+}
+
+Bytes Message::payload() const {
+    if (!_data) {
+        return buildPayload();
+    }
+    const auto& frame = *_data;
+    return Bytes(frame.begin() + 3, frame.end() - 1);
+}
+
+Bytes Message::build() const {
+    const auto body = payload();
+    ByteWriter writer;
+    writer.u8(startOut).u8(code()).u8(payloadLength()).bytes(body).u8(checksum(body));
+    return writer.take();
+}
+
+void Message::send() const {
+    MessageCenter::sendMessage(*this);
+}
+
+bool Message::checkStart(std::uint8_t byte) {
+    return byte == startIn || byte == MessageV2::start;
+}
+
+bool Message::carriesPassword(std::span<const std::uint8_t> frame) {
+    return frame.size() >= 2 && frame[0] == startOut && (frame[1] == 0xF0 || frame[1] == 0xF1);
+}
+
+ParsedFrame Message::parseFrom(const Bytes& bytes) {
+    if (bytes.empty()) {
+        return {};
+    }
+    if (bytes[0] == startIn) {
+        return _parseFrom(bytes);
+    }
+    if (bytes[0] == MessageV2::start) {
+        return MessageV2::parseFrom(bytes);
+    }
+    return {};
+}
+
+ParsedFrame Message::_parseFrom(const Bytes& bytes) {
+    if (bytes.size() < minLength) {
+        return {};
+    }
+    const std::size_t payloadSize = bytes[2];
+    const auto frameLength = payloadSize + minLength;
+    if (bytes.size() < frameLength) {
+        return {};
+    }
+    const auto payloadBytes = std::span(bytes).subspan(3, payloadSize);
+    const auto sum = checksum(payloadBytes);
+    if (sum != bytes[frameLength - 1]) {
+        Console::line("checksum error: " + std::to_string(sum));
+        return {nullptr, frameLength};
+    }
+    return {from(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(frameLength))),
+            frameLength};
+}
+
+std::unique_ptr<Message> Message::from(Bytes frame) {
+    switch (frame[1]) {
+        case InitMessage::receivedCode:
+            return std::make_unique<InitMessage>(std::move(frame));
+        case DeviceMessage::receivedCode:
+            return std::make_unique<DeviceMessage>(std::move(frame));
+        case ReplyMessage::receivedCode:
+            return std::make_unique<ReplyMessage>(std::move(frame));
+        case EqualizerMaskMessage::receivedCode:
+            return std::make_unique<EqualizerMaskMessage>(std::move(frame));
+        case ReserveButtonsMessage::receivedCode:
+            return std::make_unique<ReserveButtonsMessage>(std::move(frame));
+        default:
+            return nullptr;
+    }
+}

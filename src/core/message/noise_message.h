@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/message/message.h"
+
+// All three noise gates: a flags byte (bit g on, bit 3 + g standby), then threshold and time of
+// each gate.
+class NoiseMessage : public Message {
+public:
+    std::string name() const override { return "NoiseMessage"; }
+    int code() const override { return 0x0E; }
+
+protected:
+    Bytes buildPayload() const override;
+};

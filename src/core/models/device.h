@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/local_date_time.h"
+#include "core/shared_notifier.h"
+
+// The processor as a whole, as the screens watch it: link and initialisation state, download
+// progress, identity, channel names, reserve switches. Everything it reports lives in the store.
+class Device : public SharedNotifier<Device> {
+public:
+    // The user role; 2 is a normal user.
+    static constexpr int roleId = 2;
+
+    // Notifies every controller that exists so that every screen redraws from the store.
+    static void refresh();
+    static void init();
+    static void connect();
+    static void disconnect();
+    // Fraction of the parameter image received; publishes init-finished once all has arrived.
+    static void setInitProgress(int total, int received);
+    static void setReserveButtonChecked(int index, bool checked);
+
+    // The name shown for a channel: the custom name, or the default "1L" ... "8R".
+    std::string inputName(int channel) const;
+    std::string outputName(int channel) const;
+    std::string customInputName(int channel) const;
+    std::string customOutputName(int channel) const;
+    // Stores the trimmed name, notifies and tells the processor; a name that trims to nothing is
+    // refused.
+    void setInputName(int channel, std::string_view name);
+    void setOutputName(int channel, std::string_view name);
+
+    std::optional<std::string> reserveButtonName(int index) const;
+    bool reserveButtonEnabled(int index) const;
+    bool reserveButtonChecked(int index) const;
+    void setBluetoothSlave(bool on);
+
+    // "YYYY-MM-DD", or "0000-00-00" when the processor reported no activation.
+    std::string activationDate() const;
+    // Whether the warranty (18 months from activation) is over at `now`.
+    bool expired() const { return expiredAt(LocalDateTime::now()); }
+    bool expiredAt(const LocalDateTime& now) const;
+
+    static std::string_view defaultName(int channel);
+
+private:
+    friend class SharedNotifier<Device>;
+    Device();
+
+    static void _onConnection(int value);
+    void _rename(int kind, int channel, std::string_view name);
+};

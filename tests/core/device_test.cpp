@@ -1,0 +1,134 @@
+#include "core/models/device.h"
+
+#include <gtest/gtest.h>
+
+#include "core/broadcast_receiver.h"
+#include "core/data_center/data_center.h"
+#include "core/topics.h"
+#include "support/frame_recorder.h"
+#include "support/hex.h"
+
+namespace {
+
+class DeviceTest : public ::testing::Test {
+protected:
+    DeviceTest() : notified(Device::instance().listen([this] { ++notifications; })) {}
+
+    Device& device = Device::instance();
+    int notifications = 0;
+    Subscription notified;
+    FrameRecorder link;
+};
+
+TEST_F(DeviceTest, NamesFallBackToTheDefaultsAndCustomNamesShowAsStored) {
+    DataCenter::outputNames[5] = "";
+    DataCenter::inputNames[14] = "Sub";
+    EXPECT_EQ(device.outputName(5), "3R");
+    EXPECT_EQ(device.customOutputName(5), "");
+    EXPECT_EQ(device.inputName(0), "1L");
+    EXPECT_EQ(device.outputName(15), "8R");
+    EXPECT_EQ(device.inputName(14), "Sub");
+    EXPECT_EQ(device.customInputName(14), "Sub");
+}
+
+TEST_F(DeviceTest, RenamingTrimsTheNameNotifiesAndTellsTheProcessor) {
+    device.setOutputName(3, "  Door L\t");
+    EXPECT_EQ(DataCenter::outputNames[3], "Door L");
+    EXPECT_EQ(notifications, 1);
+    ASSERT_EQ(link.frames.size(), 1U);
+    EXPECT_EQ(toHex(link.frames[0]), toHex(hex("EE F4 0C 01 03 44 6F 6F 72 20 4C 00 00 00 00 04")));
+
+    device.setInputName(0, "\xE3\x80\x80 ");
+    device.setOutputName(3, "   ");
+    EXPECT_EQ(DataCenter::outputNames[3], "Door L");
+    EXPECT_EQ(DataCenter::inputNames[0], "");
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(link.frames.size(), 1U);
+}
+
+TEST_F(DeviceTest, InitProgressIsAFractionAndFinishesOnceAtTheEnd) {
+    int finished = 0;
+    BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [&](int) { ++finished; });
+    Device::setInitProgress(1000, 400);
+    EXPECT_DOUBLE_EQ(DataCenter::initProgress, 0.4);
+    EXPECT_EQ(finished, 0);
+    Device::setInitProgress(1000, 1000);
+    EXPECT_DOUBLE_EQ(DataCenter::initProgress, 1.0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(notifications, 2);
+}
+
+TEST_F(DeviceTest, ConnectionTopicDrivesTheLinkState) {
+    auto& hub = BroadcastReceiver::instance();
+    hub.publish<int>(topicConnection, 1);
+    EXPECT_TRUE(DataCenter::connected);
+    EXPECT_FALSE(DataCenter::initialized);
+    hub.publish<int>(topicConnection, 3);
+    EXPECT_TRUE(DataCenter::initialized);
+    hub.publish<int>(topicConnection, 7);
+    EXPECT_TRUE(DataCenter::connected);
+    hub.publish<int>(topicConnection, 0);
+    EXPECT_FALSE(DataCenter::connected);
+    EXPECT_FALSE(DataCenter::initialized);
+    EXPECT_EQ(notifications, 3);
+    EXPECT_TRUE(link.frames.empty());
+}
+
+TEST_F(DeviceTest, IndicationsReadySendsTheGreeting) {
+    BroadcastReceiver::instance().publish<int>(topicConnection, 2);
+    ASSERT_EQ(link.frames.size(), 1U);
+    EXPECT_EQ(link.frames[0].size(), 12U);
+    EXPECT_EQ(link.frames[0][1], 0xF7);
+    EXPECT_EQ(link.frames[0][3], 0x11);
+}
+
+TEST_F(DeviceTest, ReserveSwitchesFollowTheProcessorsCaptions) {
+    DataCenter::reserveButtons = {"Bass", "", "Loud"};
+    EXPECT_EQ(device.reserveButtonName(0), "Bass");
+    EXPECT_EQ(device.reserveButtonName(1), std::nullopt);
+    EXPECT_FALSE(device.reserveButtonEnabled(1));
+    EXPECT_TRUE(device.reserveButtonEnabled(2));
+    Device::setReserveButtonChecked(2, true);
+    EXPECT_TRUE(device.reserveButtonChecked(2));
+    EXPECT_EQ(notifications, 1);
+    EXPECT_TRUE(link.frames.empty());
+}
+
+TEST_F(DeviceTest, BluetoothSlaveIsStoredAndSent) {
+    device.setBluetoothSlave(true);
+    EXPECT_TRUE(DataCenter::bluetoothSlave);
+    EXPECT_EQ(notifications, 1);
+    ASSERT_EQ(link.frames.size(), 1U);
+    EXPECT_EQ(link.frames[0], hex("EE F5 01 01 01"));
+}
+
+TEST_F(DeviceTest, WithoutActivationThereIsNoDateAndNoExpiry) {
+    DataCenter::activationTime.reset();
+    EXPECT_EQ(device.activationDate(), "0000-00-00");
+    EXPECT_FALSE(device.expiredAt({2099, 1, 1}));
+}
+
+TEST_F(DeviceTest, WarrantyEndsEighteenMonthsAfterActivationAcrossYearBoundaries) {
+    struct Case {
+        LocalDateTime activation;
+        LocalDateTime now;
+        bool expired;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{2023, 6, 15}, {2024, 12, 15, 0, 0, 0}, false},  // June 2023 ends December 2024
+             {{2023, 6, 15}, {2024, 12, 15, 0, 0, 1}, true},
+             {{2023, 7, 15}, {2025, 1, 14, 23, 59, 59}, false},  // July 2023 ends January 2025
+             {{2023, 7, 15}, {2025, 1, 16}, true},
+             {{2023, 8, 31}, {2025, 3, 2, 12}, false},  // 31 February rolls into March
+             {{2023, 8, 31}, {2025, 3, 3, 12}, true},
+         }) {
+        DataCenter::activationTime = c.activation;
+        EXPECT_EQ(device.expiredAt(c.now), c.expired)
+            << c.activation.year << "-" << c.activation.month << " at " << c.now.year << "-"
+            << c.now.month << "-" << c.now.day;
+    }
+    DataCenter::activationTime = LocalDateTime{2024, 3, 7, 10, 0, 0};
+    EXPECT_EQ(device.activationDate(), "2024-03-07");
+}
+
+}  // namespace
