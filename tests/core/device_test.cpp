@@ -4,6 +4,19 @@
 
 #include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
+#include "core/models/bass.h"
+#include "core/models/cross_over.h"
+#include "core/models/d_bass.h"
+#include "core/models/delay.h"
+#include "core/models/effect.h"
+#include "core/models/equalizer.h"
+#include "core/models/mix.h"
+#include "core/models/mute.h"
+#include "core/models/noise.h"
+#include "core/models/phase.h"
+#include "core/models/source.h"
+#include "core/models/surround.h"
+#include "core/models/volume.h"
 #include "core/topics.h"
 #include "support/frame_recorder.h"
 #include "support/hex.h"
@@ -129,6 +142,35 @@ TEST_F(DeviceTest, WarrantyEndsEighteenMonthsAfterActivationAcrossYearBoundaries
     }
     DataCenter::activationTime = LocalDateTime{2024, 3, 7, 10, 0, 0};
     EXPECT_EQ(device.activationDate(), "2024-03-07");
+}
+
+TEST(DeviceRefresh, NotifiesEveryControllerInItsOrder) {
+    std::vector<std::string> order;
+    std::vector<Subscription> subscriptions;
+    auto record = [&](Notifier& notifier, std::string name) {
+        subscriptions.push_back(notifier.listen([&order, name] { order.push_back(name); }));
+    };
+    record(Surround::instance(), "Surround");
+    record(DBass::instance(), "DBass");
+    record(Noise::instance(), "Noise");
+    record(CrossOver::instance(), "CrossOver");
+    record(Equalizer::instance(), "Equalizer");
+    record(Mix::instance(), "Mix");
+    record(Phase::instance(), "Phase");
+    record(Bass::instance(), "Bass");
+    record(Mute::instance(), "Mute");
+    record(Delay::instance(), "Delay");
+    record(Volume::instance(), "Volume");
+    record(Effect::instance(), "Effect");
+    record(Source::instance(), "Source");
+    record(Device::instance(), "Device");
+
+    BroadcastReceiver::instance().publish<int>(topicConnection, 3);
+
+    EXPECT_TRUE(DataCenter::initialized);
+    EXPECT_EQ(order, (std::vector<std::string>{"Device", "Source", "Effect", "Volume", "Delay",
+                                               "Mute", "Bass", "Phase", "Mix", "Equalizer",
+                                               "CrossOver", "Noise", "DBass", "Surround"}));
 }
 
 }  // namespace

@@ -11,6 +11,19 @@
 #include "core/message/init_message.h"
 #include "core/message/rename_message.h"
 #include "core/message_center.h"
+#include "core/models/bass.h"
+#include "core/models/cross_over.h"
+#include "core/models/d_bass.h"
+#include "core/models/delay.h"
+#include "core/models/effect.h"
+#include "core/models/equalizer.h"
+#include "core/models/mix.h"
+#include "core/models/mute.h"
+#include "core/models/noise.h"
+#include "core/models/phase.h"
+#include "core/models/source.h"
+#include "core/models/surround.h"
+#include "core/models/volume.h"
 #include "core/topics.h"
 #include "core/utf8.h"
 
@@ -72,6 +85,19 @@ void Device::_onConnection(int value) {
 
 void Device::refresh() {
     notify();
+    Source::notify();
+    Effect::notify();
+    Volume::notify();
+    Delay::notify();
+    Mute::notify();
+    Bass::notify();
+    Phase::notify();
+    Mix::notify();
+    Equalizer::notify();
+    CrossOver::notify();
+    Noise::notify();
+    DBass::notify();
+    Surround::notify();
 }
 
 void Device::init() {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/shared_notifier.h"
+
+// Screens that show bass settings listen here; it has no state of its own and is notified when
+// the whole store is refreshed.
+class Bass : public SharedNotifier<Bass> {
+private:
+    friend class SharedNotifier<Bass>;
+    Bass() = default;
+};

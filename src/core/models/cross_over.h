@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "core/data_center/cross_over_model.h"
+#include "core/send_timer_table.h"
+#include "core/shared_notifier.h"
+
+// The high-pass and low-pass filters of every output. Each quantity has its own 100 ms send timer
+// per channel; the message carries all four values of the channel as the store holds them then.
+class CrossOver : public SharedNotifier<CrossOver> {
+public:
+    using Channels = std::vector<int>;
+
+    int highFrequency(int channel) const;
+    int lowFrequency(int channel) const;
+    int highSlope(int channel) const;
+    int lowSlope(int channel) const;
+    static int getHighFrequency(int channel) { return instance().highFrequency(channel); }
+    static int getLowFrequency(int channel) { return instance().lowFrequency(channel); }
+    // The filter order of the stored slope: its position in the slope list capped at 4, or -1
+    // for a slope the list does not hold.
+    static int getHighOrder(int channel);
+    static int getLowOrder(int channel);
+    static int orderOfSlope(int slope);
+
+    static void setHighFrequency(const Channels& channels, int value);
+    static void setHighSlope(const Channels& channels, int value);
+    static void setLowFrequency(const Channels& channels, int value);
+    static void setLowSlope(const Channels& channels, int value);
+
+private:
+    friend class SharedNotifier<CrossOver>;
+    CrossOver() = default;
+
+    static void _set(const Channels& channels, int CrossOverModel::*field, int value,
+                     SendTimerTable<int>& timers);
+
+    static inline SendTimerTable<int> _highFrequencyTimers;
+    static inline SendTimerTable<int> _highSlopeTimers;
+    static inline SendTimerTable<int> _lowFrequencyTimers;
+    static inline SendTimerTable<int> _lowSlopeTimers;
+};

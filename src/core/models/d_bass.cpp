@@ -1,0 +1,96 @@
+#include "core/models/d_bass.h"
+
+#include "core/data_center/data_center.h"
+#include "core/message/panoramic_message.h"
+#include "core/message_center.h"
+#include "core/rounding.h"
+
+namespace {
+
+DBassModel& settings() {
+    return DataCenter::activeMode.panoramic.dBass;
+}
+
+void change(int DBassModel::*field, int item, int value) {
+    settings().*field = value;
+    DBass::notify();
+    MessageCenter::sendMessage(PanoramicMessage(item, value));
+}
+
+int channelOrNone(int value) {
+    return value >= 0 && value < outputCount ? value : noneCode;
+}
+
+int tensOfHertz(int hz) {
+    return roundHalfAway(hz / 10.0);
+}
+
+}  // namespace
+
+bool DBass::isOn() const {
+    return settings().isOn == 1;
+}
+int DBass::ch1() const {
+    return channelOrNone(settings().ch1);
+}
+int DBass::ch2() const {
+    return channelOrNone(settings().ch2);
+}
+int DBass::center() const {
+    return settings().center;
+}
+int DBass::strength() const {
+    return settings().strength;
+}
+int DBass::limit() const {
+    return settings().limit;
+}
+int DBass::lp() const {
+    return settings().lp * 10;
+}
+int DBass::hp() const {
+    return settings().hp * 10;
+}
+int DBass::harm() const {
+    return settings().harm;
+}
+int DBass::mode() const {
+    return settings().mode;
+}
+int DBass::harmMode() const {
+    return settings().harmMode;
+}
+
+void DBass::turn(bool on) {
+    change(&DBassModel::isOn, 1, on ? 1 : 0);
+}
+void DBass::setCh1(int value) {
+    change(&DBassModel::ch1, 2, value);
+}
+void DBass::setCh2(int value) {
+    change(&DBassModel::ch2, 3, value);
+}
+void DBass::setCenter(int value) {
+    change(&DBassModel::center, 4, value);
+}
+void DBass::setStrength(int value) {
+    change(&DBassModel::strength, 5, value);
+}
+void DBass::setLimit(int value) {
+    change(&DBassModel::limit, 6, value);
+}
+void DBass::setLp(int hz) {
+    change(&DBassModel::lp, 7, tensOfHertz(hz));
+}
+void DBass::setHp(int hz) {
+    change(&DBassModel::hp, 8, tensOfHertz(hz));
+}
+void DBass::setHarm(int value) {
+    change(&DBassModel::harm, 9, value);
+}
+void DBass::setMode(int value) {
+    change(&DBassModel::mode, 10, value);
+}
+void DBass::setHarmMode(int value) {
+    change(&DBassModel::harmMode, 11, value);
+}

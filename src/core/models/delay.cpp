@@ -1,0 +1,19 @@
+#include "core/models/delay.h"
+
+#include "core/data_center/data_center.h"
+#include "core/message/delay_message.h"
+#include "core/message_center.h"
+#include "core/rounding.h"
+
+double Delay::get(int channel) const {
+    return DataCenter::activeMode.delays.at(static_cast<std::size_t>(channel)) / 100.0;
+}
+
+void Delay::set(const Channels& channels, double value) {
+    const auto stored = roundHalfAway(value * 100);
+    for (const auto channel : channels) {
+        DataCenter::activeMode.delays.at(static_cast<std::size_t>(channel)) = stored;
+        _delayTimers.arm(channel, [channel] { MessageCenter::sendMessage(DelayMessage(channel)); });
+    }
+    notify();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/shared_notifier.h"
+
+// The processor's six modes: switching between them and storing the edited settings into one.
+class Effect : public SharedNotifier<Effect> {
+public:
+    // Makes mode `index` the active one. The edited mode goes back into its slot first, so
+    // switching back and forth loses nothing; every screen redraws and the processor switches.
+    static void set(int index);
+    // Copies the edited settings into slot `index` and marks the slot as saved. The caller tells
+    // the processor.
+    static void saveTo(int index);
+
+private:
+    friend class SharedNotifier<Effect>;
+    Effect() = default;
+};

@@ -1,0 +1,54 @@
+#include "core/models/frequency_mix.h"
+
+#include "core/data_center/data_center.h"
+#include "core/message/frequency_mix_message.h"
+#include "core/message_center.h"
+#include "core/rounding.h"
+
+namespace {
+
+auto& entries() {
+    return DataCenter::activeMode.frequencyMix;
+}
+
+void change(std::size_t entry, int value) {
+    entries()[entry] = value;
+    FrequencyMix::notify();
+    FrequencyMix::send();
+}
+
+}  // namespace
+
+bool FrequencyMix::isOn() const {
+    return entries()[0] == 1;
+}
+
+double FrequencyMix::front() const {
+    return entries()[1];
+}
+
+double FrequencyMix::rear() const {
+    return entries()[2];
+}
+
+void FrequencyMix::setFront(double share) {
+    change(1, truncateTowardZero(share));
+}
+
+void FrequencyMix::setRear(double share) {
+    change(2, truncateTowardZero(share));
+}
+
+void FrequencyMix::turn(bool on) {
+    change(0, on ? 1 : 0);
+}
+
+void FrequencyMix::newTurn(bool on) {
+    entries() = {on ? 1 : 0, noneCode, noneCode};
+    notify();
+    send();
+}
+
+void FrequencyMix::send() {
+    MessageCenter::sendMessage(FrequencyMixMessage());
+}

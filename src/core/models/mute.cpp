@@ -1,0 +1,57 @@
+#include "core/models/mute.h"
+
+#include "core/data_center/data_center.h"
+#include "core/message/mute_message.h"
+#include "core/message_center.h"
+
+namespace {
+
+// A negative channel wraps to a huge index, which the checked accesses refuse.
+std::size_t index(int channel) {
+    return static_cast<std::size_t>(channel);
+}
+
+void store(int channel, int muted) {
+    DataCenter::mutes.at(index(channel)) = muted;
+    MessageCenter::sendMessage(MuteMessage(channel));
+}
+
+}  // namespace
+
+bool Mute::get(int channel) const {
+    return DataCenter::mutes.at(index(channel)) == 1;
+}
+
+void Mute::set(int channel, bool muted) {
+    store(channel, muted ? 1 : 0);
+    notify();
+}
+
+bool Mute::getSolo(int channel) const {
+    return DataCenter::solos.at(index(channel));
+}
+
+void Mute::setSolo(int channel, bool solo) {
+    const auto soloIndex = index(channel);
+    if (solo) {
+        for (int other = 0; other < outputCount; ++other) {
+            DataCenter::solos[static_cast<std::size_t>(other)] = false;
+            if (other != channel && DataCenter::mutes[static_cast<std::size_t>(other)] == 0) {
+                store(other, 1);
+            }
+        }
+        store(channel, 0);
+    }
+    DataCenter::solos.at(soloIndex) = solo;
+    notify();
+}
+
+void Mute::allPlay() {
+    for (int channel = 0; channel < outputCount; ++channel) {
+        DataCenter::solos[static_cast<std::size_t>(channel)] = false;
+        if (DataCenter::mutes[static_cast<std::size_t>(channel)] == 1) {
+            store(channel, 0);
+        }
+    }
+    notify();
+}

@@ -1,0 +1,62 @@
+#include "core/models/noise.h"
+
+#include "core/data_center/data_center.h"
+#include "core/message/noise_message.h"
+#include "core/message_center.h"
+#include "core/rounding.h"
+
+namespace {
+
+NoiseModel& gateOf(int gate) {
+    return DataCenter::activeMode.noises.at(static_cast<std::size_t>(Noise::limitIndex(gate)));
+}
+
+void sendGates() {
+    MessageCenter::sendMessage(NoiseMessage());
+}
+
+}  // namespace
+
+int Noise::limitIndex(int gate) {
+    return gate < gateCount ? gate : gateCount - 1;
+}
+
+int Noise::isOn(int gate) const {
+    return gateOf(gate).isOn;
+}
+
+void Noise::setOn(int gate, int value) {
+    gateOf(gate).isOn = value;
+    notify();
+    sendGates();
+}
+
+bool Noise::standby(int gate) const {
+    return gateOf(gate).standby;
+}
+
+void Noise::setStandby(int gate, bool on) {
+    gateOf(gate).standby = on;
+    notify();
+    sendGates();
+}
+
+double Noise::value(int gate) const {
+    return gateOf(gate).value;
+}
+
+void Noise::setValue(int gate, double threshold) {
+    gateOf(gate).value = truncateTowardZero(threshold);
+    notify();
+    _valueTimers.arm(limitIndex(gate), sendGates);
+}
+
+double Noise::time(int gate) const {
+    return gateOf(gate).time;
+}
+
+void Noise::setTime(int gate, double seconds) {
+    gateOf(gate).time = truncateTowardZero(seconds);
+    notify();
+    _timeTimers.arm(limitIndex(gate), sendGates);
+}

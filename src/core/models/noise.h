@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/send_timer_table.h"
+#include "core/shared_notifier.h"
+
+// The three noise gates. On/off and standby are switches sent at once; threshold and time go
+// through their 100 ms timers. Every message carries all three gates.
+class Noise : public SharedNotifier<Noise> {
+public:
+    static constexpr int gateCount = 3;
+
+    // Gate indexes past the last gate mean the last gate.
+    static int limitIndex(int gate);
+
+    int isOn(int gate) const;
+    static void setOn(int gate, int value);
+    bool standby(int gate) const;
+    static void setStandby(int gate, bool on);
+    double value(int gate) const;
+    static void setValue(int gate, double threshold);
+    double time(int gate) const;
+    static void setTime(int gate, double seconds);
+
+private:
+    friend class SharedNotifier<Noise>;
+    Noise() = default;
+
+    static inline SendTimerTable<int> _valueTimers;
+    static inline SendTimerTable<int> _timeTimers;
+};

@@ -1,0 +1,28 @@
+#include "core/models/volume.h"
+
+#include "core/data_center/data_center.h"
+#include "core/message/master_volume_message.h"
+#include "core/message/volume_message.h"
+#include "core/message_center.h"
+#include "core/rounding.h"
+
+double Volume::output(int channel) const {
+    return DataCenter::activeMode.volumes.at(static_cast<std::size_t>(channel)) / 100.0;
+}
+
+void Volume::setOutput(int channel, double dB) {
+    DataCenter::activeMode.volumes.at(static_cast<std::size_t>(channel)) =
+        truncateTowardZero(dB * 100);
+    notify();
+    _timers.arm(channel, [channel] { MessageCenter::sendMessage(VolumeMessage(channel)); });
+}
+
+double Volume::master() const {
+    return DataCenter::activeMode.masterVolume;
+}
+
+void Volume::setMaster(double value) {
+    DataCenter::activeMode.masterVolume = truncateTowardZero(value);
+    notify();
+    _masterTimer.arm(0, [] { MessageCenter::sendMessage(MasterVolumeMessage()); });
+}

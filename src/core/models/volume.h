@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/send_timer_table.h"
+#include "core/shared_notifier.h"
+
+// Output volumes (hundredths of a dB) and the master volume (whole dB), each sent through its
+// 100 ms timer.
+class Volume : public SharedNotifier<Volume> {
+public:
+    double output(int channel) const;
+    static void setOutput(int channel, double dB);
+    double master() const;
+    static void setMaster(double value);
+
+private:
+    friend class SharedNotifier<Volume>;
+    Volume() = default;
+
+    static inline SendTimerTable<int> _timers;
+    // The master volume has one slot: there is only one.
+    static inline SendTimerTable<int> _masterTimer;
+};

@@ -1,0 +1,51 @@
+#include "core/data_center/data_center.h"
+#include "core/models/d_bass.h"
+#include "core/models/surround.h"
+#include "support/controller_fixture.h"
+#include "support/hex.h"
+
+namespace {
+
+using PanoramicControllersTest = ControllerTest;
+
+TEST_F(PanoramicControllersTest, BassSettingsAreStoredAndSentAsTheirItems) {
+    DBass::turn(true);
+    EXPECT_TRUE(DBass::instance().isOn());
+    DBass::setLp(54);
+    EXPECT_EQ(DataCenter::activeMode.panoramic.dBass.lp, 5);
+    EXPECT_EQ(DBass::instance().lp(), 50);
+    DBass::setHp(125);
+    EXPECT_EQ(DBass::instance().hp(), 130);
+    DBass::setHarmMode(2);
+    ASSERT_EQ(link.frames.size(), 4U);
+    EXPECT_EQ(link.frames[0], hex("EE E3 03 01 00 01 02"));
+    EXPECT_EQ(link.frames[1], hex("EE E3 03 07 00 05 0C"));
+    EXPECT_EQ(link.frames[2], hex("EE E3 03 08 00 0D 15"));
+    EXPECT_EQ(link.frames[3], hex("EE E3 03 0B 00 02 0D"));
+    clock.advance(1000);
+    EXPECT_EQ(link.frames.size(), 4U);
+}
+
+TEST_F(PanoramicControllersTest, ABassChannelThatIsNoOutputReadsAsNone) {
+    DBass::setCh1(3);
+    EXPECT_EQ(DBass::instance().ch1(), 3);
+    DataCenter::activeMode.panoramic.dBass.ch2 = 40;
+    EXPECT_EQ(DBass::instance().ch2(), 255);
+}
+
+TEST_F(PanoramicControllersTest, SurroundSettingsAreStoredAndSentAsTheirItems) {
+    Surround::setCh(16, 3);
+    EXPECT_EQ(DataCenter::activeMode.panoramic.surround.ch16, 3);
+    EXPECT_EQ(Surround::instance().ch(16), 3);
+    Surround::setCh(1, 2);
+    Surround::turn(true);
+    Surround::setMode(4);
+    ASSERT_EQ(link.frames.size(), 4U);
+    EXPECT_EQ(link.frames[0], hex("EE E3 03 1C 00 03 1F"));
+    EXPECT_EQ(link.frames[1], hex("EE E3 03 0D 00 02 0F"));
+    EXPECT_EQ(link.frames[2], hex("EE E3 03 0C 00 01 0D"));
+    EXPECT_EQ(link.frames[3], hex("EE E3 03 23 00 04 27"));
+    EXPECT_TRUE(Surround::instance().isOn());
+}
+
+}  // namespace
