@@ -1,11 +1,11 @@
 #include "core/message/reserve_buttons_message.h"
 
 #include <array>
-#include <stdexcept>
 
 #include "core/byte_reader.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
+#include "core/format_error.h"
 #include "core/utf8.h"
 
 void ReserveButtonsMessage::receive() {
@@ -15,7 +15,7 @@ void ReserveButtonsMessage::receive() {
     for (auto& name : names) {
         const auto raw = reader.text(20);
         if (!utf8::isValid(raw)) {
-            throw std::invalid_argument("reserve switch name is not UTF-8");
+            throw FormatError("reserve switch name is not UTF-8");
         }
         name = utf8::withoutNul(raw);
     }

@@ -4,6 +4,9 @@
 
 #include "core/byte_writer.h"
 #include "core/console.h"
+#include "core/message2/ack_message_v2.h"
+#include "core/message2/load_message.h"
+#include "core/message2/surround_bass_message.h"
 #include "core/models/device.h"
 
 namespace {
@@ -65,6 +68,10 @@ ParsedFrame MessageV2::parseFrom(const Bytes& bytes) {
         Console::line("v2: length <");
         return {};
     }
+    if (frameLength < headerLength + 2) {
+        // A body too short to hold a sub-code: nothing to dispatch.
+        return {nullptr, frameLength};
+    }
     const auto payloadBytes =
         std::span(bytes).subspan(headerLength, frameLength - headerLength - 1);
     const auto computed = checksum(payloadBytes);
@@ -90,8 +97,14 @@ void MessageV2::handleInitProgress(const Bytes& bytes) {
 }
 
 std::unique_ptr<MessageV2> MessageV2::from(Bytes frame) {
-    // The parameter image, its acknowledgement and the surround/bass block join here with their
-    // decoders; until then every sub-code is unknown.
-    (void)frame;
-    return nullptr;
+    switch (frame[headerLength]) {
+        case LoadMessage::subCode:
+            return std::make_unique<LoadMessage>(std::move(frame));
+        case AckMessageV2::subCode:
+            return std::make_unique<AckMessageV2>(std::move(frame));
+        case SurroundBassMessage::subCode:
+            return std::make_unique<SurroundBassMessage>(std::move(frame));
+        default:
+            return nullptr;
+    }
 }

@@ -1,0 +1,64 @@
+#include "core/config/config.h"
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+#include <fstream>
+#include <iterator>
+
+#include "core/config/config5.h"
+#include "core/config/config6.h"
+#include "core/config/config7.h"
+#include "core/config/preset_file.h"
+
+std::optional<Bytes> Config::readFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return std::nullopt;
+    }
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+int Config::readVersion(const std::string& path) {
+    std::string error;
+    const auto bytes = readFile(path, error);
+    return bytes ? PresetFile::readVersion(*bytes) : 0;
+}
+
+LoadResult Config::load(const std::string& path) {
+    std::string error;
+    const auto bytes = readFile(path, error);
+    if (!bytes) {
+        return {LoadResult::unreadable, error};
+    }
+    return load(*bytes);
+}
+
+LoadResult Config::load(std::span<const std::uint8_t> bytes) {
+    const auto head = std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                       std::min(bytes.size(), PresetFile::magic.size()));
+    if (!PresetFile::magic.starts_with(head) || bytes.empty()) {
+        return {LoadResult::notPreset, "not a preset file"};
+    }
+    try {
+        const auto version = PresetFile::readVersion(bytes);
+        const bool loaded = version == Config7::version   ? Config7::load(bytes)
+                            : version == Config6::version ? Config6::load(bytes)
+                            : version == Config5::version ? Config5::load(bytes)
+                                                          : false;
+        if (!loaded) {
+            return {LoadResult::notPreset, version == 0 ? "not a preset file"
+                                                        : "unsupported preset version " +
+                                                              std::to_string(version)};
+        }
+        return {};
+    } catch (const std::exception& error) {
+        return {LoadResult::damaged, error.what()};
+    }
+}

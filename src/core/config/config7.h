@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/bytes.h"
+#include "core/config/save_result.h"
+
+// Preset files of version 7, the version this application writes.
+class Config7 {
+public:
+    Config7() = delete;
+
+    static constexpr int version = 7;
+
+    // Writes the store's modes, source, switches, saved modes and names to `path`: first into a
+    // temporary file beside it, then renamed over it, so a failed write never leaves a damaged
+    // preset behind.
+    static SaveResult save(const std::string& path);
+    static Bytes encode();
+    // See PresetFile::load.
+    static bool load(std::span<const std::uint8_t> bytes);
+};

@@ -1,0 +1,122 @@
+#include "core/field_codec.h"
+
+#include "core/format_error.h"
+#include "core/range_error.h"
+#include "core/utf8.h"
+
+namespace {
+
+constexpr int phaseBit = 0x80;
+
+}  // namespace
+
+std::uint64_t FieldCodec::bandMask(const ChannelEqualizers& bands) {
+    std::uint64_t mask = 0;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        mask |= static_cast<std::uint64_t>(bands[b].enabled != 0) << b;
+    }
+    return mask;
+}
+
+void FieldCodec::writeBandMask(ByteWriter& writer, const ChannelEqualizers& bands) {
+    const auto mask = bandMask(bands);
+    writer.u8(static_cast<std::int64_t>(mask >> 32)).u32(static_cast<std::int64_t>(mask));
+}
+
+void FieldCodec::readBandMask(ByteReader& reader, ChannelEqualizers& bands) {
+    const std::uint64_t high = reader.u8();
+    const std::uint64_t mask = (high << 32) | reader.u32();
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        bands[b].enabled = static_cast<int>((mask >> b) & 1U);
+    }
+}
+
+void FieldCodec::readCrossOvers(ByteReader& reader,
+                                std::array<CrossOverModel, outputCount>& filters) {
+    for (auto& filter : filters) {
+        filter.highFrequency = reader.u16();
+        filter.highSlope = reader.i8();
+        filter.lowFrequency = reader.u16();
+        filter.lowSlope = reader.i8();
+    }
+}
+
+void FieldCodec::writeCrossOvers(ByteWriter& writer,
+                                 const std::array<CrossOverModel, outputCount>& filters) {
+    for (const auto& filter : filters) {
+        writer.u16(filter.highFrequency).u8(filter.highSlope);
+        writer.u16(filter.lowFrequency).u8(filter.lowSlope);
+    }
+}
+
+void FieldCodec::readNoises(ByteReader& reader, std::array<NoiseModel, noiseGateCount>& gates) {
+    const int bits = reader.u8();
+    for (std::size_t g = 0; g < gates.size(); ++g) {
+        gates[g].isOn = (bits >> g) & 1;
+        gates[g].standby = ((bits >> (g + 3)) & 1) == 1;
+    }
+    for (auto& gate : gates) {
+        gate.value = reader.i8();
+        gate.time = reader.i8();
+    }
+}
+
+void FieldCodec::writeNoises(ByteWriter& writer,
+                             const std::array<NoiseModel, noiseGateCount>& gates) {
+    int bits = 0;
+    for (std::size_t g = 0; g < gates.size(); ++g) {
+        bits |= (gates[g].isOn != 0 ? 1 : 0) << g;
+        bits |= (gates[g].standby ? 1 : 0) << (g + 3);
+    }
+    writer.u8(bits);
+    for (const auto& gate : gates) {
+        writer.u8(gate.value).u8(gate.time);
+    }
+}
+
+void FieldCodec::writeRoutes(ByteWriter& writer, std::span<const RouteRow> routes,
+                             std::span<const InputModel> inputs) {
+    for (std::size_t row = 0; row < routes.size(); ++row) {
+        const int phase = inputs[row].phase * phaseBit;
+        for (const auto value : routes[row]) {
+            writer.u8(phase + value);
+        }
+    }
+}
+
+void FieldCodec::writeNames(ByteWriter& writer, const Names& names) {
+    for (const auto& name : names) {
+        writer.paddedText(name, nameSize);
+    }
+}
+
+FieldCodec::Names FieldCodec::readNames(ByteReader& reader) {
+    Names names;
+    for (auto& name : names) {
+        const auto offset = reader.offset();
+        const auto raw = reader.text(nameSize);
+        if (!utf8::isValid(raw)) {
+            throw FormatError("Invalid UTF-8 name (byteOffset: " + std::to_string(offset) + ")");
+        }
+        name = utf8::withoutNul(raw);
+    }
+    return names;
+}
+
+int FieldCodec::readIndexOrNone(ByteReader& reader, int count) {
+    const auto offset = reader.offset();
+    const int value = reader.u8();
+    if (value != noneCode && value >= count) {
+        throw RangeError(offset, offset + 1);
+    }
+    return value;
+}
+
+int FieldCodec::readModeSlot(ByteReader& reader) {
+    const auto offset = reader.offset();
+    const int slot = reader.u8();
+    if (slot >= modeCount) {
+        throw RangeError(offset, offset + 1);
+    }
+    return slot;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/byte_reader.h"
+#include "core/byte_writer.h"
+#include "core/data_center/mode_model.h"
+
+// Fields that the parameter images, the import slices and the preset files lay out alike.
+class FieldCodec {
+public:
+    FieldCodec() = delete;
+
+    static constexpr std::size_t nameSize = 10;
+    using Names = std::array<std::string, outputCount>;
+
+    // The 40-bit on/off mask of a channel's bands, bits 32-39 first; bit b is band b.
+    static std::uint64_t bandMask(const ChannelEqualizers& bands);
+    static void writeBandMask(ByteWriter& writer, const ChannelEqualizers& bands);
+    static void readBandMask(ByteReader& reader, ChannelEqualizers& bands);
+
+    // Per channel: high-pass corner (16 bits), slope (signed byte), low-pass corner, slope.
+    static void readCrossOvers(ByteReader& reader, std::array<CrossOverModel, outputCount>& filters);
+    static void writeCrossOvers(ByteWriter& writer,
+                                const std::array<CrossOverModel, outputCount>& filters);
+
+    // A bits byte (bit g on, bit 3 + g standby), then threshold and time of each gate as signed
+    // bytes.
+    static void readNoises(ByteReader& reader, std::array<NoiseModel, noiseGateCount>& gates);
+    static void writeNoises(ByteWriter& writer, const std::array<NoiseModel, noiseGateCount>& gates);
+
+    // One route byte per output: the row's polarity in bit 7, the level below it.
+    static void writeRoutes(ByteWriter& writer, std::span<const RouteRow> routes,
+                            std::span<const InputModel> inputs);
+
+    // Ten bytes of UTF-8, cut at a character boundary and padded with zero bytes.
+    static void writeNames(ByteWriter& writer, const Names& names);
+    // Ten bytes each, decoded as UTF-8 with every NUL removed; malformed UTF-8 is a FormatError.
+    static Names readNames(ByteReader& reader);
+
+    // Reads a byte that names an output or input (0 to `count` - 1) or "none" (255); anything
+    // else would later index past a list, so it fails the decode like a field that does not fit.
+    static int readIndexOrNone(ByteReader& reader, int count);
+    // Reads a mode slot number 0 to 5, failing the decode for anything else.
+    static int readModeSlot(ByteReader& reader);
+};

@@ -1,0 +1,22 @@
+#include "core/message2/surround_bass_message.h"
+
+#include "core/broadcast_receiver.h"
+#include "core/byte_reader.h"
+#include "core/console.h"
+#include "core/data_center/data_center.h"
+#include "core/message2/surround_bass_block.h"
+#include "core/topics.h"
+
+void SurroundBassMessage::apply(std::span<const std::uint8_t> payload) {
+    Console::line("SurroundBassMessage: " + toHex(payload));
+    ByteReader reader(payload, 1);
+    std::array<PanoramicModel, modeCount> settings;
+    for (auto& mode : settings) {
+        mode = SurroundBassBlock::read(reader);
+    }
+    for (std::size_t slot = 0; slot < settings.size(); ++slot) {
+        DataCenter::modes[slot].panoramic = settings[slot];
+    }
+    DataCenter::selectMode(DataCenter::modeIndex);
+    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+}
