@@ -3,7 +3,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 
-.PHONY: all deps configure build run test bench clean
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = load_message surround_bass preset receive_stream
+
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -25,5 +29,19 @@ test: build
 bench: build
 	@for program in $(BUILD_DIR)/bench/*_bench; do echo "== $$program"; "$$program"; done
 
+# Each fuzz target runs for FUZZ_SECONDS from the seeds in fuzz/corpus; what it finds new is kept
+# in $(FUZZ_DIR)/corpus, the seeds stay as they are.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTOVAR_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for target in $(FUZZ_TARGETS); do \
+		echo "== $$target ($(FUZZ_SECONDS) s)"; \
+		mkdir -p $(FUZZ_DIR)/corpus/$$target; \
+		$(FUZZ_DIR)/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			$(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target > $(FUZZ_DIR)/$$target.log 2>&1 \
+			|| { tail -n 60 $(FUZZ_DIR)/$$target.log; exit 1; }; \
+		grep -E 'stat::number_of_executed_units|Done' $(FUZZ_DIR)/$$target.log | tail -n 2; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

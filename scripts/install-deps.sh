@@ -18,6 +18,8 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     nlohmann-json3-dev
+    clang
+    libclang-rt-14-dev
     fonts-noto-cjk
     xvfb
     xauth

@@ -23,14 +23,16 @@ public:
     static void readBandMask(ByteReader& reader, ChannelEqualizers& bands);
 
     // Per channel: high-pass corner (16 bits), slope (signed byte), low-pass corner, slope.
-    static void readCrossOvers(ByteReader& reader, std::array<CrossOverModel, outputCount>& filters);
+    static void readCrossOvers(ByteReader& reader,
+                               std::array<CrossOverModel, outputCount>& filters);
     static void writeCrossOvers(ByteWriter& writer,
                                 const std::array<CrossOverModel, outputCount>& filters);
 
     // A bits byte (bit g on, bit 3 + g standby), then threshold and time of each gate as signed
     // bytes.
     static void readNoises(ByteReader& reader, std::array<NoiseModel, noiseGateCount>& gates);
-    static void writeNoises(ByteWriter& writer, const std::array<NoiseModel, noiseGateCount>& gates);
+    static void writeNoises(ByteWriter& writer,
+                            const std::array<NoiseModel, noiseGateCount>& gates);
 
     // One route byte per output: the row's polarity in bit 7, the level below it.
     static void writeRoutes(ByteWriter& writer, std::span<const RouteRow> routes,

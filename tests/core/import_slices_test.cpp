@@ -14,7 +14,8 @@ namespace {
 using ImportSlicesTest = ControllerTest;
 
 TEST_F(ImportSlicesTest, SliceSizesFollowTheProtocolVersion) {
-    const std::vector<std::pair<int, std::size_t>> sizes = {{1, 2917}, {2, 3019}, {3, 3055}, {9, 3055}};
+    const std::vector<std::pair<int, std::size_t>> sizes = {
+        {1, 2917}, {2, 3019}, {3, 3055}, {9, 3055}};
     for (const auto& [version, size] : sizes) {
         DataCenter::protocolVersion = version;
         EXPECT_EQ(ImportMessage(0).payload().size(), size) << version;
@@ -81,7 +82,8 @@ TEST_F(ImportSlicesTest, ASliceKeepsThePayloadItWasFirstBuiltWith) {
 
 TEST_F(ImportSlicesTest, AcknowledgementsAnnounceTheNextSlice) {
     std::vector<int> acknowledged;
-    BroadcastReceiver::instance().subscribe<int>(topicImport, [&](int v) { acknowledged.push_back(v); });
+    BroadcastReceiver::instance().subscribe<int>(topicImport,
+                                                 [&](int v) { acknowledged.push_back(v); });
     MessageCenter::onReceive(hex("FA 00 02 FC 01 01"));
     EXPECT_EQ(acknowledged, std::vector<int>{1});
     EXPECT_TRUE(console.contains("AckMessageV2 1"));

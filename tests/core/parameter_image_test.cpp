@@ -33,7 +33,9 @@ void put(Bytes& image, std::size_t offset, const Bytes& bytes) {
     std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-std::size_t block(int k, std::size_t relative) { return firstBlock + k * 3018 + relative; }
+std::size_t block(int k, std::size_t relative) {
+    return firstBlock + k * 3018 + relative;
+}
 
 using ParameterImageTest = ControllerTest;
 
@@ -56,7 +58,8 @@ TEST_F(ParameterImageTest, HeaderFieldsLandInTheStore) {
     EXPECT_EQ(link.frames, std::vector<Bytes>{hex("EE E3 03 00 00 00 00")});
     EXPECT_EQ(DataCenter::activationTime, (LocalDateTime{2024, 3, 7, 10, 30, 45}));
     EXPECT_EQ(DataCenter::mutes[4], 1);
-    EXPECT_EQ(DataCenter::masks, (std::array<int, 8>{0xFF, 0xFFFF, 0x0F, 0x03, 0x3F, 0xFF, 0x1234, 0x5678}));
+    EXPECT_EQ(DataCenter::masks,
+              (std::array<int, 8>{0xFF, 0xFFFF, 0x0F, 0x03, 0x3F, 0xFF, 0x1234, 0x5678}));
     EXPECT_EQ(DataCenter::eqBandCount, 31);
     EXPECT_EQ(DataCenter::eqValidNumbers[0], 36);
     EXPECT_EQ(DataCenter::eqValidNumbers[1], 36);
@@ -81,12 +84,12 @@ TEST_F(ParameterImageTest, ModeBlockFieldsLandInTheirSlot) {
     image[block(k, 49 + 15)] = 1;                             // polarity of output 15
     put(image, block(k, 65 + 5 * 1), hex("0F 00 00 00 01"));  // bands of output 1
     put(image, block(k, 145 + 6 * 2), hex("00 50 F4 4E 20 E8"));
-    image[block(k, 241 + 36 * 1 + 4)] = 0xF3;                 // gain of output 1 band 4
-    image[block(k, 817 + 36 * 15 + 35)] = 45;                 // Q of output 15 band 35
+    image[block(k, 241 + 36 * 1 + 4)] = 0xF3;                     // gain of output 1 band 4
+    image[block(k, 817 + 36 * 15 + 35)] = 45;                     // Q of output 15 band 35
     put(image, block(k, 1393 + 2 * (36 * 2 + 1)), hex("03 E8"));  // frequency, output 2 band 1
-    put(image, block(k, 2545), hex("01 02 03 04 F6"));        // reserved, master volume
-    put(image, block(k, 2554 + 16 * 3), Bytes(16, 0xE4));     // high-level input 3
-    image[block(k, 2554 + 16 * 4 + 15)] = 0xFF;               // high-level input 4, last output
+    put(image, block(k, 2545), hex("01 02 03 04 F6"));            // reserved, master volume
+    put(image, block(k, 2554 + 16 * 3), Bytes(16, 0xE4));         // high-level input 3
+    image[block(k, 2554 + 16 * 4 + 15)] = 0xFF;                   // high-level input 4, last output
     image[block(k, 2810 + 16 * 1 + 7)] = 0x32;
     image[block(k, 2874 + 16 + 2)] = 0x64;
     put(image, block(k, 2906), hex("15 BF 0A A6 14 C4 01 01 1E 46"));
@@ -168,7 +171,8 @@ TEST_F(ParameterImageTest, VersionOneHasTestsInsteadOfMasksAndNoMixBlockOrReserv
     LoadMessage::apply(image);
 
     EXPECT_EQ(DataCenter::protocolVersion, 1);
-    EXPECT_EQ(DataCenter::tests, (std::array<int, 16>{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
+    EXPECT_EQ(DataCenter::tests,
+              (std::array<int, 16>{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
     EXPECT_EQ(DataCenter::masks, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(DataCenter::reserveFlags, (std::array<bool, 3>{false, true, false}));
     EXPECT_EQ(DataCenter::modes[1].volumes[0], -300);
@@ -186,7 +190,8 @@ TEST_F(ParameterImageTest, ImportSlicesDecodeBackIntoTheSameModes) {
             ByteReader reader(payload, 1);
             ModeModel decoded = DataCenter::modes[slot];
             EXPECT_EQ(ImageModeBlock::read(reader, decoded, version), slot);
-            EXPECT_EQ(decoded, DataCenter::modes[slot]) << "version " << version << " slot " << slot;
+            EXPECT_EQ(decoded, DataCenter::modes[slot])
+                << "version " << version << " slot " << slot;
         }
     }
 }
@@ -237,7 +242,8 @@ TEST_F(ParameterImageTest, AnImageFrameInitialisesTheDevice) {
     frame.push_back(checksum(payload));
 
     for (std::size_t at = 0; at < frame.size(); at += 20) {
-        MessageCenter::onReceive(std::span(frame).subspan(at, std::min<std::size_t>(20, frame.size() - at)));
+        MessageCenter::onReceive(
+            std::span(frame).subspan(at, std::min<std::size_t>(20, frame.size() - at)));
     }
     EXPECT_TRUE(DataCenter::initialized);
     EXPECT_DOUBLE_EQ(DataCenter::initProgress, 1.0);

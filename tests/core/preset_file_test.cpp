@@ -24,11 +24,11 @@ Bytes downgrade(const Bytes& file7, int version) {
     file[5] = static_cast<std::uint8_t>(version);
     for (int k = 0; k < modeCount; ++k) {
         const auto block = file7.begin() + static_cast<std::ptrdiff_t>(header + k * block7);
-        file.insert(file.end(), block, block + 3498);                 // up to the digital routes
+        file.insert(file.end(), block, block + 3498);  // up to the digital routes
         if (version == 6) {
-            file.insert(file.end(), block + 3498, block + 3610);      // mix map .. mix routes
+            file.insert(file.end(), block + 3498, block + 3610);  // mix map .. mix routes
         } else {
-            file.insert(file.end(), block + 3504, block + 3514);      // noise gates, mixing
+            file.insert(file.end(), block + 3504, block + 3514);  // noise gates, mixing
         }
     }
     file.insert(file.end(), file7.begin() + tail7, file7.end());

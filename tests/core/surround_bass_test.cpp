@@ -27,7 +27,9 @@ TEST(SurroundBass, BlocksLandInTheirSlotsAndTheActiveModeFollows) {
     DataCenter::activeMode.volumes[0] = -100;  // dropped: the slot is copied in again
 
     auto payload = blankBlocks();
-    const auto block2 = hex("01 FF FF 00 50 07 F6 05 03 01 02 03  01 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F  09 0C 0D 02 04 06 01");
+    const auto block2 =
+        hex("01 FF FF 00 50 07 F6 05 03 01 02 03  01 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E "
+            "0F  09 0C 0D 02 04 06 01");
     ASSERT_EQ(block2.size(), SurroundBassBlock::size);
     std::copy(block2.begin(), block2.end(), payload.begin() + 1 + 36 * 2);
     SurroundBassMessage::apply(payload);

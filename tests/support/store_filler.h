@@ -69,9 +69,17 @@ private:
         }
         mode.frequencyMix = {next(2), next(101), next(101)};
         auto& bass = mode.panoramic.dBass;
-        bass = {next(2), next(3) == 0 ? noneCode : next(16), next(3) == 0 ? noneCode : next(16),
-                between(40, 1000), next(256), between(-128, 127), between(5, 30), between(3, 30),
-                next(256), next(256), next(256)};
+        bass = {next(2),
+                next(3) == 0 ? noneCode : next(16),
+                next(3) == 0 ? noneCode : next(16),
+                between(40, 1000),
+                next(256),
+                between(-128, 127),
+                between(5, 30),
+                between(3, 30),
+                next(256),
+                next(256),
+                next(256)};
         auto& surround = mode.panoramic.surround;
         surround.isOn = next(2);
         for (int n = 1; n <= outputCount; ++n) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <exception>
-#include <string_view>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "core/config/config5.h"
 #include "core/config/config6.h"
@@ -53,9 +53,9 @@ LoadResult Config::load(std::span<const std::uint8_t> bytes) {
                             : version == Config5::version ? Config5::load(bytes)
                                                           : false;
         if (!loaded) {
-            return {LoadResult::notPreset, version == 0 ? "not a preset file"
-                                                        : "unsupported preset version " +
-                                                              std::to_string(version)};
+            return {LoadResult::notPreset,
+                    version == 0 ? "not a preset file"
+                                 : "unsupported preset version " + std::to_string(version)};
         }
         return {};
     } catch (const std::exception& error) {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <span>
 
-// Preset files of version 5: read, never written; without the surround and bass settings and without the mix slots, which the store keeps.
+// Preset files of version 5: read, never written; without the surround and bass settings and
+// without the mix slots, which the store keeps.
 class Config5 {
 public:
     Config5() = delete;

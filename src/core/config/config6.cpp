@@ -2,4 +2,6 @@
 
 #include "core/config/preset_file.h"
 
-bool Config6::load(std::span<const std::uint8_t> bytes) { return PresetFile::load(bytes, version); }
+bool Config6::load(std::span<const std::uint8_t> bytes) {
+    return PresetFile::load(bytes, version);
+}

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <span>
 
-// Preset files of version 6: read, never written; without the surround and bass settings, which the store keeps.
+// Preset files of version 6: read, never written; without the surround and bass settings, which the
+// store keeps.
 class Config6 {
 public:
     Config6() = delete;

@@ -16,9 +16,13 @@ SaveResult failure(const std::string& what, const std::filesystem::path& tempora
 
 }  // namespace
 
-Bytes Config7::encode() { return PresetFile::encode(); }
+Bytes Config7::encode() {
+    return PresetFile::encode();
+}
 
-bool Config7::load(std::span<const std::uint8_t> bytes) { return PresetFile::load(bytes, version); }
+bool Config7::load(std::span<const std::uint8_t> bytes) {
+    return PresetFile::load(bytes, version);
+}
 
 SaveResult Config7::save(const std::string& path) {
     const auto bytes = encode();

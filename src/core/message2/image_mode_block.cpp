@@ -30,7 +30,9 @@ void readRoutes(ByteReader& reader, std::array<RouteRow, Rows>& routes,
     }
 }
 
-int toQuarterDb(int hundredths) { return roundHalfAway(hundredths / static_cast<double>(quarterDb)); }
+int toQuarterDb(int hundredths) {
+    return roundHalfAway(hundredths / static_cast<double>(quarterDb));
+}
 
 }  // namespace
 

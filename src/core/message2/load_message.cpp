@@ -18,7 +18,9 @@ constexpr std::size_t unreadAfterActivation = 8;
 
 enum Flag { routeEditableBit = 0, eqLinkForcedBit = 2, surroundCapableBit = 3, bassCapableBit = 4 };
 
-bool flag(int flags, Flag bit) { return ((flags >> bit) & 1) == 1; }
+bool flag(int flags, Flag bit) {
+    return ((flags >> bit) & 1) == 1;
+}
 
 // Everything the image replaces, starting from the store as it is so that what an image of
 // protocol 1 does not carry keeps its value.
@@ -94,7 +96,8 @@ void readTail(ByteReader& reader, Image& image) {
         }
     }
     image.modeToSelect = FieldCodec::readModeSlot(reader);
-    Console::line(std::to_string(image.modeToSelect) + " offset: " + std::to_string(reader.offset()));
+    Console::line(std::to_string(image.modeToSelect) +
+                  " offset: " + std::to_string(reader.offset()));
 }
 
 Image decode(std::span<const std::uint8_t> payload) {

@@ -1,0 +1,17 @@
+// Parameter images: any bytes either decode or leave the store exactly as it was.
+#include <cstdint>
+
+#include "core/message2/load_message.h"
+#include "fuzz_support.h"
+#include "support/store_snapshot.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    silenceConsole();
+    const StoreSnapshot before;
+    try {
+        LoadMessage::apply(std::span(data, size));
+    } catch (const std::exception&) {
+        require(StoreSnapshot() == before);
+    }
+    return 0;
+}

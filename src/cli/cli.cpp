@@ -1,0 +1,187 @@
+#include "cli/cli.h"
+
+#include <fstream>
+#include <map>
+
+#include "cli/store_json.h"
+#include "core/config/config.h"
+#include "core/config/config7.h"
+#include "core/config/preset_file.h"
+#include "core/data_center/data_center.h"
+#include "core/message2/import_message.h"
+#include "core/message2/load_message.h"
+
+namespace {
+
+const std::map<std::string, std::string, std::less<>> helpTexts = {
+    {"dump",
+     "kestovar-cli dump FILE.tuner\n"
+     "  Prints the preset file (version 5, 6 or 7) as JSON.\n"},
+    {"convert",
+     "kestovar-cli convert IN.tuner OUT.tuner\n"
+     "  Reads a preset file of any readable version and writes it as version 7.\n"},
+    {"from-json",
+     "kestovar-cli from-json IN.json OUT.tuner\n"
+     "  Writes a version-7 preset file from JSON in the schema `dump` prints.\n"
+     "  \"version\" is ignored; a missing key keeps its default.\n"},
+    {"decode-image",
+     "kestovar-cli decode-image FILE.bin\n"
+     "  FILE holds a parameter-image payload (first byte 0); prints the store\n"
+     "  after applying it as JSON.\n"},
+    {"import-slices",
+     "kestovar-cli import-slices FILE.tuner --protocol N\n"
+     "  Prints the eight import frames for protocol version N in hexadecimal,\n"
+     "  one per line.\n"},
+};
+
+std::string overview() {
+    std::string text = "Usage: kestovar-cli COMMAND ARGUMENTS...\n\nCommands:\n";
+    for (const auto& [name, help] : helpTexts) {
+        text += help;
+    }
+    text += "\nkestovar-cli COMMAND --help describes one command.\n";
+    return text;
+}
+
+bool wantsHelp(const std::vector<std::string>& arguments) {
+    return std::find(arguments.begin(), arguments.end(), "--help") != arguments.end() ||
+           std::find(arguments.begin(), arguments.end(), "-h") != arguments.end();
+}
+
+}  // namespace
+
+int Cli::run(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        _err << overview();
+        return usageError;
+    }
+    const auto& command = arguments.front();
+    if (command == "--help" || command == "-h") {
+        _out << overview();
+        return success;
+    }
+    const auto help = helpTexts.find(command);
+    if (help == helpTexts.end()) {
+        _err << "kestovar-cli: unknown command '" << command << "'\n\n" << overview();
+        return usageError;
+    }
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (wantsHelp(rest)) {
+        _out << help->second;
+        return success;
+    }
+    if (command == "dump") {
+        return dump(rest);
+    }
+    if (command == "convert") {
+        return convert(rest);
+    }
+    if (command == "from-json") {
+        return fromJson(rest);
+    }
+    if (command == "decode-image") {
+        return decodeImage(rest);
+    }
+    return importSlices(rest);
+}
+
+int Cli::usage(const std::string& command, const std::string& problem) {
+    _err << "kestovar-cli " << command << ": " << problem << "\n\n" << helpTexts.at(command);
+    return usageError;
+}
+
+bool Cli::loadPreset(const std::string& path) {
+    const auto result = Config::load(path);
+    if (!result.ok()) {
+        _err << path << ": " << result.error << "\n";
+    }
+    return result.ok();
+}
+
+bool Cli::savePreset(const std::string& path) {
+    const auto result = Config7::save(path);
+    if (!result.ok()) {
+        _err << result.error << "\n";
+    }
+    return result.ok();
+}
+
+int Cli::dump(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) {
+        return usage("dump", "expected one preset file");
+    }
+    if (!loadPreset(arguments[0])) {
+        return failure;
+    }
+    _out << StoreJson::preset(Config::readVersion(arguments[0])).dump(2) << "\n";
+    return success;
+}
+
+int Cli::convert(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2) {
+        return usage("convert", "expected an input and an output file");
+    }
+    return loadPreset(arguments[0]) && savePreset(arguments[1]) ? success : failure;
+}
+
+int Cli::fromJson(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2) {
+        return usage("from-json", "expected an input and an output file");
+    }
+    std::ifstream in(arguments[0]);
+    if (!in) {
+        _err << "cannot open " << arguments[0] << "\n";
+        return failure;
+    }
+    try {
+        StoreJson::applyPreset(StoreJson::Json::parse(in));
+    } catch (const std::exception& error) {
+        _err << arguments[0] << ": " << error.what() << "\n";
+        return failure;
+    }
+    return savePreset(arguments[1]) ? success : failure;
+}
+
+int Cli::decodeImage(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) {
+        return usage("decode-image", "expected one image file");
+    }
+    std::string error;
+    const auto bytes = Config::readFile(arguments[0], error);
+    if (!bytes) {
+        _err << error << "\n";
+        return failure;
+    }
+    try {
+        LoadMessage::apply(*bytes);
+    } catch (const std::exception& decodeError) {
+        _err << arguments[0] << ": " << decodeError.what() << "\n";
+        return failure;
+    }
+    _out << StoreJson::image().dump(2) << "\n";
+    return success;
+}
+
+int Cli::importSlices(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 3 || arguments[1] != "--protocol") {
+        return usage("import-slices", "expected a preset file and --protocol N");
+    }
+    int protocol = 0;
+    try {
+        std::size_t used = 0;
+        protocol = std::stoi(arguments[2], &used);
+        if (used != arguments[2].size() || protocol < 0 || protocol > 255) {
+            throw std::invalid_argument(arguments[2]);
+        }
+    } catch (const std::exception&) {
+        return usage("import-slices", "the protocol version is a number from 0 to 255");
+    }
+    if (!loadPreset(arguments[0])) {
+        return failure;
+    }
+    DataCenter::protocolVersion = protocol;
+    for (int slice = 0; slice < ImportMessage::sliceCount; ++slice) {
+        _out << toHex(ImportMessage(slice).build()) << "\n";
+    }
+    return success;
+}

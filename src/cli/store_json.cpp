@@ -1,0 +1,276 @@
+#include "cli/store_json.h"
+
+#include <cstdio>
+
+#include "cli/json_error.h"
+#include "cli/json_reader.h"
+#include "core/data_center/data_center.h"
+#include "core/field_codec.h"
+
+namespace {
+
+using Json = StoreJson::Json;
+
+Json band(const EqualizerModel& b) {
+    return {{"enabled", b.enabled}, {"gain", b.gain}, {"frequency", b.frequency}, {"q", b.q}};
+}
+
+Json crossOver(const CrossOverModel& c) {
+    return {{"highFrequency", c.highFrequency},
+            {"highSlope", c.highSlope},
+            {"lowFrequency", c.lowFrequency},
+            {"lowSlope", c.lowSlope}};
+}
+
+Json input(const InputModel& i) {
+    return {{"phase", i.phase}, {"disabled", i.disabled}};
+}
+
+Json noise(const NoiseModel& n) {
+    return {{"isOn", n.isOn}, {"value", n.value}, {"time", n.time}, {"standby", n.standby}};
+}
+
+Json dBass(const DBassModel& d) {
+    return {{"isOn", d.isOn},
+            {"ch1", d.ch1},
+            {"ch2", d.ch2},
+            {"center", d.center},
+            {"strength", d.strength},
+            {"limit", d.limit},
+            {"lp", d.lp},
+            {"hp", d.hp},
+            {"harm", d.harm},
+            {"mode", d.mode},
+            {"harmMode", d.harmMode}};
+}
+
+Json surround(const SurroundModel& s) {
+    Json json = {{"isOn", s.isOn}};
+    for (int n = 1; n <= outputCount; ++n) {
+        json["ch" + std::to_string(n)] = s.channel(n);
+    }
+    json["reserved"] = s.reserved;
+    json["centerOutput"] = s.centerOutput;
+    json["surroundOutput"] = s.surroundOutput;
+    json["effect"] = s.effect;
+    json["strength"] = s.strength;
+    json["gain"] = s.gain;
+    json["mode"] = s.mode;
+    return json;
+}
+
+template <class List, class Convert>
+Json listOf(const List& values, Convert convert) {
+    Json json = Json::array();
+    for (const auto& value : values) {
+        json.push_back(convert(value));
+    }
+    return json;
+}
+
+Json activation() {
+    if (!DataCenter::activationTime) {
+        return nullptr;
+    }
+    const auto& t = *DataCenter::activationTime;
+    std::array<char, 48> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    return text.data();
+}
+
+void readBand(const JsonReader& json, EqualizerModel& b) {
+    json.object({"enabled", "gain", "frequency", "q"});
+    json.integer("enabled", b.enabled, JsonReader::bit);
+    json.integer("gain", b.gain, JsonReader::i16);
+    json.integer("frequency", b.frequency, JsonReader::u16);
+    json.integer("q", b.q, JsonReader::u8);
+}
+
+void readCrossOver(const JsonReader& json, CrossOverModel& c) {
+    json.object({"highFrequency", "highSlope", "lowFrequency", "lowSlope"});
+    json.integer("highFrequency", c.highFrequency, JsonReader::u16);
+    json.integer("highSlope", c.highSlope, JsonReader::i8);
+    json.integer("lowFrequency", c.lowFrequency, JsonReader::u16);
+    json.integer("lowSlope", c.lowSlope, JsonReader::i8);
+}
+
+void readInput(const JsonReader& json, InputModel& i) {
+    json.object({"phase", "disabled"});
+    json.integer("phase", i.phase, JsonReader::bit);
+    json.integer("disabled", i.disabled, JsonReader::bit);
+}
+
+void readNoise(const JsonReader& json, NoiseModel& n) {
+    json.object({"isOn", "value", "time", "standby"});
+    json.integer("isOn", n.isOn, JsonReader::bit);
+    json.integer("value", n.value, JsonReader::i8);
+    json.integer("time", n.time, JsonReader::i8);
+    json.boolean("standby", n.standby);
+}
+
+void readDBass(const JsonReader& json, DBassModel& d) {
+    json.object({"isOn", "ch1", "ch2", "center", "strength", "limit", "lp", "hp", "harm", "mode",
+                 "harmMode"});
+    json.integer("isOn", d.isOn, JsonReader::u8);
+    json.integer("ch1", d.ch1, JsonReader::channelOrNone);
+    json.integer("ch2", d.ch2, JsonReader::channelOrNone);
+    json.integer("center", d.center, JsonReader::u16);
+    json.integer("strength", d.strength, JsonReader::u8);
+    json.integer("limit", d.limit, JsonReader::i8);
+    json.integer("lp", d.lp, JsonReader::u8);
+    json.integer("hp", d.hp, JsonReader::u8);
+    json.integer("harm", d.harm, JsonReader::u8);
+    json.integer("mode", d.mode, JsonReader::u8);
+    json.integer("harmMode", d.harmMode, JsonReader::u8);
+}
+
+void readSurround(const JsonReader& json, SurroundModel& s) {
+    json.object({"isOn",   "ch1",      "ch2",      "ch3",          "ch4",
+                 "ch5",    "ch6",      "ch7",      "ch8",          "ch9",
+                 "ch10",   "ch11",     "ch12",     "ch13",         "ch14",
+                 "ch15",   "ch16",     "reserved", "centerOutput", "surroundOutput",
+                 "effect", "strength", "gain",     "mode"});
+    json.integer("isOn", s.isOn, JsonReader::u8);
+    for (int n = 1; n <= outputCount; ++n) {
+        json.integer("ch" + std::to_string(n), s.channel(n), JsonReader::u8);
+    }
+    json.integer("reserved", s.reserved, JsonReader::u8);
+    json.integer("centerOutput", s.centerOutput, JsonReader::u8);
+    json.integer("surroundOutput", s.surroundOutput, JsonReader::u8);
+    json.integer("effect", s.effect, JsonReader::u8);
+    json.integer("strength", s.strength, JsonReader::u8);
+    json.integer("gain", s.gain, JsonReader::u8);
+    json.integer("mode", s.mode, JsonReader::u8);
+}
+
+template <std::size_t Rows>
+void readRoutes(const JsonReader& json, std::string_view key, std::array<RouteRow, Rows>& routes) {
+    json.list(key, routes, [](const JsonReader& row, RouteRow& values) {
+        row.selfList(values, [](const JsonReader& entry, int& value) {
+            entry.self(value, JsonReader::routeLevel);
+        });
+    });
+}
+
+void readMode(const JsonReader& json, ModeModel& m) {
+    json.object({"volumes", "delays", "phases", "equalizers", "crossOvers", "reserved",
+                 "masterVolume", "highLevelRoutes", "highLevelInputs", "lowLevelRoutes",
+                 "lowLevelInputs", "digitalRoutes", "digitalInputs", "mixMap", "mixRoutes",
+                 "mixInputs", "noises", "frequencyMix", "panoramic"});
+    json.integers("volumes", m.volumes, JsonReader::i16);
+    json.integers("delays", m.delays, JsonReader::u16);
+    json.integers("phases", m.phases, JsonReader::u8);
+    json.list("equalizers", m.equalizers, [](const JsonReader& channel, ChannelEqualizers& bands) {
+        channel.selfList(bands, readBand);
+    });
+    json.list("crossOvers", m.crossOvers, readCrossOver);
+    json.integers("reserved", m.reserved, JsonReader::u8);
+    json.integer("masterVolume", m.masterVolume, JsonReader::i8);
+    readRoutes(json, "highLevelRoutes", m.highLevelRoutes);
+    json.list("highLevelInputs", m.highLevelInputs, readInput);
+    readRoutes(json, "lowLevelRoutes", m.lowLevelRoutes);
+    json.list("lowLevelInputs", m.lowLevelInputs, readInput);
+    readRoutes(json, "digitalRoutes", m.digitalRoutes);
+    json.list("digitalInputs", m.digitalInputs, readInput);
+    json.integers("mixMap", m.mixMap, JsonReader::channelOrNone);
+    readRoutes(json, "mixRoutes", m.mixRoutes);
+    json.list("mixInputs", m.mixInputs, readInput);
+    json.list("noises", m.noises, readNoise);
+    json.integers("frequencyMix", m.frequencyMix, JsonReader::i8);
+    if (json.has("panoramic")) {
+        const auto panoramic = json.child("panoramic");
+        panoramic.object({"dBass", "surround"});
+        if (panoramic.has("dBass")) {
+            readDBass(panoramic.child("dBass"), m.panoramic.dBass);
+        }
+        if (panoramic.has("surround")) {
+            readSurround(panoramic.child("surround"), m.panoramic.surround);
+        }
+    }
+}
+
+}  // namespace
+
+Json StoreJson::mode(const ModeModel& m) {
+    const auto bands = [](const ChannelEqualizers& channel) { return listOf(channel, band); };
+    return {{"volumes", m.volumes},
+            {"delays", m.delays},
+            {"phases", m.phases},
+            {"equalizers", listOf(m.equalizers, bands)},
+            {"crossOvers", listOf(m.crossOvers, crossOver)},
+            {"reserved", m.reserved},
+            {"masterVolume", m.masterVolume},
+            {"highLevelRoutes", m.highLevelRoutes},
+            {"highLevelInputs", listOf(m.highLevelInputs, input)},
+            {"lowLevelRoutes", m.lowLevelRoutes},
+            {"lowLevelInputs", listOf(m.lowLevelInputs, input)},
+            {"digitalRoutes", m.digitalRoutes},
+            {"digitalInputs", listOf(m.digitalInputs, input)},
+            {"mixMap", m.mixMap},
+            {"mixRoutes", m.mixRoutes},
+            {"mixInputs", listOf(m.mixInputs, input)},
+            {"noises", listOf(m.noises, noise)},
+            {"frequencyMix", m.frequencyMix},
+            {"panoramic",
+             {{"dBass", dBass(m.panoramic.dBass)}, {"surround", surround(m.panoramic.surround)}}}};
+}
+
+Json StoreJson::preset(int version) {
+    return {{"version", version},
+            {"modes", listOf(DataCenter::modes, mode)},
+            {"source", DataCenter::source},
+            {"bluetoothSlave", DataCenter::bluetoothSlave},
+            {"savedModes", DataCenter::savedModes},
+            {"inputNames", DataCenter::inputNames},
+            {"outputNames", DataCenter::outputNames}};
+}
+
+Json StoreJson::image() {
+    auto json = preset(DataCenter::protocolVersion);
+    json["protocolVersion"] = DataCenter::protocolVersion;
+    json["routeEditable"] = DataCenter::routeEditable;
+    json["eqLinkForced"] = DataCenter::eqLinkForced;
+    json["surroundCapable"] = DataCenter::surroundCapable;
+    json["bassCapable"] = DataCenter::bassCapable;
+    json["activationTime"] = activation();
+    json["mutes"] = DataCenter::mutes;
+    json["tests"] = DataCenter::tests;
+    json["masks"] = DataCenter::masks;
+    json["eqBandCount"] = DataCenter::eqBandCount;
+    json["eqValidNumbers"] = DataCenter::eqValidNumbers;
+    json["reserveFlags"] = DataCenter::reserveFlags;
+    json["modeIndex"] = DataCenter::modeIndex;
+    json["activeMode"] = mode(DataCenter::activeMode);
+    return json;
+}
+
+void StoreJson::applyPreset(const Json& document) {
+    auto modes = DataCenter::modes;
+    auto source = DataCenter::source;
+    auto bluetoothSlave = DataCenter::bluetoothSlave;
+    auto savedModes = DataCenter::savedModes;
+    auto inputNames = DataCenter::inputNames;
+    auto outputNames = DataCenter::outputNames;
+
+    JsonReader reader(document, "");
+    reader.object({"version", "modes", "source", "bluetoothSlave", "savedModes", "inputNames",
+                   "outputNames"});
+    reader.list("modes", modes, readMode);
+    reader.integer("source", source, JsonReader::u8);
+    reader.boolean("bluetoothSlave", bluetoothSlave);
+    reader.integer("savedModes", savedModes, JsonReader::u8);
+    const auto name = [](const JsonReader& entry, std::string& text) {
+        entry.selfText(text, FieldCodec::nameSize);
+    };
+    reader.list("inputNames", inputNames, name);
+    reader.list("outputNames", outputNames, name);
+
+    DataCenter::modes = std::move(modes);
+    DataCenter::source = source;
+    DataCenter::bluetoothSlave = bluetoothSlave;
+    DataCenter::savedModes = savedModes;
+    DataCenter::inputNames = std::move(inputNames);
+    DataCenter::outputNames = std::move(outputNames);
+    DataCenter::selectMode(DataCenter::modeIndex);
+}

@@ -1,0 +1,190 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/config/config.h"
+#include "core/config/config7.h"
+#include "core/console_capture.h"
+#include "core/data_center/data_center.h"
+#include "core/message2/load_message.h"
+#include "support/store_filler.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class CliTest : public ::testing::Test {
+protected:
+    CliTest() { std::filesystem::create_directories(folder); }
+    ~CliTest() override { std::filesystem::remove_all(folder); }
+
+    int run(std::vector<std::string> arguments) {
+        out.str("");
+        err.str("");
+        return Cli(out, err).run(arguments);
+    }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+    Bytes read(const std::string& name) const {
+        std::string error;
+        return Config::readFile(path(name), error).value_or(Bytes{});
+    }
+
+    ConsoleCapture console;
+    std::ostringstream out;
+    std::ostringstream err;
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+};
+
+TEST_F(CliTest, DumpThenFromJsonWritesTheSameFile) {
+    StoreFiller(21).fill();
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    const auto original = read("a.tuner");
+    DataCenter::modes = {};
+
+    ASSERT_EQ(run({"dump", path("a.tuner")}), 0) << err.str();
+    const auto dumped = Json::parse(out.str());
+    EXPECT_EQ(dumped["version"], 7);
+    EXPECT_EQ(dumped["modes"].size(), 6U);
+    EXPECT_EQ(dumped["modes"][0]["equalizers"][15][35].size(), 4U);
+    EXPECT_EQ(dumped["modes"][0]["panoramic"]["surround"].size(), 24U);
+    EXPECT_TRUE(dumped["modes"][0]["noises"][0]["standby"].is_boolean());
+    write("a.json", out.str());
+
+    DataCenter::modes = {};
+    ASSERT_EQ(run({"from-json", path("a.json"), path("b.tuner")}), 0) << err.str();
+    EXPECT_EQ(read("b.tuner"), original);
+}
+
+TEST_F(CliTest, FromJsonKeepsDefaultsForMissingKeys) {
+    write("empty.json", "{\"version\": 99}");
+    ASSERT_EQ(run({"from-json", path("empty.json"), path("out.tuner")}), 0) << err.str();
+    EXPECT_EQ(read("out.tuner"), Config7::encode());
+}
+
+TEST_F(CliTest, FromJsonNamesTheKeyThatIsWrong) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"colour": 1})", "colour: unknown key"},
+        {R"({"source": "2"})", "source: expected an integer"},
+        {R"({"source": 256})", "source: 256 does not fit"},
+        {R"({"bluetoothSlave": 1})", "bluetoothSlave: expected true or false"},
+        {R"({"inputNames": ["ABCDEFGHIJK","","","","","","","","","","","","","","",""]})",
+         "inputNames[0]: longer than 10 bytes"},
+        {R"({"outputNames": []})", "outputNames: expected 16 entries"},
+        {R"({"modes": [{"volumes": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,40000]}, {}, {}, {}, {}, {}]})",
+         "modes[0].volumes[15]: 40000 does not fit"},
+        {R"({"modes": [{}, {"mixMap": [0,1,2,3,4,16]}, {}, {}, {}, {}]})",
+         "modes[1].mixMap[5]: 16 does not fit (0 to 15 or 255)"},
+        {R"({"modes": [{}, {}, {"highLevelRoutes": [[128,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]]}, {}, {}, {}]})",
+         "modes[2].highLevelRoutes: expected 16 entries"},
+        {R"({"modes": [{}, {}, {}, {"panoramic": {"dBass": {"limit": -129}}}, {}, {}]})",
+         "modes[3].panoramic.dBass.limit: -129 does not fit"},
+        {R"({"modes": [{}, {}, {}, {}, {"noises": [{"standby": 1}, {}, {}]}, {}]})",
+         "modes[4].noises[0].standby: expected true or false"},
+        {R"({"modes": [{}, {}, {}, {}, {}, {"equalizers": 3}]})",
+         "modes[5].equalizers: expected a list"},
+        {R"([1, 2])", "document: expected an object"},
+    };
+    for (const auto& [json, message] : cases) {
+        write("bad.json", json);
+        EXPECT_EQ(run({"from-json", path("bad.json"), path("bad.tuner")}), 1) << json;
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+        EXPECT_FALSE(std::filesystem::exists(path("bad.tuner"))) << json;
+    }
+    write("broken.json", "{\"source\": ");
+    EXPECT_EQ(run({"from-json", path("broken.json"), path("bad.tuner")}), 1);
+}
+
+TEST_F(CliTest, ConvertWritesOlderFilesAsVersionSeven) {
+    StoreFiller(4).fill();
+    auto file = Config7::encode();
+    file[5] = 6;
+    // A version-6 file is the version-7 one without the surround/bass blocks.
+    Bytes file6(file.begin(), file.begin() + 22);
+    for (int k = 0; k < 6; ++k) {
+        const auto block = file.begin() + 22 + k * 3646;
+        file6.insert(file6.end(), block, block + 3610);
+    }
+    file6.insert(file6.end(), file.begin() + 21898, file.end());
+    std::ofstream(path("old.tuner"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file6.data()),
+               static_cast<std::streamsize>(file6.size()));
+
+    ASSERT_EQ(run({"convert", path("old.tuner"), path("new.tuner")}), 0) << err.str();
+    const auto converted = read("new.tuner");
+    ASSERT_EQ(converted.size(), 22221U);
+    EXPECT_EQ(converted[5], 7);
+}
+
+TEST_F(CliTest, DecodeImagePrintsTheStoreAfterTheImage) {
+    Bytes image(LoadMessage::payloadSize, 0);
+    image[1] = 2;
+    image[6] = 0x07;
+    image[7] = 0xE9;
+    image[8] = 1;
+    image[9] = 2;
+    image[LoadMessage::payloadSize - 1] = 3;
+    std::ofstream(path("image.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
+
+    ASSERT_EQ(run({"decode-image", path("image.bin")}), 0) << err.str();
+    const auto json = Json::parse(out.str());
+    EXPECT_EQ(json["protocolVersion"], 2);
+    EXPECT_EQ(json["activationTime"], "2025-01-02 00:00:00");
+    EXPECT_EQ(json["modeIndex"], 3);
+    EXPECT_EQ(json["activeMode"], json["modes"][3]);
+    for (const auto* key :
+         {"routeEditable", "eqLinkForced", "surroundCapable", "bassCapable", "mutes", "tests",
+          "masks", "eqBandCount", "eqValidNumbers", "reserveFlags", "source", "bluetoothSlave",
+          "savedModes", "inputNames", "outputNames"}) {
+        EXPECT_TRUE(json.contains(key)) << key;
+    }
+
+    image.pop_back();
+    std::ofstream(path("short.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
+    EXPECT_EQ(run({"decode-image", path("short.bin")}), 1);
+    EXPECT_NE(err.str().find("byteOffset"), std::string::npos);
+}
+
+TEST_F(CliTest, ImportSlicesPrintsEightFrames) {
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    ASSERT_EQ(run({"import-slices", path("a.tuner"), "--protocol", "3"}), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::vector<std::string> frames;
+    for (std::string line; std::getline(lines, line);) {
+        frames.push_back(line);
+    }
+    ASSERT_EQ(frames.size(), 8U);
+    EXPECT_EQ(frames[0].size(), 2 * (3055U + 5));
+    EXPECT_EQ(frames[7].size(), 2 * (325U + 5));
+    EXPECT_EQ(frames[0].substr(0, 10), "fa0bf0f502");
+}
+
+TEST_F(CliTest, UsageErrorsAndFailuresHaveTheirExitStatus) {
+    EXPECT_EQ(run({}), 2);
+    EXPECT_EQ(run({"frobnicate"}), 2);
+    EXPECT_EQ(run({"dump"}), 2);
+    EXPECT_EQ(run({"import-slices", path("a.tuner"), "--protocol", "x"}), 2);
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_EQ(run({"dump", "--help"}), 0);
+    EXPECT_NE(out.str().find("kestovar-cli dump FILE.tuner"), std::string::npos);
+
+    write("text.tuner", "hello");
+    EXPECT_EQ(run({"dump", path("text.tuner")}), 1);
+    EXPECT_NE(err.str().find("not a preset file"), std::string::npos);
+    EXPECT_EQ(run({"dump", path("missing.tuner")}), 1);
+}
+
+}  // namespace
