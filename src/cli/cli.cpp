@@ -1,13 +1,16 @@
 #include "cli/cli.h"
 
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "cli/store_json.h"
 #include "core/config/config.h"
 #include "core/config/config7.h"
 #include "core/config/preset_file.h"
 #include "core/data_center/data_center.h"
+#include "core/eq_response.h"
 #include "core/message2/import_message.h"
 #include "core/message2/load_message.h"
 
@@ -32,6 +35,10 @@ const std::map<std::string, std::string, std::less<>> helpTexts = {
      "kestovar-cli import-slices FILE.tuner --protocol N\n"
      "  Prints the eight import frames for protocol version N in hexadecimal,\n"
      "  one per line.\n"},
+    {"response",
+     "kestovar-cli response FILE.tuner --mode M --channel C\n"
+     "  Prints the EQ curve of output C (0 to 15) in mode M (0 to 5) as 1024\n"
+     "  \"frequency,gainDb\" lines.\n"},
 };
 
 std::string overview() {
@@ -41,6 +48,19 @@ std::string overview() {
     }
     text += "\nkestovar-cli COMMAND --help describes one command.\n";
     return text;
+}
+
+// `text` as a whole decimal number within [low, high], or nothing.
+std::optional<int> numberIn(const std::string& text, int low, int high) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        if (used == text.size() && value >= low && value <= high) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 bool wantsHelp(const std::vector<std::string>& arguments) {
@@ -81,6 +101,9 @@ int Cli::run(const std::vector<std::string>& arguments) {
     }
     if (command == "decode-image") {
         return decodeImage(rest);
+    }
+    if (command == "response") {
+        return response(rest);
     }
     return importSlices(rest);
 }
@@ -166,22 +189,43 @@ int Cli::importSlices(const std::vector<std::string>& arguments) {
     if (arguments.size() != 3 || arguments[1] != "--protocol") {
         return usage("import-slices", "expected a preset file and --protocol N");
     }
-    int protocol = 0;
-    try {
-        std::size_t used = 0;
-        protocol = std::stoi(arguments[2], &used);
-        if (used != arguments[2].size() || protocol < 0 || protocol > 255) {
-            throw std::invalid_argument(arguments[2]);
-        }
-    } catch (const std::exception&) {
+    const auto protocol = numberIn(arguments[2], 0, 255);
+    if (!protocol) {
         return usage("import-slices", "the protocol version is a number from 0 to 255");
     }
     if (!loadPreset(arguments[0])) {
         return failure;
     }
-    DataCenter::protocolVersion = protocol;
+    DataCenter::protocolVersion = *protocol;
     for (int slice = 0; slice < ImportMessage::sliceCount; ++slice) {
         _out << toHex(ImportMessage(slice).build()) << "\n";
+    }
+    return success;
+}
+
+int Cli::response(const std::vector<std::string>& arguments) {
+    std::optional<int> mode;
+    std::optional<int> channel;
+    for (std::size_t i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments[i] == "--mode") {
+            mode = numberIn(arguments[i + 1], 0, modeCount - 1);
+        } else if (arguments[i] == "--channel") {
+            channel = numberIn(arguments[i + 1], 0, outputCount - 1);
+        }
+    }
+    if (arguments.size() != 5 || !mode || !channel) {
+        return usage("response", "expected a preset file, --mode 0 to 5 and --channel 0 to 15");
+    }
+    if (!loadPreset(arguments[0])) {
+        return failure;
+    }
+    DataCenter::selectMode(*mode);
+    DataCenter::selectedChannel = *channel;
+    EqResponse::initFilters();
+    std::array<char, 64> line{};
+    for (const auto& point : EqResponse::freqGainPairs()) {
+        std::snprintf(line.data(), line.size(), "%.17g,%.17g\n", point.frequency, point.gain);
+        _out << line.data();
     }
     return success;
 }

@@ -22,6 +22,7 @@ private:
     int fromJson(const std::vector<std::string>& arguments);
     int decodeImage(const std::vector<std::string>& arguments);
     int importSlices(const std::vector<std::string>& arguments);
+    int response(const std::vector<std::string>& arguments);
 
     bool loadPreset(const std::string& path);
     bool savePreset(const std::string& path);

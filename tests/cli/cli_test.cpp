@@ -172,6 +172,30 @@ TEST_F(CliTest, ImportSlicesPrintsEightFrames) {
     EXPECT_EQ(frames[0].substr(0, 10), "fa0bf0f502");
 }
 
+TEST_F(CliTest, ResponsePrintsTheCurveOfOneChannelInOneMode) {
+    DataCenter::modes[4].equalizers[9][19] = {1, 600, 1000, 70};
+    DataCenter::modes[4].crossOvers[9] = {20, 0, 20000, -24};
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    DataCenter::modes = {};
+
+    ASSERT_EQ(run({"response", path("a.tuner"), "--mode", "4", "--channel", "9"}), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::vector<std::string> points;
+    for (std::string line; std::getline(lines, line);) {
+        points.push_back(line);
+    }
+    ASSERT_EQ(points.size(), 1024U);
+    EXPECT_NEAR(std::stod(points[0]), 20.0, 1e-9);
+    const auto comma = points[579].find(',');
+    EXPECT_NEAR(std::stod(points[579].substr(comma + 1)), 5.993, 0.001);
+    // Seventeen significant digits.
+    EXPECT_EQ(points[579].substr(0, comma).size(), 18U);
+
+    EXPECT_EQ(run({"response", path("a.tuner"), "--mode", "6", "--channel", "9"}), 2);
+    EXPECT_EQ(run({"response", path("a.tuner"), "--channel", "16", "--mode", "0"}), 2);
+    EXPECT_EQ(run({"response", path("a.tuner"), "--channel", "1", "--mode", "0"}), 0);
+}
+
 TEST_F(CliTest, UsageErrorsAndFailuresHaveTheirExitStatus) {
     EXPECT_EQ(run({}), 2);
     EXPECT_EQ(run({"frobnicate"}), 2);

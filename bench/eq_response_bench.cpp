@@ -1,0 +1,43 @@
+// The EQ curve: one drag step (a band re-evaluated and the curve rebuilt) and a whole channel.
+#include <benchmark/benchmark.h>
+
+#include "core/data_center/data_center.h"
+#include "core/eq_response.h"
+
+namespace {
+
+// A channel with every band active at varied settings and both crossovers on.
+void busyChannel() {
+    DataCenter::selectedChannel = 0;
+    auto& bands = DataCenter::activeMode.equalizers[0];
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        bands[b].enabled = 1;
+        bands[b].gain = static_cast<int>((b % 7) * 150) - 450;
+        bands[b].q = 20 + static_cast<int>(b % 5) * 15;
+    }
+    DataCenter::activeMode.crossOvers[0] = {80, -24, 12000, -18};
+}
+
+void BM_InitFilters(benchmark::State& state) {
+    busyChannel();
+    for (auto _ : state) {
+        EqResponse::initFilters();
+        benchmark::DoNotOptimize(EqResponse::freqGainPairs().data());
+    }
+}
+
+void BM_DragStep(benchmark::State& state) {
+    busyChannel();
+    EqResponse::initFilters();
+    int step = 0;
+    for (auto _ : state) {
+        const int frequency = 800 + (step++ % 400);
+        EqResponse::changePeekFilter(18, frequency, 4.5, 2.0);
+        benchmark::DoNotOptimize(EqResponse::freqGainPairs().data());
+    }
+}
+
+BENCHMARK(BM_InitFilters);
+BENCHMARK(BM_DragStep);
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "core/eq_response.h"
+
+#include <cmath>
+
+#include "core/data_center/data_center.h"
+#include "core/models/cross_over.h"
+#include "core/models/equalizer.h"
+
+namespace {
+
+using Table = std::array<double, EqResponse::gridSize>;
+
+// Offsets that keep a peaking section defined at Q 0 and gain 0 dB.
+constexpr double nudge = 1e-6;
+// Sections up to fourth order (five coefficients) take the precomputed powers.
+constexpr std::size_t tabulatedPowers = 5;
+
+struct Grid {
+    ComplexArray w;
+    ComplexArray frequencies;
+    // cos(k w) and sin(k w) for k = 0 to 4: the powers of e^-iw without their sign.
+    std::array<Table, tabulatedPowers> cosines{};
+    std::array<Table, tabulatedPowers> sines{};
+
+    Grid() {
+        w = filters::logspace(filters::log10(0.0007123792865282978),
+                              filters::log10(0.7123792865282977));
+        frequencies = w.multiplyScalar(filters::sampleRate).divideScalar(filters::twoPi);
+        for (std::size_t k = 0; k < tabulatedPowers; ++k) {
+            for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+                const double angle = static_cast<double>(k) * w[i].real();
+                cosines[k][i] = std::cos(angle);
+                sines[k][i] = std::sin(angle);
+            }
+        }
+    }
+};
+
+const Grid& grid() {
+    static const Grid instance;
+    return instance;
+}
+
+struct State {
+    std::array<Table, EqResponse::filterCount> magnitudes{};
+    EqResponse::Curve curve{};
+
+    State() {
+        for (auto& magnitude : magnitudes) {
+            magnitude.fill(1.0);
+        }
+        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+            curve[i] = {grid().frequencies[i].real(), 0.0};
+        }
+    }
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+// |sum b_k e^-ikw|^2 / |sum a_k e^-ikw|^2 for real coefficients of up to five terms. One pass per
+// point with the tabulated powers: no complex exponential, no complex product.
+template <std::size_t B, std::size_t A>
+void evaluateTabulated(const std::array<double, B>& b, const std::array<double, A>& a,
+                       Table& magnitude) {
+    const auto& g = grid();
+    for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+        double numeratorReal = 0.0;
+        double numeratorImaginary = 0.0;
+        for (std::size_t k = 0; k < B; ++k) {
+            numeratorReal += b[k] * g.cosines[k][i];
+            numeratorImaginary += b[k] * g.sines[k][i];
+        }
+        double denominatorReal = 0.0;
+        double denominatorImaginary = 0.0;
+        for (std::size_t k = 0; k < A; ++k) {
+            denominatorReal += a[k] * g.cosines[k][i];
+            denominatorImaginary += a[k] * g.sines[k][i];
+        }
+        magnitude[i] =
+            (numeratorReal * numeratorReal + numeratorImaginary * numeratorImaginary) /
+            (denominatorReal * denominatorReal + denominatorImaginary * denominatorImaginary);
+    }
+}
+
+template <std::size_t N>
+std::array<double, N> realParts(const ComplexArray& coefficients) {
+    std::array<double, N> values{};
+    for (std::size_t k = 0; k < N; ++k) {
+        values[k] = coefficients[k].real();
+    }
+    return values;
+}
+
+template <std::size_t N>
+bool evaluateOfSize(const filters::TransferFunction& filter, Table& magnitude) {
+    if (filter.b.size() != N || filter.a.size() != N) {
+        return false;
+    }
+    evaluateTabulated(realParts<N>(filter.b), realParts<N>(filter.a), magnitude);
+    return true;
+}
+
+void evaluate(const filters::TransferFunction& filter, Table& magnitude) {
+    // Peaking sections have three coefficients, crossovers of order n have n + 1.
+    if (evaluateOfSize<3>(filter, magnitude) || evaluateOfSize<1>(filter, magnitude) ||
+        evaluateOfSize<2>(filter, magnitude) || evaluateOfSize<4>(filter, magnitude) ||
+        evaluateOfSize<5>(filter, magnitude)) {
+        return;
+    }
+    const auto response = filters::freqz(filter.b, filter.a, grid().w);
+    for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+        magnitude[i] = std::norm(response[i]);
+    }
+}
+
+}  // namespace
+
+const ComplexArray& EqResponse::W() {
+    return grid().w;
+}
+
+const ComplexArray& EqResponse::FREQS() {
+    return grid().frequencies;
+}
+
+const EqResponse::Curve& EqResponse::freqGainPairs() {
+    return state().curve;
+}
+
+const std::array<double, EqResponse::gridSize>& EqResponse::magnitudeSquared(std::size_t filter) {
+    return state().magnitudes.at(filter);
+}
+
+void EqResponse::changePeekFilter(int band, int frequency, double gain, double q) {
+    evaluate(filters::peekFilter(frequency, q + nudge, gain + nudge),
+             state().magnitudes.at(static_cast<std::size_t>(band)));
+    updateResponse();
+}
+
+void EqResponse::changePassFilter(std::string_view kind, int order, int frequency) {
+    const bool high = kind == "high";
+    const auto filter =
+        high ? filters::highpassFilter(order, frequency) : filters::lowpassFilter(order, frequency);
+    evaluate(filter, state().magnitudes[high ? highPassFilter : lowPassFilter]);
+    updateResponse();
+}
+
+void EqResponse::updateResponse() {
+    auto& s = state();
+    Table product = s.magnitudes[0];
+    for (std::size_t f = 1; f < filterCount; ++f) {
+        const auto& magnitude = s.magnitudes[f];
+        for (std::size_t i = 0; i < gridSize; ++i) {
+            product[i] *= magnitude[i];
+        }
+    }
+    // 20 log10 |H| = 10 ln |H|^2 / ln 10.
+    for (std::size_t i = 0; i < gridSize; ++i) {
+        s.curve[i].gain = 10.0 * std::log(product[i]) / filters::ln10;
+    }
+}
+
+void EqResponse::initFilters() {
+    const int channel = DataCenter::selectedChannel;
+    const auto& equalizer = Equalizer::instance();
+    auto& s = state();
+    for (std::size_t band = 0; band < bandFilters; ++band) {
+        const int b = static_cast<int>(band);
+        evaluate(filters::peekFilter(equalizer.frequency(channel, b),
+                                     equalizer.qValue(channel, b) + nudge,
+                                     equalizer.gain(channel, b) + nudge),
+                 s.magnitudes[band]);
+    }
+    evaluate(filters::highpassFilter(CrossOver::getHighOrder(channel),
+                                     CrossOver::getHighFrequency(channel)),
+             s.magnitudes[highPassFilter]);
+    evaluate(filters::lowpassFilter(CrossOver::getLowOrder(channel),
+                                    CrossOver::getLowFrequency(channel)),
+             s.magnitudes[lowPassFilter]);
+    updateResponse();
+}
