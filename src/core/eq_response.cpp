@@ -21,6 +21,8 @@ struct Grid {
     // cos(k w) and sin(k w) for k = 0 to 4: the powers of e^-iw without their sign.
     std::array<Table, tabulatedPowers> cosines{};
     std::array<Table, tabulatedPowers> sines{};
+    // cos w - 1, without the cancellation of subtracting it.
+    Table cosineMinusOne{};
 
     Grid() {
         w = filters::logspace(filters::log10(0.0007123792865282978),
@@ -32,6 +34,10 @@ struct Grid {
                 cosines[k][i] = std::cos(angle);
                 sines[k][i] = std::sin(angle);
             }
+        }
+        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+            const double half = std::sin(w[i].real() / 2.0);
+            cosineMinusOne[i] = -2.0 * half * half;
         }
     }
 };
@@ -116,6 +122,30 @@ void evaluate(const filters::TransferFunction& filter, Table& magnitude) {
     }
 }
 
+// |e^iw - c|^2 for every root c: (cos w - 1 + (1 - Re c))^2 + (sin w - Im c)^2, so that roots
+// next to z = 1 lose nothing to cancellation.
+void multiplyByRootDistances(const ComplexArray& roots, Table& product, bool divide) {
+    const auto& g = grid();
+    for (const auto& root : roots) {
+        const double offset = 1.0 - root.real();
+        const double imaginary = root.imag();
+        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+            const double real = g.cosineMinusOne[i] + offset;
+            const double sine = g.sines[1][i] - imaginary;
+            const double distance = real * real + sine * sine;
+            product[i] = divide ? product[i] / distance : product[i] * distance;
+        }
+    }
+}
+
+// Crossovers are evaluated from their zeros and poles: the expanded polynomials of order 3 and 4
+// nearly cancel at low frequencies, the factors do not.
+void evaluate(const filters::Zpk& filter, Table& magnitude) {
+    magnitude.fill(filter.gain * filter.gain);
+    multiplyByRootDistances(filter.zeros, magnitude, false);
+    multiplyByRootDistances(filter.poles, magnitude, true);
+}
+
 }  // namespace
 
 const ComplexArray& EqResponse::W() {
@@ -143,7 +173,7 @@ void EqResponse::changePeekFilter(int band, int frequency, double gain, double q
 void EqResponse::changePassFilter(std::string_view kind, int order, int frequency) {
     const bool high = kind == "high";
     const auto filter =
-        high ? filters::highpassFilter(order, frequency) : filters::lowpassFilter(order, frequency);
+        high ? filters::highpassZpk(order, frequency) : filters::lowpassZpk(order, frequency);
     evaluate(filter, state().magnitudes[high ? highPassFilter : lowPassFilter]);
     updateResponse();
 }
@@ -174,11 +204,11 @@ void EqResponse::initFilters() {
                                      equalizer.gain(channel, b) + nudge),
                  s.magnitudes[band]);
     }
-    evaluate(filters::highpassFilter(CrossOver::getHighOrder(channel),
-                                     CrossOver::getHighFrequency(channel)),
+    evaluate(filters::highpassZpk(CrossOver::getHighOrder(channel),
+                                  CrossOver::getHighFrequency(channel)),
              s.magnitudes[highPassFilter]);
-    evaluate(filters::lowpassFilter(CrossOver::getLowOrder(channel),
-                                    CrossOver::getLowFrequency(channel)),
-             s.magnitudes[lowPassFilter]);
+    evaluate(
+        filters::lowpassZpk(CrossOver::getLowOrder(channel), CrossOver::getLowFrequency(channel)),
+        s.magnitudes[lowPassFilter]);
     updateResponse();
 }

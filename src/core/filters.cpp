@@ -169,12 +169,20 @@ ComplexArray freqz(const ComplexArray& b, const ComplexArray& a, const ComplexAr
     return polyval(b.reversed(), z) / polyval(a.reversed(), z);
 }
 
+Zpk lowpassZpk(int order, double cutoff) {
+    return bilinearZpk(lowpass(buttap(order), prewarped(cutoff)));
+}
+
+Zpk highpassZpk(int order, double cutoff) {
+    return bilinearZpk(highpass(buttap(order), prewarped(cutoff)));
+}
+
 TransferFunction lowpassFilter(int order, double cutoff) {
-    return zpk2tf(bilinearZpk(lowpass(buttap(order), prewarped(cutoff))));
+    return zpk2tf(lowpassZpk(order, cutoff));
 }
 
 TransferFunction highpassFilter(int order, double cutoff) {
-    return zpk2tf(bilinearZpk(highpass(buttap(order), prewarped(cutoff))));
+    return zpk2tf(highpassZpk(order, cutoff));
 }
 
 TransferFunction peekFilter(double frequency, double q, double gain) {

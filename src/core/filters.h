@@ -52,6 +52,9 @@ ComplexArray polyval(const ComplexArray& p, const ComplexArray& x);
 // The response at the angular frequencies w (radians per sample), evaluated directly.
 ComplexArray freqz(const ComplexArray& b, const ComplexArray& a, const ComplexArray& w);
 
+// The digital Butterworth filters as zeros, poles and gain, and as transfer functions.
+Zpk lowpassZpk(int order, double cutoff);
+Zpk highpassZpk(int order, double cutoff);
 TransferFunction lowpassFilter(int order, double cutoff);
 TransferFunction highpassFilter(int order, double cutoff);
 // One peaking section: centre frequency in Hz, quality factor, gain in dB.
