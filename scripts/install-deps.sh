@@ -20,6 +20,9 @@ packages=(
     nlohmann-json3-dev
     clang
     libclang-rt-14-dev
+    dbus
+    python3-dbus
+    python3-dbusmock
     fonts-noto-cjk
     xvfb
     xauth
