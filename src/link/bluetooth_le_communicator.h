@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "core/communicator.h"
+#include "core/subscription.h"
+#include "link/blue_connection_state.h"
+#include "link/scan_result.h"
+
+// The one link between the application and a processor: scans, connects, finds the processor's
+// service, switches its indications on, feeds what it indicates to the message center, and
+// writes frames one at a time in pieces of at most 20 bytes, 10 ms apart.
+class BluetoothLECommunicator : public Communicator {
+public:
+    static constexpr std::size_t pieceSize = 20;
+    static constexpr int piecePauseMs = 10;
+
+    static BluetoothLECommunicator& instance();
+
+    void startScan(std::function<void(const ScanResult&)> onResult);
+    // Stops listening to scan results; the caller stops the radio scan itself.
+    void stopListen();
+    void connect(const QString& deviceId);
+    void disconnect();
+    // Queues the frame for the connected processor; without one the frame is dropped.
+    bool sendData(const Bytes& frame) override;
+
+    const std::optional<QString>& deviceId() const { return _deviceId; }
+
+private:
+    BluetoothLECommunicator();
+
+    void _handleConnectionChange(const QString& deviceId, BlueConnectionState::Value state);
+    void _handleServiceDiscovery(const QString& deviceId, const QString& service);
+    void _handleNotifiableChange(const QString& characteristic, bool ready);
+    void _handleValueChange(const QString& deviceId, const QString& characteristic,
+                            const Bytes& value);
+
+    void _pump();
+    void _write20Bytes(Bytes frame, std::size_t offset);
+    void _frameDone();
+
+    std::optional<QString> _deviceId;
+    Subscription _scan;
+    bool _sending = false;
+    std::deque<Bytes> _queue;
+    // Changes whenever the link drops, so that the pieces still scheduled for a frame of the old
+    // link know to stop.
+    std::uint64_t _link = 0;
+};

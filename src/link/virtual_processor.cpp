@@ -1,0 +1,516 @@
+#include "link/virtual_processor.h"
+
+#include <algorithm>
+
+#include "core/byte_writer.h"
+#include "core/data_center/mode_model.h"
+#include "core/field_codec.h"
+#include "core/message2/image_mode_block.h"
+#include "core/message2/surround_bass_block.h"
+#include "core/scheduler.h"
+#include "core/utf8.h"
+
+namespace {
+
+constexpr std::uint8_t commandStart = 0xEE;
+constexpr std::uint8_t answerStart = 0xEF;
+constexpr std::uint8_t imageStart = 0xFA;
+constexpr std::size_t pieceSize = 20;
+constexpr int quarterDb = 25;
+
+enum Code {
+    effect = 0x01,
+    mute = 0x03,
+    source = 0x05,
+    masterVolume = 0x07,
+    mix = 0x0D,
+    noise = 0x0E,
+    reset = 0x0F,
+    crossOver = 0x51,
+    gain = 0xE0,
+    qValue = 0xE1,
+    frequency = 0xE2,
+    panoramic = 0xE3,
+    authenticate = 0xF0,
+    password = 0xF1,
+    frequencyMix = 0xF2,
+    save = 0xF3,
+    renameChannel = 0xF4,
+    bluetoothSlave = 0xF5,
+    greeting = 0xF7,
+    mixMask = 0xF8,
+    reserve1 = 0xFA,
+    reserve3 = 0xFC,
+    ack = 0xFD,
+};
+enum Answer { deviceInfo = 0x09, reply = 0xF6, bandCheck = 0xF9, reserveNames = 0xFE };
+enum SubCode { imageSubCode = 0, ackSubCode = 1, importSubCode = 2, surroundBassSubCode = 3 };
+
+Bytes answerFrame(int code, const Bytes& payload) {
+    ByteWriter writer;
+    writer.u8(answerStart).u8(code).u8(static_cast<std::int64_t>(payload.size())).bytes(payload);
+    writer.u8(checksum(payload));
+    return writer.take();
+}
+
+Bytes imageFrame(const Bytes& payload) {
+    const auto body = static_cast<std::int64_t>(payload.size()) + 1;
+    ByteWriter writer;
+    writer.u8(imageStart).u16(body);
+    writer.u8(checksum(writer.data())).bytes(payload).u8(checksum(payload));
+    return writer.take();
+}
+
+// The length of the complete frame at the front of `input`: 0 while it is incomplete, -1 when the
+// front byte cannot start a frame or the frame is damaged (one byte is then dropped).
+long frameLength(const Bytes& input) {
+    if (input[0] == commandStart) {
+        if (input.size() < 4) {
+            return 0;
+        }
+        const std::size_t length = input[2] + 4U;
+        if (input.size() < length) {
+            return 0;
+        }
+        const auto payload = std::span(input).subspan(3, input[2]);
+        return checksum(payload) == input[length - 1] ? static_cast<long>(length) : -1;
+    }
+    if (input[0] == imageStart) {
+        if (input.size() < 4) {
+            return 0;
+        }
+        if (checksum(std::span(input).first(3)) != input[3]) {
+            return -1;
+        }
+        const std::size_t length = input[1] * 256U + input[2] + 4U;
+        if (input.size() < length) {
+            return 0;
+        }
+        const auto payload = std::span(input).subspan(4, length - 5);
+        return length >= 6 && checksum(payload) == input[length - 1] ? static_cast<long>(length)
+                                                                     : -1;
+    }
+    return -1;
+}
+
+int channelLimit(const VirtualProcessorOptions& options, int channel) {
+    return options.bandLimits[static_cast<std::size_t>(channel / 2)];
+}
+
+}  // namespace
+
+VirtualProcessor::VirtualProcessor(VirtualProcessorOptions options)
+    : _options(std::move(options)), _state(VirtualProcessorState::carInstallation()) {
+    _state.password = _options.password;
+}
+
+void VirtualProcessor::attach(Indicate indicate) {
+    ++_link;
+    _indicate = std::move(indicate);
+    _input.clear();
+    _pieces.clear();
+    _sending = false;
+    _authenticated = false;
+}
+
+void VirtualProcessor::detach() {
+    ++_link;
+    _indicate = {};
+    _input.clear();
+    _pieces.clear();
+    _sending = false;
+    _authenticated = false;
+}
+
+void VirtualProcessor::receive(std::span<const std::uint8_t> piece) {
+    _input.insert(_input.end(), piece.begin(), piece.end());
+    _takeFrames();
+}
+
+void VirtualProcessor::_takeFrames() {
+    while (!_input.empty()) {
+        const auto length = frameLength(_input);
+        if (length == 0) {
+            return;
+        }
+        if (length < 0) {
+            _input.erase(_input.begin());
+            continue;
+        }
+        const Bytes frame(_input.begin(), _input.begin() + length);
+        _input.erase(_input.begin(), _input.begin() + length);
+        try {
+            if (frame[0] == imageStart) {
+                _handleImport(std::span(frame).subspan(4, frame.size() - 5));
+            } else {
+                ByteReader payload(
+                    std::span<const std::uint8_t>(frame).subspan(3, frame.size() - 4));
+                _handleCommand(frame[1], payload);
+            }
+        } catch (const std::exception&) {
+            // A frame that does not decode is ignored, as a processor would.
+        }
+    }
+}
+
+void VirtualProcessor::_handleCommand(int code, ByteReader& payload) {
+    if (code == greeting) {
+        _greet();
+        return;
+    }
+    if (code == authenticate) {
+        payload.u8();
+        _authenticate(payload.u32());
+        return;
+    }
+    if (!_authenticated) {
+        return;
+    }
+    _handleParameter(code, payload);
+}
+
+void VirtualProcessor::_handleParameter(int code, ByteReader& payload) {
+    auto& mode = _state.currentMode();
+    if (code >= 0x10 && code < 0x20) {
+        mode.volumes[static_cast<std::size_t>(code - 0x10)] = payload.i8() * quarterDb;
+    } else if (code >= 0x20 && code < 0x30) {
+        mode.delays[static_cast<std::size_t>(code - 0x20)] = payload.u16();
+    } else if (code >= 0x30 && code < 0x40) {
+        mode.phases[static_cast<std::size_t>(code - 0x30)] = payload.u8();
+    } else if ((code >= 0x40 && code < 0x50) || (code >= 0x70 && code < 0x90) || code == gain ||
+               code == qValue || code == frequency) {
+        _handleEqualizer(code, payload);
+    } else if (code >= reserve1 && code <= reserve3) {
+        _state.reserveFlags[static_cast<std::size_t>(code - reserve1)] = payload.u8() == 1;
+    } else {
+        switch (code) {
+            case effect: {
+                const int slot = payload.u8();
+                if (slot < modeCount) {
+                    _state.current = slot;
+                }
+                break;
+            }
+            case mute: {
+                const int channel = payload.u8();
+                _state.mutes.at(static_cast<std::size_t>(channel)) = payload.u8();
+                break;
+            }
+            case source:
+                _state.source = payload.u8();
+                break;
+            case masterVolume:
+                mode.masterVolume = payload.i8();
+                break;
+            case mix: {
+                const int wireKind = payload.u8();
+                const int wireInput = payload.u8();
+                const int output = payload.u8();
+                const int level = payload.u8();
+                const bool mixSlot = wireKind == 2 && wireInput >= 2;
+                const int kind = mixSlot ? 3 : wireKind;
+                const int row = mixSlot ? wireInput - 2 : wireInput;
+                mode.routes(kind, row).at(static_cast<std::size_t>(output)) = level & 0x7F;
+                mode.input(kind, row).phase = level >> 7;
+                break;
+            }
+            case noise:
+                FieldCodec::readNoises(payload, mode.noises);
+                break;
+            case reset:
+                _state.resetToFactory();
+                _send(imageFrame(imagePayload()));
+                break;
+            case crossOver: {
+                auto& filters = mode.crossOvers.at(payload.u8());
+                filters.highFrequency = payload.u16();
+                filters.highSlope = payload.i8();
+                filters.lowFrequency = payload.u16();
+                filters.lowSlope = payload.i8();
+                break;
+            }
+            case panoramic: {
+                const int item = payload.u8();
+                _applyPanoramic(item, payload.i16());
+                break;
+            }
+            case password:
+                _state.password = payload.u32();
+                break;
+            case frequencyMix:
+                for (auto& value : mode.frequencyMix) {
+                    value = payload.i8();
+                }
+                break;
+            case save: {
+                const int slot = payload.u8();
+                if (slot < modeCount) {
+                    _state.modes[static_cast<std::size_t>(slot)] = mode;
+                    _state.savedModes |= 1 << slot;
+                }
+                break;
+            }
+            case renameChannel: {
+                const int kind = payload.u8();
+                const int channel = payload.u8();
+                const auto raw = payload.text(FieldCodec::nameSize);
+                if (utf8::isValid(raw) && channel < outputCount) {
+                    auto& names = kind == 0 ? _state.inputNames : _state.outputNames;
+                    names[static_cast<std::size_t>(channel)] = utf8::withoutNul(raw);
+                }
+                break;
+            }
+            case bluetoothSlave:
+                _state.bluetoothSlave = payload.u8() != 0;
+                break;
+            case mixMask:
+                for (auto& slotSource : mode.mixMap) {
+                    slotSource = FieldCodec::readIndexOrNone(payload, highLevelInputCount);
+                }
+                break;
+            case ack:
+                if (payload.u8() == bandCheck) {
+                    _lastBandCheckAnswer = payload.u8();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void VirtualProcessor::_handleEqualizer(int code, ByteReader& payload) {
+    auto& mode = _state.currentMode();
+    if (code == gain || code == qValue || code == frequency) {
+        const int channel = payload.u8();
+        const int band = payload.u8();
+        auto& b = mode.equalizers.at(static_cast<std::size_t>(channel))
+                      .at(static_cast<std::size_t>(band));
+        if (code == gain) {
+            _setGain(channel, band, payload.i16());
+            _checkBands(channel);
+        } else if (code == qValue) {
+            b.q = payload.u8();
+        } else {
+            b.frequency = payload.u16();
+        }
+        return;
+    }
+    const int base = code < 0x50 ? 0x40 : code < 0x80 ? 0x70 : 0x80;
+    const int channel = code - base;
+    auto& bands = mode.equalizers.at(static_cast<std::size_t>(channel));
+    for (auto& b : bands) {
+        if (base == 0x40) {
+            b.gain = payload.i16();
+        } else if (base == 0x70) {
+            b.q = payload.u8();
+        } else {
+            b.frequency = payload.u16();
+        }
+    }
+    FieldCodec::readBandMask(payload, bands);
+    if (base == 0x40) {
+        _checkBands(channel);
+    }
+}
+
+// A processor switches a band on with a non-zero gain while the channel has room, and off at 0.
+void VirtualProcessor::_setGain(int channel, int band, int value) {
+    auto& bands = _state.currentMode().equalizers.at(static_cast<std::size_t>(channel));
+    auto& b = bands.at(static_cast<std::size_t>(band));
+    b.gain = value;
+    if (value == 0) {
+        b.enabled = 0;
+        return;
+    }
+    const auto active = std::count_if(bands.begin(), bands.end(),
+                                      [](const EqualizerModel& m) { return m.enabled == 1; });
+    if (active < channelLimit(_options, channel)) {
+        b.enabled = 1;
+    }
+}
+
+void VirtualProcessor::_checkBands(int channel) {
+    const auto& bands = _state.currentMode().equalizers.at(static_cast<std::size_t>(channel));
+    ByteWriter payload;
+    payload.u8(channel);
+    FieldCodec::writeBandMask(payload, bands);
+    _send(answerFrame(bandCheck, payload.data()));
+}
+
+void VirtualProcessor::_applyPanoramic(int item, int value) {
+    auto& settings = _state.currentMode().panoramic;
+    auto& bass = settings.dBass;
+    static constexpr std::array<int DBassModel::*, 11> bassFields = {
+        &DBassModel::isOn,     &DBassModel::ch1,   &DBassModel::ch2,     &DBassModel::center,
+        &DBassModel::strength, &DBassModel::limit, &DBassModel::lp,      &DBassModel::hp,
+        &DBassModel::harm,     &DBassModel::mode,  &DBassModel::harmMode};
+    static constexpr std::array<int SurroundModel::*, 6> surroundTail = {
+        &SurroundModel::centerOutput, &SurroundModel::surroundOutput, &SurroundModel::effect,
+        &SurroundModel::strength,     &SurroundModel::gain,           &SurroundModel::mode};
+    if (item == 0) {
+        const int capable =
+            VirtualProcessorOptions::surroundCapable | VirtualProcessorOptions::bassCapable;
+        if ((_options.flags & capable) != 0) {
+            _send(imageFrame(surroundBassPayload()));
+        }
+    } else if (item <= 11) {
+        bass.*bassFields[static_cast<std::size_t>(item - 1)] = value;
+    } else if (item == 12) {
+        settings.surround.isOn = value;
+    } else if (item <= 28) {
+        settings.surround.channel(item - 12) = value;
+    } else if (item >= 30 && item <= 35) {
+        settings.surround.*surroundTail[static_cast<std::size_t>(item - 30)] = value;
+    }
+}
+
+void VirtualProcessor::_handleImport(std::span<const std::uint8_t> payload) {
+    ByteReader reader(payload);
+    if (reader.u8() != importSubCode) {
+        return;
+    }
+    const int slice = payload.size() > 1 ? payload[1] : -1;
+    if (slice >= 0 && slice < modeCount) {
+        ModeModel mode = _state.modes[static_cast<std::size_t>(slice)];
+        ImageModeBlock::read(reader, mode, _options.protocolVersion);
+        if (_options.protocolVersion > 2) {
+            mode.panoramic = SurroundBassBlock::read(reader);
+        }
+        _state.modes[static_cast<std::size_t>(slice)] = mode;
+    } else {
+        reader.u8();
+        const int newSource = reader.u8();
+        const bool slave = reader.u8() != 0;
+        const int saved = reader.u8();
+        auto inputs = FieldCodec::readNames(reader);
+        auto outputs = FieldCodec::readNames(reader);
+        _state.source = newSource;
+        _state.bluetoothSlave = slave;
+        _state.savedModes = saved;
+        _state.inputNames = std::move(inputs);
+        _state.outputNames = std::move(outputs);
+    }
+    ++_importedSlices;
+    _send(imageFrame({ackSubCode}));
+}
+
+void VirtualProcessor::_greet() {
+    if (_state.password) {
+        _sendReply(1);
+        return;
+    }
+    _sendReply(0);
+    _sendWelcome();
+}
+
+void VirtualProcessor::_authenticate(std::uint32_t typed) {
+    if (_state.password && typed != *_state.password) {
+        _sendReply(2);
+        return;
+    }
+    _sendReply(0);
+    _sendWelcome();
+}
+
+void VirtualProcessor::_sendWelcome() {
+    _authenticated = true;
+    ByteWriter identity;
+    identity.u8(_options.protocolVersion).u8(0).u8(0);
+    identity.paddedText(_options.model, 10).paddedText(_options.firmware, 16);
+    identity.bytes(Bytes(35, 0));
+    _send(answerFrame(deviceInfo, identity.data()));
+    ByteWriter names;
+    for (const auto& name : _options.reserveNames) {
+        names.paddedText(name, 20);
+    }
+    _send(answerFrame(reserveNames, names.data()));
+    _send(imageFrame(imagePayload()));
+}
+
+void VirtualProcessor::_sendReply(int result) {
+    _send(answerFrame(reply, {static_cast<std::uint8_t>(result), 0, 0}));
+}
+
+Bytes VirtualProcessor::imagePayload() const {
+    const int version = _options.protocolVersion;
+    const auto& a = _options.activation;
+    ByteWriter writer;
+    writer.u8(imageSubCode).u8(version).u16(_options.flags).u16(0);
+    writer.u16(a.year).u8(a.month).u8(a.day).u8(a.hour).u8(a.minute).u8(a.second);
+    writer.bytes(Bytes(8, 0));
+    for (const auto muted : _state.mutes) {
+        writer.u8(muted);
+    }
+    if (version == 1) {
+        writer.bytes(Bytes(16, 0));
+    } else {
+        for (const auto mask : _options.masks) {
+            writer.u16(mask);
+        }
+    }
+    writer.u8(_options.eqBandCount);
+    for (const auto limit : _options.bandLimits) {
+        writer.u8(limit);
+    }
+    for (int slot = 0; slot < modeCount; ++slot) {
+        ImageModeBlock::write(writer, _state.modes[static_cast<std::size_t>(slot)], slot, version);
+    }
+    writer.u8(_state.source).u8(_state.bluetoothSlave ? 1 : 0).u8(_state.savedModes);
+    FieldCodec::writeNames(writer, _state.inputNames);
+    FieldCodec::writeNames(writer, _state.outputNames);
+    if (version != 1) {
+        int bits = 0;
+        for (std::size_t i = 0; i < _state.reserveFlags.size(); ++i) {
+            bits |= (_state.reserveFlags[i] ? 1 : 0) << i;
+        }
+        writer.u8(bits);
+    }
+    writer.u8(_state.current);
+    return writer.take();
+}
+
+Bytes VirtualProcessor::surroundBassPayload() const {
+    ByteWriter writer;
+    writer.u8(surroundBassSubCode);
+    for (const auto& mode : _state.modes) {
+        SurroundBassBlock::write(writer, mode.panoramic);
+    }
+    return writer.take();
+}
+
+void VirtualProcessor::_send(const Bytes& frame) {
+    if (!_indicate) {
+        return;
+    }
+    for (std::size_t at = 0; at < frame.size(); at += pieceSize) {
+        const auto end = std::min(frame.size(), at + pieceSize);
+        _pieces.emplace_back(frame.begin() + static_cast<std::ptrdiff_t>(at),
+                             frame.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    if (!_sending) {
+        _sending = true;
+        const auto link = _link;
+        Scheduler::after(_options.paceMs, [this, link] {
+            if (link == _link) {
+                _sendNext();
+            }
+        });
+    }
+}
+
+void VirtualProcessor::_sendNext() {
+    if (_pieces.empty() || !_indicate) {
+        _sending = false;
+        return;
+    }
+    const auto piece = std::move(_pieces.front());
+    _pieces.pop_front();
+    _indicate(piece);
+    const auto link = _link;
+    Scheduler::after(_options.paceMs, [this, link] {
+        if (link == _link) {
+            _sendNext();
+        }
+    });
+}

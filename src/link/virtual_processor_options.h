@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/local_date_time.h"
+
+// What kind of processor the virtual processor plays.
+struct VirtualProcessorOptions {
+    enum Flag {
+        routeEditable = 1 << 0,
+        eqLinkForced = 1 << 2,
+        surroundCapable = 1 << 3,
+        bassCapable = 1 << 4
+    };
+
+    std::string name = "KESTOVAR DSP-16 Demo";
+    std::string deviceId = "DE:M0:00:00:00:16";
+    int protocolVersion = 3;
+    int flags = routeEditable | surroundCapable | bassCapable;
+    // High-level inputs, outputs, low-level inputs, digital inputs, mix slots, sources, two spare.
+    std::array<int, 8> masks = {0xFFFF, 0xFFFF, 0x000F, 0x0003, 0x003F, 0x001F, 0, 0};
+    int eqBandCount = 36;
+    // The most bands that may be on at once, per channel pair.
+    std::array<int, 8> bandLimits = {36, 36, 36, 36, 36, 36, 36, 36};
+    // None: the processor accepts every connection.
+    std::optional<std::uint32_t> password = 123456;
+    std::array<std::string, 3> reserveNames = {"Loudness", "Night Mode", ""};
+    std::string model = "VDSP-16";
+    std::string firmware = "2.6.0 demo";
+    LocalDateTime activation = {2025, 9, 12, 10, 30, 0};
+    // Milliseconds between two indications of at most 20 bytes.
+    int paceMs = 2;
+};

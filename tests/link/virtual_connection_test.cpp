@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "core/broadcast_receiver.h"
+#include "core/config/config7.h"
+#include "core/console_capture.h"
+#include "core/data_center/data_center.h"
+#include "core/manual_scheduler.h"
+#include "core/message/authenticate_message.h"
+#include "core/message/reset_message.h"
+#include "core/message/save_message.h"
+#include "core/message2/import_message.h"
+#include "core/message_center.h"
+#include "core/models/cross_over.h"
+#include "core/models/device.h"
+#include "core/models/effect.h"
+#include "core/models/equalizer.h"
+#include "core/models/mix.h"
+#include "core/topics.h"
+#include "link/bluetooth_le.h"
+#include "link/bluetooth_le_communicator.h"
+#include "link/virtual_plugin.h"
+#include "support/store_filler.h"
+
+namespace {
+
+// The application's side of a whole connection against the virtual processor, on the manual
+// clock: bridge, communicator, device object and store as the application runs them.
+class VirtualConnectionTest : public ::testing::Test {
+protected:
+    VirtualConnectionTest() {
+        BluetoothLE::installPlugin(&plugin);
+        Device::instance();
+        auto& hub = BroadcastReceiver::instance();
+        hub.subscribe<int>(topicAuthenticate, [this](int v) {
+            events.push_back("authenticate " + std::to_string(v));
+            // What the device dialog does with a wrong password.
+            if (v == -1) {
+                link.disconnect();
+            }
+        });
+        hub.subscribe<int>(topicInitFinished, [this](int) {
+            events.push_back(std::string("init-finished, initialized ") +
+                             (DataCenter::initialized ? "yes" : "no"));
+        });
+        hub.subscribe<int>(topicConnection,
+                           [this](int v) { events.push_back("connection " + std::to_string(v)); });
+    }
+    ~VirtualConnectionTest() override { BluetoothLE::installPlugin(nullptr); }
+
+    VirtualProcessor& processor() { return plugin.processor(); }
+
+    void connectAndAuthenticate(std::uint32_t password) {
+        link.connect(plugin.deviceId());
+        clock.advance(200);
+        MessageCenter::sendMessage(AuthenticateMessage(password));
+        // The image of some 18 kB arrives in 20-byte indications 2 ms apart.
+        clock.advance(5000);
+    }
+
+    bool contains(const std::string& event) const {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+
+    ManualScheduler clock;
+    VirtualPlugin plugin;
+    BluetoothLECommunicator& link = BluetoothLECommunicator::instance();
+    ConsoleCapture console;
+    std::vector<std::string> events;
+};
+
+TEST_F(VirtualConnectionTest, AWholeConnectionFromScanToTheSurroundBassBlock) {
+    std::vector<std::string> found;
+    link.startScan([&](const ScanResult& r) { found.push_back(r.name.toStdString()); });
+    clock.advance(650);
+    link.stopListen();
+    BluetoothLE::stopScan();
+    clock.advance(1000);
+    EXPECT_EQ(found.size(), 3U);
+    EXPECT_EQ(found.at(0), "KESTOVAR DSP-16 Demo");
+
+    link.connect(plugin.deviceId());
+    clock.advance(200);
+    EXPECT_TRUE(DataCenter::connected);
+    EXPECT_TRUE(console.contains("_handleServiceDiscovery " + plugin.deviceId().toStdString() +
+                                 ", 0000180a-0000-1000-8000-00805f9b34fb"));
+    ASSERT_TRUE(contains("authenticate 0"));  // the processor asks for its password
+
+    const auto today = LocalDateTime::now();
+    const auto greeting =
+        std::find_if(console.lines().begin(), console.lines().end(),
+                     [](const std::string& l) { return l.rfind("SENDING: eef708", 0) == 0; });
+    ASSERT_NE(greeting, console.lines().end());
+    char date[16];
+    std::snprintf(date, sizeof date, "11%04x%02x%02x", today.year, today.month, today.day);
+    EXPECT_EQ(greeting->substr(15, 10), date);
+
+    MessageCenter::sendMessage(AuthenticateMessage(111111));
+    clock.advance(500);
+    EXPECT_TRUE(contains("authenticate -1"));
+    EXPECT_FALSE(DataCenter::connected);
+
+    events.clear();
+    connectAndAuthenticate(123456);
+    EXPECT_TRUE(contains("authenticate 1"));
+    EXPECT_EQ(DataCenter::modelName, "VDSP-16");
+    EXPECT_EQ(DataCenter::protocolVersion, 3);
+    EXPECT_EQ(DataCenter::reserveButtons[1], "Night Mode");
+    EXPECT_DOUBLE_EQ(DataCenter::initProgress, 1.0);
+    // The download is finished before the image is applied.
+    const auto finished = std::find(events.begin(), events.end(), "init-finished, initialized no");
+    const auto applied = std::find(events.begin(), events.end(), "connection 3");
+    ASSERT_NE(finished, events.end());
+    ASSERT_NE(applied, events.end());
+    EXPECT_LT(finished, applied);
+    EXPECT_TRUE(DataCenter::initialized);
+    EXPECT_EQ(DataCenter::outputNames[0], "Tweeter L");
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[0], (CrossOverModel{3500, -24, 20000, 0}));
+    EXPECT_EQ(DataCenter::modes[1].panoramic, processor().state().modes[1].panoramic);
+    EXPECT_EQ(DataCenter::modes[1].panoramic.dBass.isOn, 1);
+}
+
+TEST_F(VirtualConnectionTest, EditsReachTheProcessorAndAReconnectShowsThem) {
+    connectAndAuthenticate(123456);
+    ASSERT_TRUE(DataCenter::initialized);
+
+    Equalizer::setGain({2}, 20, -4.5);
+    CrossOver::setLowSlope({4}, -18);
+    Mix::setPercentage(3, 1, 4, 75);
+    clock.advance(300);
+    const auto& mode = processor().state().modes[0];
+    EXPECT_EQ(mode.equalizers[2][20].gain, -450);
+    EXPECT_EQ(mode.equalizers[2][20].enabled, 1);
+    EXPECT_EQ(mode.crossOvers[4].lowSlope, -18);
+    EXPECT_EQ(mode.mixRoutes[1][4], 75);
+    // The processor checks the bands it switched on; the application agrees.
+    EXPECT_EQ(processor().lastBandCheckAnswer(), 0);
+
+    Effect::saveTo(3);
+    MessageCenter::sendMessage(SaveMessage(3));
+    Effect::set(3);
+    clock.advance(300);
+    EXPECT_EQ(processor().state().current, 3);
+    EXPECT_EQ(processor().state().modes[3].equalizers[2][20].gain, -450);
+    EXPECT_NE(processor().state().savedModes & (1 << 3), 0);
+
+    link.disconnect();
+    clock.advance(100);
+    DataCenter::modes = {};
+    connectAndAuthenticate(123456);
+    EXPECT_EQ(DataCenter::modeIndex, 3);
+    EXPECT_EQ(DataCenter::activeMode.equalizers[2][20].gain, -450);
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[4].lowSlope, -18);
+}
+
+TEST_F(VirtualConnectionTest, AnImportReplacesTheProcessorsModesAndNames) {
+    connectAndAuthenticate(123456);
+    StoreFiller(5).fill();
+    const auto file = Config7::encode();
+    ASSERT_TRUE(Config7::load(file));
+
+    int acknowledged = 0;
+    BroadcastReceiver::instance().subscribe<int>(topicImport, [&](int) {
+        ++acknowledged;
+        if (acknowledged < ImportMessage::sliceCount) {
+            MessageCenter::sendMessage(ImportMessage(acknowledged));
+        }
+    });
+    MessageCenter::sendMessage(ImportMessage(0));
+    clock.advance(10000);
+
+    EXPECT_EQ(acknowledged, 8);
+    EXPECT_EQ(processor().importedSlices(), 8);
+    for (int slot = 0; slot < modeCount; ++slot) {
+        auto expected = DataCenter::modes[slot];
+        for (auto& input : expected.highLevelInputs)
+            input.disabled = 0;
+        EXPECT_EQ(processor().state().modes[slot], expected) << slot;
+    }
+    EXPECT_EQ(processor().state().outputNames, DataCenter::outputNames);
+    EXPECT_EQ(processor().state().source, DataCenter::source);
+}
+
+TEST_F(VirtualConnectionTest, ThePasswordNeverAppearsOnTheConsole) {
+    connectAndAuthenticate(654321);
+    connectAndAuthenticate(123456);
+    ASSERT_TRUE(DataCenter::initialized);
+    for (const auto& line : console.lines()) {
+        for (const auto* secret : {"123456", "654321", "01e240", "09fbf1"}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(VirtualConnectionTest, AFactoryResetIsFollowedByANewImage) {
+    connectAndAuthenticate(123456);
+    MessageCenter::sendMessage(ResetMessage());
+    clock.advance(5000);
+    EXPECT_EQ(DataCenter::modes[0], ModeModel());
+    EXPECT_EQ(DataCenter::outputNames[0], "Tweeter L");
+}
+
+}  // namespace
