@@ -1,10 +1,12 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
 
+#include "cli/device_session.h"
 #include "cli/store_json.h"
 #include "core/config/config.h"
 #include "core/config/config7.h"
@@ -13,6 +15,11 @@
 #include "core/eq_response.h"
 #include "core/message2/import_message.h"
 #include "core/message2/load_message.h"
+#include "core/models/device.h"
+#include "core/scheduler.h"
+#include "link/bluetooth_le.h"
+#include "link/bluetooth_le_communicator.h"
+#include "link/virtual_plugin.h"
 
 namespace {
 
@@ -35,6 +42,16 @@ const std::map<std::string, std::string, std::less<>> helpTexts = {
      "kestovar-cli import-slices FILE.tuner --protocol N\n"
      "  Prints the eight import frames for protocol version N in hexadecimal,\n"
      "  one per line.\n"},
+    {"scan",
+     "kestovar-cli scan [--seconds N] [--demo]\n"
+     "  Lists the processors in range (name and id), scanning for N seconds (default 5).\n"},
+    {"pull",
+     "kestovar-cli pull (--device ID | --demo) OUT.tuner\n"
+     "  Connects, receives the processor's settings and writes them as a preset file.\n"},
+    {"push",
+     "kestovar-cli push (--device ID | --demo) IN.tuner [--pull OUT.tuner]\n"
+     "  Connects and imports the preset file into the processor; with --pull it then\n"
+     "  reconnects and pulls the settings back into OUT.tuner.\n"},
     {"response",
      "kestovar-cli response FILE.tuner --mode M --channel C\n"
      "  Prints the EQ curve of output C (0 to 15) in mode M (0 to 5) as 1024\n"
@@ -46,7 +63,11 @@ std::string overview() {
     for (const auto& [name, help] : helpTexts) {
         text += help;
     }
-    text += "\nkestovar-cli COMMAND --help describes one command.\n";
+    text +=
+        "\nkestovar-cli COMMAND --help describes one command.\n"
+        "\nThe connection password comes from the environment variable KESTOVAR_PASSWORD or,\n"
+        "when that is unset, from a prompt. --demo uses a virtual processor in this process;\n"
+        "its password is 123456.\n";
     return text;
 }
 
@@ -68,7 +89,45 @@ bool wantsHelp(const std::vector<std::string>& arguments) {
            std::find(arguments.begin(), arguments.end(), "-h") != arguments.end();
 }
 
+// The arguments of a command that talks to a processor: options with a value, the --demo flag,
+// and the rest in order.
+struct Arguments {
+    std::map<std::string, std::string, std::less<>> options;
+    bool demo = false;
+    std::vector<std::string> positional;
+    bool valid = true;
+
+    Arguments(const std::vector<std::string>& arguments,
+              std::initializer_list<std::string_view> withValue) {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const auto& argument = arguments[i];
+            if (argument == "--demo") {
+                demo = true;
+            } else if (std::find(withValue.begin(), withValue.end(), argument) != withValue.end() &&
+                       i + 1 < arguments.size()) {
+                options[argument] = arguments[++i];
+            } else if (argument.rfind("--", 0) == 0) {
+                valid = false;
+            } else {
+                positional.push_back(argument);
+            }
+        }
+    }
+
+    // Exactly one of --device ID and --demo.
+    bool hasTarget() const { return demo != options.contains("--device"); }
+};
+
 }  // namespace
+
+Cli::Cli(std::ostream& out, std::ostream& err, Environment environment)
+    : _out(out), _err(err), _environment(std::move(environment)) {}
+
+Cli::~Cli() {
+    if (_plugin) {
+        BluetoothLE::installPlugin(nullptr);
+    }
+}
 
 int Cli::run(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
@@ -104,6 +163,15 @@ int Cli::run(const std::vector<std::string>& arguments) {
     }
     if (command == "response") {
         return response(rest);
+    }
+    if (command == "scan") {
+        return scan(rest);
+    }
+    if (command == "pull") {
+        return pull(rest);
+    }
+    if (command == "push") {
+        return push(rest);
     }
     return importSlices(rest);
 }
@@ -228,4 +296,104 @@ int Cli::response(const std::vector<std::string>& arguments) {
         _out << line.data();
     }
     return success;
+}
+
+bool Cli::_usePlugin(bool demo) {
+    if (_plugin && _pluginIsDemo == demo) {
+        return true;
+    }
+    BluetoothLE::installPlugin(nullptr);
+    if (demo) {
+        _plugin = std::make_unique<VirtualPlugin>();
+    } else if (_environment.radio) {
+        _plugin = _environment.radio();
+    } else {
+        _plugin.reset();
+    }
+    _pluginIsDemo = demo;
+    if (!_plugin) {
+        _err << "kestovar-cli: no Bluetooth support in this build\n";
+        return false;
+    }
+    BluetoothLE::installPlugin(_plugin.get());
+    BluetoothLECommunicator::instance();
+    Device::instance();
+    if (!BluetoothLE::isAvailable()) {
+        _err << "kestovar-cli: no usable Bluetooth adapter\n";
+        return false;
+    }
+    return true;
+}
+
+int Cli::scan(const std::vector<std::string>& arguments) {
+    const Arguments parsed(arguments, {"--seconds"});
+    const auto seconds = numberIn(
+        parsed.options.contains("--seconds") ? parsed.options.at("--seconds") : "5", 1, 3600);
+    if (!parsed.valid || !parsed.positional.empty() || parsed.options.contains("--device") ||
+        !seconds) {
+        return usage("scan", "expected at most --seconds N (1 to 3600) and --demo");
+    }
+    if (!_usePlugin(parsed.demo)) {
+        return failure;
+    }
+    std::vector<ScanResult> found;
+    auto& link = BluetoothLECommunicator::instance();
+    link.startScan([&found](const ScanResult& result) {
+        const bool known = std::any_of(found.begin(), found.end(), [&](const ScanResult& r) {
+            return r.deviceId == result.deviceId;
+        });
+        if (!known) {
+            found.push_back(result);
+        }
+    });
+    bool over = false;
+    Scheduler::after(*seconds * 1000, [&over] { over = true; });
+    _environment.runUntil([&over] { return over; });
+    link.stopListen();
+    BluetoothLE::stopScan();
+    for (const auto& result : found) {
+        _out << result.name.toStdString() << "\t" << result.deviceId.toStdString() << "\n";
+    }
+    return success;
+}
+
+int Cli::pull(const std::vector<std::string>& arguments) {
+    const Arguments parsed(arguments, {"--device"});
+    if (!parsed.valid || !parsed.hasTarget() || parsed.positional.size() != 1) {
+        return usage("pull", "expected --device ID or --demo, and an output file");
+    }
+    if (!_usePlugin(parsed.demo)) {
+        return failure;
+    }
+    const auto device = parsed.demo ? static_cast<VirtualPlugin&>(*_plugin).deviceId().toStdString()
+                                    : parsed.options.at("--device");
+    return _runSession(false, device, parsed.positional[0]);
+}
+
+int Cli::push(const std::vector<std::string>& arguments) {
+    const Arguments parsed(arguments, {"--device", "--pull"});
+    if (!parsed.valid || !parsed.hasTarget() || parsed.positional.size() != 1) {
+        return usage("push", "expected --device ID or --demo, and an input file");
+    }
+    if (!_usePlugin(parsed.demo)) {
+        return failure;
+    }
+    const auto device = parsed.demo ? static_cast<VirtualPlugin&>(*_plugin).deviceId().toStdString()
+                                    : parsed.options.at("--device");
+    const auto status = _runSession(true, device, parsed.positional[0]);
+    if (status != success || !parsed.options.contains("--pull")) {
+        return status;
+    }
+    return _runSession(false, device, parsed.options.at("--pull"));
+}
+
+int Cli::_runSession(bool pushing, const std::string& deviceId, const std::string& path) {
+    std::optional<int> status;
+    const auto password = _environment.password ? _environment.password
+                                                : [] { return std::optional<std::uint32_t>(); };
+    DeviceSession session(_err, password, [&status](int result) { status = result; });
+    const auto id = QString::fromStdString(deviceId);
+    pushing ? session.push(id, path) : session.pull(id, path);
+    _environment.runUntil([&status] { return status.has_value(); });
+    return status.value_or(failure);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+class BlePlugin;
 
 // kestovar-cli: preset files, parameter images and import slices from the command line.
 // Exit status 0 on success, 1 when a file or image does not decode (the reason on `err`),
@@ -11,7 +17,18 @@ class Cli {
 public:
     enum Status { success = 0, failure = 1, usageError = 2 };
 
-    Cli(std::ostream& out, std::ostream& err) : _out(out), _err(err) {}
+    // What the commands that talk to a processor need from their surroundings.
+    struct Environment {
+        // The plugin that reaches real processors; none where there is no radio.
+        std::function<std::unique_ptr<BlePlugin>()> radio;
+        // Runs the event loop until `done` answers true.
+        std::function<void(const std::function<bool()>& done)> runUntil;
+        // The connection password, asked only when the processor wants one.
+        std::function<std::optional<std::uint32_t>()> password;
+    };
+
+    Cli(std::ostream& out, std::ostream& err, Environment environment = {});
+    ~Cli();
 
     // `arguments` without the program name.
     int run(const std::vector<std::string>& arguments);
@@ -23,6 +40,14 @@ private:
     int decodeImage(const std::vector<std::string>& arguments);
     int importSlices(const std::vector<std::string>& arguments);
     int response(const std::vector<std::string>& arguments);
+    int scan(const std::vector<std::string>& arguments);
+    int pull(const std::vector<std::string>& arguments);
+    int push(const std::vector<std::string>& arguments);
+
+    // Installs the plugin for `--demo` or `--device`; false (with the reason on `err`) when
+    // there is no way to reach a processor.
+    bool _usePlugin(bool demo);
+    int _runSession(bool push, const std::string& deviceId, const std::string& path);
 
     bool loadPreset(const std::string& path);
     bool savePreset(const std::string& path);
@@ -30,4 +55,7 @@ private:
 
     std::ostream& _out;
     std::ostream& _err;
+    Environment _environment;
+    std::unique_ptr<BlePlugin> _plugin;
+    bool _pluginIsDemo = false;
 };

@@ -203,8 +203,8 @@ void RadioPlugin::watchController(const QString& deviceId, QLowEnergyController*
             });
     connect(controller, &QLowEnergyController::errorOccurred, this,
             [this, deviceId, controller](QLowEnergyController::Error error) {
-                qCWarning(radioLog) << deviceId << "link failed:" << error
-                                    << controller->errorString();
+                qCWarning(radioLog)
+                    << deviceId << "link failed:" << error << controller->errorString();
                 fail(deviceId, controller);
             });
     connect(controller, &QLowEnergyController::discoveryFinished, this,
@@ -360,8 +360,7 @@ bool RadioPlugin::subscribe(Link& link, QLowEnergyService* service,
                             const Subscription& subscription) {
     const QLowEnergyCharacteristic characteristic =
         service->characteristic(QBluetoothUuid(subscription.characteristic));
-    const QLowEnergyDescriptor configuration =
-        characteristic.clientCharacteristicConfiguration();
+    const QLowEnergyDescriptor configuration = characteristic.clientCharacteristicConfiguration();
     if (!configuration.isValid()) {
         qCWarning(radioLog) << "no indications on" << subscription.characteristic;
         return false;

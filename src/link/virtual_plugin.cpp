@@ -48,7 +48,7 @@ QVariant VirtualPlugin::invokeMethod(const QString& method, const QVariantMap& a
                              QStringList{deviceInformationService, bleIds::service}}});
     } else if (method == QLatin1String("setNotifiable")) {
         const auto characteristic = arguments.value(QStringLiteral("characteristic")).toString();
-        Scheduler::after(notifyMs, [this, characteristic] {
+        _after(notifyMs, [this, characteristic] {
             if (!_connected) {
                 return;
             }
@@ -95,7 +95,7 @@ void VirtualPlugin::_advertise(std::uint64_t scan) {
                {QStringLiteral("deviceId"), deviceId()},
                {QStringLiteral("manufacturerData"), QByteArray::fromHex("4b5354")},
                {QStringLiteral("rssi"), rssi}});
-    Scheduler::after(advertiseMs, [this, scan] { _advertise(scan); });
+    _after(advertiseMs, [this, scan] { _advertise(scan); });
 }
 
 void VirtualPlugin::_connect(const QString& id) {
@@ -104,7 +104,7 @@ void VirtualPlugin::_connect(const QString& id) {
         _later(connectMs, connectionState(id, "disconnected"));
         return;
     }
-    Scheduler::after(connectMs, [this, id] {
+    _after(connectMs, [this, id] {
         _connected = true;
         emitEvent(connectionState(id, "connected"));
     });
@@ -117,5 +117,13 @@ void VirtualPlugin::_disconnected(const QString& id) {
 }
 
 void VirtualPlugin::_later(int delayMs, QVariantMap event) {
-    Scheduler::after(delayMs, [this, event = std::move(event)] { emitEvent(event); });
+    _after(delayMs, [this, event = std::move(event)] { emitEvent(event); });
+}
+
+void VirtualPlugin::_after(int delayMs, std::function<void()> task) {
+    Scheduler::after(delayMs, [alive = _lifetime.token(), task = std::move(task)] {
+        if (!alive.expired()) {
+            task();
+        }
+    });
 }

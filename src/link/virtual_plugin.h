@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/lifetime.h"
 #include "link/ble_plugin.h"
 #include "link/virtual_processor.h"
 
@@ -30,10 +31,13 @@ private:
     void _connect(const QString& deviceId);
     void _disconnected(const QString& deviceId);
     void _later(int delayMs, QVariantMap event);
+    // Runs `task` after `delayMs` unless this plugin is gone by then.
+    void _after(int delayMs, std::function<void()> task);
 
     VirtualProcessor _processor;
     bool _connected = false;
     // Changes with every start and stop of a scan, so that an old scan stops advertising.
     std::uint64_t _scan = 0;
     bool _scanning = false;
+    Lifetime _lifetime;
 };

@@ -491,8 +491,8 @@ void VirtualProcessor::_send(const Bytes& frame) {
     if (!_sending) {
         _sending = true;
         const auto link = _link;
-        Scheduler::after(_options.paceMs, [this, link] {
-            if (link == _link) {
+        Scheduler::after(_options.paceMs, [this, alive = _lifetime.token(), link] {
+            if (!alive.expired() && link == _link) {
                 _sendNext();
             }
         });
@@ -508,8 +508,8 @@ void VirtualProcessor::_sendNext() {
     _pieces.pop_front();
     _indicate(piece);
     const auto link = _link;
-    Scheduler::after(_options.paceMs, [this, link] {
-        if (link == _link) {
+    Scheduler::after(_options.paceMs, [this, alive = _lifetime.token(), link] {
+        if (!alive.expired() && link == _link) {
             _sendNext();
         }
     });

@@ -8,6 +8,7 @@
 
 #include "core/byte_reader.h"
 #include "core/bytes.h"
+#include "core/lifetime.h"
 #include "link/virtual_processor_options.h"
 #include "link/virtual_processor_state.h"
 
@@ -70,4 +71,5 @@ private:
     int _importedSlices = 0;
     // Changes with every attach and detach, so that pieces scheduled for an old link stop.
     std::uint64_t _link = 0;
+    Lifetime _lifetime;
 };
