@@ -267,7 +267,9 @@ QVariant RadioPlugin::setNotifiable(const QVariantMap& arguments) {
     switch (service->state()) {
         case QLowEnergyService::RemoteService:
             link->awaitingDetails.insert(serviceId, subscription);
-            service->discoverDetails();
+            // Values are never read here; reading them costs round trips, and on BlueZ a failed
+            // read leaves the service discovering for good, without an error.
+            service->discoverDetails(QLowEnergyService::SkipValueDiscovery);
             break;
         case QLowEnergyService::RemoteServiceDiscovering:
             link->awaitingDetails.insert(serviceId, subscription);
