@@ -7,7 +7,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = load_message surround_bass preset receive_stream
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench screenshots fuzz clean
 
 all: build
 
@@ -21,10 +21,14 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/src/app/kestovar
+	$(BUILD_DIR)/src/app/kestovar --demo
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every screen and dialog in both languages, offscreen, as PNG files for review.
+screenshots: build
+	$(BUILD_DIR)/tools/screenshots/kestovar-screenshots $(BUILD_DIR)/screenshots
 
 bench: build
 	@for program in $(BUILD_DIR)/bench/*_bench; do echo "== $$program"; "$$program"; done

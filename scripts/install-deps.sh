@@ -24,6 +24,7 @@ packages=(
     python3-dbus
     python3-dbusmock
     fonts-noto-cjk
+    qt6-translations-l10n
     xvfb
     xauth
 )

@@ -1,21 +1,42 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <memory>
 
-#include "core/models/device.h"
+#include "link/bluetooth_le.h"
 #include "link/qt_scheduler.h"
-#include "ui/main_window.h"
-#include "ui/theme.h"
+#include "link/radio_plugin.h"
+#include "link/virtual_plugin.h"
+#include "ui/quorvi_app.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KESTOVAR"));
     QApplication::setApplicationVersion(QStringLiteral(KESTOVAR_VERSION));
 
-    const QtScheduler scheduler;
-    // The device object listens to the link from the start, before any screen asks for it.
-    Device::instance();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tunes a 16-output car-audio sound processor over Bluetooth Low Energy."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Use the built-in virtual processor (password 123456) "
+                       "instead of the Bluetooth radio."));
+    parser.addOption(demo);
+    parser.process(application);
 
-    Theme::apply(application);
-    MainWindow window;
-    window.showWindow();
-    return QApplication::exec();
+    const QtScheduler scheduler;
+    std::unique_ptr<BlePlugin> plugin;
+    if (parser.isSet(demo)) {
+        plugin = std::make_unique<VirtualPlugin>();
+    } else {
+        plugin = std::make_unique<RadioPlugin>();
+    }
+    BluetoothLE::installPlugin(plugin.get());
+
+    QuorviApp app;
+    app.start();
+    const int status = QApplication::exec();
+    BluetoothLE::installPlugin(nullptr);
+    return status;
 }

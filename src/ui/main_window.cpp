@@ -4,21 +4,23 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "ui/title_bar.h"
+#include "ui/my_home_page.h"
+#include "widgets/toast_overlay.h"
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      _titleBar(new TitleBar(this)),
-      _pageArea(new QWidget(this)) {
+      _home(new MyHomePage(this)),
+      _toasts(nullptr) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("KESTOVAR"));
-    _pageArea->setObjectName(QStringLiteral("pageArea"));
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(_titleBar);
-    layout->addWidget(_pageArea, 1);
+    layout->addWidget(_home);
+    _toasts = new ToastOverlay(this);
+}
+
+TitleBar* MainWindow::titleBar() const {
+    return _home->titleBar();
 }
 
 void MainWindow::showWindow() {

@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
+class MyHomePage;
 class TitleBar;
-class QVBoxLayout;
+class ToastOverlay;
 
-// The application's one window: frameless, with our own title bar above the page area.
+// The application's one window: frameless, showing the home page, with the short-message overlay
+// on top of everything.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -17,9 +19,11 @@ public:
     // Sizes the window, centres it on its screen, then maximises and shows it.
     void showWindow();
 
-    TitleBar* titleBar() const { return _titleBar; }
+    MyHomePage* homePage() const { return _home; }
+    TitleBar* titleBar() const;
+    ToastOverlay* toasts() const { return _toasts; }
 
 private:
-    TitleBar* _titleBar;
-    QWidget* _pageArea;
+    MyHomePage* _home;
+    ToastOverlay* _toasts;
 };

@@ -7,12 +7,41 @@
 namespace {
 
 const char* const styleSheet = R"(
-QWidget#mainWindow { background: #1e1f22; }
+QWidget#mainWindow, QWidget#homePage { background: #1e1f22; }
 QWidget#titleBar { background: #141518; border-bottom: 1px solid #2b2d31; }
-QLabel#windowTitle { color: #ffffff; font-size: 16pt; font-weight: 300; letter-spacing: 2px; }
+QWidget#toolBar { background: #18191c; border-bottom: 1px solid #2b2d31; }
+QLabel { color: #e8e8e8; }
 QToolButton { border: none; border-radius: 4px; }
 QToolButton:hover { background: #2b2d31; }
 QToolButton#closeButton:hover { background: #c42b1c; }
+
+QPushButton { color: #ffffff; background: transparent; border: 1px solid #5b5f66; border-radius: 6px;
+              padding: 6px 14px; font-size: 14px; }
+QPushButton:hover { border-color: #029de0; }
+QPushButton:disabled { color: #7a7a7a; border-color: #3a3c40; }
+QPushButton[kind="highlight"]:disabled { color: #ffffff; }
+QPushButton[kind="label"] { border-color: #5b5f66; text-align: left; }
+QPushButton[kind="check"][checkedState="true"] { background: #029de0; border-color: #029de0; }
+
+QComboBox { color: #ffffff; background: #2b2d31; border: 1px solid #5b5f66; border-radius: 4px;
+            padding: 4px 10px; min-width: 110px; }
+QComboBox QAbstractItemView { color: #ffffff; background: #2b2d31; selection-background-color: #029de0; }
+
+QWidget#dialogPanel { background: #26282c; border: 1px solid #3a3c40; border-radius: 8px; }
+QLabel#dialogTitle { font-size: 17px; font-weight: 500; color: #ffffff; }
+QListWidget#deviceList { background: #1e1f22; color: #ffffff; border: none; }
+QListWidget#deviceList::item { padding: 8px; border-bottom: 1px solid #3a3c40; }
+QListWidget#deviceList::item:disabled { color: #7a7a7a; }
+QLineEdit#passwordField { color: #000000; background: #ffffff; border: 1px solid #000000;
+                          border-radius: 2px; font-size: 20px; lineedit-password-character: 8226; }
+QLineEdit#nameField { color: #000000; background: #ffffff; border: 1px solid #000000; font-size: 12px; }
+QLineEdit#editableLabel { color: #ffffff; background: transparent; border: 1px solid transparent;
+                          border-radius: 3px; }
+QLineEdit#editableLabel[selected="true"] { background: #029de0; border-color: #029de0; }
+QLineEdit#editableLabel[editing="true"] { background: #000000; border-color: red; }
+QProgressBar { background: #3a3c40; border: none; border-radius: 3px; max-height: 6px; }
+QProgressBar::chunk { background: #029de0; border-radius: 3px; }
+QLabel#toast { color: #ffffff; background: rgba(0, 0, 0, 222); border-radius: 10px; padding: 10px 18px; }
 )";
 
 }  // namespace

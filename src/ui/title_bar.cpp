@@ -3,51 +3,48 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
 #include <QWindow>
 
+#include "ui/connection_control.h"
+#include "ui/icons.h"
+
 namespace {
 
-constexpr int barHeight = 48;
+constexpr int barHeight = 56;
 constexpr int buttonSize = 40;
-
-// Line icons drawn here so they follow the theme's text colour at any pixel ratio.
-QIcon lineIcon(const QList<QLineF>& lines) {
-    QPixmap pixmap(QSize(64, 64));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLines(lines);
-    return QIcon(pixmap);
-}
+constexpr int logoHeight = 40;
 
 }  // namespace
 
 TitleBar::TitleBar(QWidget* parent)
     : QWidget(parent),
-      _title(new QLabel(QStringLiteral("KESTOVAR"), this)),
+      _logo(new QLabel(this)),
+      _connection(new ConnectionControl(this)),
       _minimise(makeButton(QStringLiteral("minimiseButton"))),
       _close(makeButton(QStringLiteral("closeButton"))) {
     setObjectName(QStringLiteral("titleBar"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(barHeight);
     setFocusPolicy(Qt::NoFocus);
-    _title->setObjectName(QStringLiteral("windowTitle"));
+    _logo->setObjectName(QStringLiteral("logo"));
+    const QPixmap logo(QStringLiteral(":/assets/images/logo.png"));
+    const auto scaled = logo.scaledToHeight(logoHeight, Qt::SmoothTransformation);
+    _logo->setPixmap(scaled);
+    _logo->setFixedSize(scaled.size());
 
-    _minimise->setIcon(lineIcon({QLineF(18, 32, 46, 32)}));
-    _minimise->setToolTip(tr("Minimise"));
-    _close->setIcon(lineIcon({QLineF(20, 20, 44, 44), QLineF(44, 20, 20, 44)}));
-    _close->setToolTip(tr("Close"));
+    const QColor iconColour(0xE0, 0xE0, 0xE0);
+    _minimise->setIcon(Icons::minimise(iconColour));
+    _close->setIcon(Icons::close(iconColour));
     connect(_minimise, &QToolButton::clicked, this, [this] { window()->showMinimized(); });
     connect(_close, &QToolButton::clicked, this, [this] { window()->close(); });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 0, 4, 0);
     layout->setSpacing(4);
-    layout->addWidget(_title);
+    layout->addWidget(_logo);
+    layout->addSpacing(24);
+    layout->addWidget(_connection);
     layout->addStretch(1);
     layout->addWidget(_minimise);
     layout->addWidget(_close);

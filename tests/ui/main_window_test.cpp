@@ -6,11 +6,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/ui_fixture.h"
 #include "ui/title_bar.h"
 
 namespace {
 
-TEST(MainWindow, OpensFramelessTitledAndMaximisedWithTheMinimumSize) {
+using MainWindowTest = UiTest;
+
+TEST_F(MainWindowTest, OpensFramelessTitledAndMaximisedWithTheMinimumSize) {
     MainWindow window;
     window.showWindow();
     EXPECT_EQ(window.windowTitle(), "KESTOVAR");
@@ -24,7 +27,7 @@ TEST(MainWindow, OpensFramelessTitledAndMaximisedWithTheMinimumSize) {
     EXPECT_EQ(window.size(), QSize(1280, 650));
 }
 
-TEST(MainWindow, TitleBarButtonsMinimiseAndCloseAndTakeNoFocus) {
+TEST_F(MainWindowTest, TitleBarButtonsMinimiseAndCloseAndTakeNoFocus) {
     MainWindow window;
     window.showWindow();
     auto* bar = window.titleBar();
@@ -39,7 +42,7 @@ TEST(MainWindow, TitleBarButtonsMinimiseAndCloseAndTakeNoFocus) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST(MainWindow, DraggingTheTitleBarMovesTheWindow) {
+TEST_F(MainWindowTest, DraggingTheTitleBarMovesTheWindow) {
     MainWindow window;
     window.showWindow();
     window.showNormal();

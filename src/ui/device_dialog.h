@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/lifetime.h"
+#include "link/scan_result.h"
+#include "widgets/backdrop_dialog.h"
+
+class QLabel;
+class QListWidget;
+class PasswordField;
+
+// Lists the processors the scan finds, connects to the one tapped and asks for its password.
+// Closes with true once the processor accepted the connection.
+class DeviceDialog : public BackdropDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int repickMs = 10000;
+
+    explicit DeviceDialog(QWidget* window);
+    ~DeviceDialog() override;
+
+    const std::vector<ScanResult>& results() const { return _results; }
+    // A result of the scan: a new device is listed, a known one takes a name it did not have.
+    void addResult(const ScanResult& result);
+    // A tap on entry `index`; ignored while another tap waits for its connection.
+    void pick(int index);
+    int selectedIndex() const { return _selected; }
+    PasswordField* passwordField() const { return _password; }
+    QListWidget* list() const { return _list; }
+
+    void done(int result) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _onAuthenticate(int value);
+    void _onPasswordEdited(const QString& text);
+    void _showPassword();
+    void _redraw();
+    void _retranslate();
+
+    QLabel* _title;
+    PasswordField* _password;
+    QListWidget* _list;
+    std::vector<ScanResult> _results;
+    int _selected = -1;
+    bool _closed = false;
+    // Changes with every tap and at closing, so that an old re-pick timer does nothing.
+    std::uint64_t _pick = 0;
+    Lifetime _lifetime;
+};

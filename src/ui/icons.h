@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+
+// The few icons of the window, drawn as vector shapes so they stay sharp at any pixel ratio.
+class Icons {
+public:
+    Icons() = delete;
+
+    static QIcon bluetooth(const QColor& colour);
+    static QIcon bluetoothConnected(const QColor& colour);
+    // Bluetooth cannot be used.
+    static QIcon blocked(const QColor& colour);
+    static QIcon minimise(const QColor& colour);
+    static QIcon close(const QColor& colour);
+};

@@ -1,0 +1,93 @@
+#include "widgets/editable_label.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "widgets/name_length_validator.h"
+
+EditableLabel::EditableLabel(QWidget* parent) : QLineEdit(parent) {
+    setObjectName(QStringLiteral("editableLabel"));
+    setAlignment(Qt::AlignCenter);
+    setValidator(new NameLengthValidator(this));
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setProperty("editing", false);
+    setProperty("selected", false);
+}
+
+void EditableLabel::setLabel(const QString& text) {
+    _label = text;
+    setText(text);
+    if (isEditing()) {
+        selectAll();
+    }
+}
+
+void EditableLabel::setSelected(bool selected) {
+    _selected = selected;
+    setProperty("selected", selected);
+    _restyle();
+}
+
+void EditableLabel::setFontSize(double points) {
+    auto shown = font();
+    shown.setPointSizeF(points);
+    setFont(shown);
+}
+
+void EditableLabel::mouseDoubleClickEvent(QMouseEvent*) {
+    if (isEditing()) {
+        // A second double-click drops the edit.
+        _setEditing(false);
+        setText(_label);
+        clearFocus();
+        return;
+    }
+    _setEditing(true);
+    setFocus(Qt::MouseFocusReason);
+    selectAll();
+}
+
+void EditableLabel::mousePressEvent(QMouseEvent* event) {
+    if (!isEditing()) {
+        emit tapped(!_selected);
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void EditableLabel::keyPressEvent(QKeyEvent* event) {
+    if (isEditing() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        clearFocus();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditableLabel::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (isEditing()) {
+        selectAll();
+    }
+}
+
+void EditableLabel::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!isEditing()) {
+        return;
+    }
+    _setEditing(false);
+    emit submitted(text());
+}
+
+void EditableLabel::_setEditing(bool editing) {
+    setReadOnly(!editing);
+    setFocusPolicy(editing ? Qt::StrongFocus : Qt::NoFocus);
+    setProperty("editing", editing);
+    _restyle();
+}
+
+void EditableLabel::_restyle() {
+    style()->unpolish(this);
+    style()->polish(this);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A channel name that turns into a field on double-click. Enter or a click elsewhere ends the
+// edit and reports the text; a second double-click drops it. While not being edited it never
+// keeps the keyboard focus, and a single click reports a tap.
+class EditableLabel : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit EditableLabel(QWidget* parent = nullptr);
+
+    // The text shown while not editing; also what an edit starts from.
+    void setLabel(const QString& text);
+    QString label() const { return _label; }
+    void setSelected(bool selected);
+    bool isSelected() const { return _selected; }
+    void setFontSize(double points);
+    bool isEditing() const { return !isReadOnly(); }
+
+signals:
+    void submitted(const QString& text);
+    void tapped(bool selected);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void _setEditing(bool editing);
+    void _restyle();
+
+    QString _label;
+    bool _selected = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "core/console_capture.h"
+#include "core/manual_scheduler.h"
+#include "link/bluetooth_le.h"
+#include "link/virtual_plugin.h"
+
+// Screens on the manual clock with the virtual processor as the radio; the console stays quiet.
+class UiTest : public ::testing::Test {
+protected:
+    UiTest() { BluetoothLE::installPlugin(&plugin); }
+    ~UiTest() override { BluetoothLE::installPlugin(nullptr); }
+
+    // Moves the clock and lets Qt deliver what the move caused.
+    void advance(std::int64_t ms) {
+        for (std::int64_t step = 0; step < ms; step += 10) {
+            clock.advance(std::min<std::int64_t>(10, ms - step));
+        }
+        QApplication::processEvents();
+    }
+
+    ManualScheduler clock;
+    ConsoleCapture console;
+    VirtualPlugin plugin;
+};

@@ -1,0 +1,270 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Version: </source>
+        <translation>软件版本: </translation>
+    </message>
+    <message>
+        <source>Model: </source>
+        <translation>机型: </translation>
+    </message>
+    <message>
+        <source>Firmware: </source>
+        <translation>固件: </translation>
+    </message>
+    <message>
+        <source>Activation Date: </source>
+        <translation>激活日期: </translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Channel Rename</source>
+        <translation>通道重命名</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Connect Password</source>
+        <translation>设置连接密码</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>预留1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>预留2</translation>
+    </message>
+    <message>
+        <source>Reserve 3</source>
+        <translation>预留3</translation>
+    </message>
+    <message>
+        <source>Restore Factory Configuration</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Please confirm that the passwords are the same!</source>
+        <translation>请确认密码是一致的！</translation>
+    </message>
+    <message>
+        <source>Changing Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Enter new password</source>
+        <translation>输入新密码</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionControl</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceDialog</name>
+    <message>
+        <source>The password is incorrect, please re-enter</source>
+        <translation>密码错误，请重新输入</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>Please input password</source>
+        <translation>请输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Importing</source>
+        <translation>正在导入</translation>
+    </message>
+</context>
+<context>
+    <name>InitDialog</name>
+    <message>
+        <source>Initializing</source>
+        <translation>正在初始化</translation>
+    </message>
+</context>
+<context>
+    <name>MyHomePage</name>
+    <message>
+        <source>Please select an output file:</source>
+        <translation>请选择输出文件：</translation>
+    </message>
+    <message>
+        <source>This file is not a preset or its version is not supported</source>
+        <translation>该文件不是预设文件或其版本不受支持</translation>
+    </message>
+    <message>
+        <source>The preset file is damaged</source>
+        <translation>预设文件已损坏</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>无法读取该文件</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved: %1</source>
+        <translation>无法保存预设文件：%1</translation>
+    </message>
+    <message>
+        <source>Preset saved</source>
+        <translation>预设已保存</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Input/Output</source>
+        <translation>输入/输出</translation>
+    </message>
+    <message>
+        <source>EQ/Xover</source>
+        <translation>EQ/分频</translation>
+    </message>
+    <message>
+        <source>Delay/Phase</source>
+        <translation>延时/相位</translation>
+    </message>
+    <message>
+        <source>Atmos</source>
+        <translation>全景声</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>High Level</source>
+        <translation>高电平</translation>
+    </message>
+    <message>
+        <source>Combiner</source>
+        <translation>合频</translation>
+    </message>
+    <message>
+        <source>Low Level</source>
+        <translation>低电平</translation>
+    </message>
+    <message>
+        <source>Optical Fiber</source>
+        <translation>光纤</translation>
+    </message>
+    <message>
+        <source>Coaxial</source>
+        <translation>同轴</translation>
+    </message>
+    <message>
+        <source>WiFi Pair</source>
+        <translation>WiFi配对</translation>
+    </message>
+    <message>
+        <source>WiFi Network</source>
+        <translation>WiFi网络</translation>
+    </message>
+    <message>
+        <source>WiFi Direct</source>
+        <translation>WiFi直连</translation>
+    </message>
+    <message>
+        <source>Mode %1</source>
+        <translation>模式%1</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入DSP</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Channel Rename</source>
+        <translation>通道重命名</translation>
+    </message>
+    <message>
+        <source>Input Channel</source>
+        <translation>输入通道</translation>
+    </message>
+    <message>
+        <source>Output Channel</source>
+        <translation>输出通道</translation>
+    </message>
+    <message>
+        <source>Press Enter to confirm modification</source>
+        <translation>按回车确认修改</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Restore to factory configuration?</source>
+        <translation>确定还原为出厂配置？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>SelectModeDialog</name>
+    <message>
+        <source>Select mode</source>
+        <translation>选中模式</translation>
+    </message>
+    <message>
+        <source>Mode %1</source>
+        <translation>模式%1</translation>
+    </message>
+</context>
+</TS>
