@@ -1,0 +1,145 @@
+// The main window against the virtual processor, as a user goes through it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+
+#include "core/config/config.h"
+#include "core/data_center/data_center.h"
+#include "core/models/volume.h"
+#include "link/bluetooth_le.h"
+#include "support/ui_fixture.h"
+#include "ui/about_page.h"
+#include "ui/connection_control.h"
+#include "ui/device_dialog.h"
+#include "ui/import_dialog.h"
+#include "ui/init_dialog.h"
+#include "ui/main_window.h"
+#include "ui/my_home_page.h"
+#include "ui/rename_dialog.h"
+#include "ui/select_mode_dialog.h"
+#include "ui/title_bar.h"
+#include "widgets/check_button.h"
+#include "widgets/click_button.h"
+#include "widgets/label_button.h"
+#include "widgets/password_field.h"
+#include "widgets/toast_overlay.h"
+
+namespace {
+
+class MainWindowEndToEnd : public UiTest {
+protected:
+    MainWindowEndToEnd() {
+        window.resize(1280, 650);
+        window.show();
+        std::filesystem::create_directories(folder);
+    }
+    ~MainWindowEndToEnd() override { std::filesystem::remove_all(folder); }
+
+    ClickButton* connectButton() { return window.titleBar()->connectionControl()->button(); }
+
+    DeviceDialog* openDeviceList() {
+        advance(10);
+        connectButton()->click();
+        advance(700);
+        return window.findChild<DeviceDialog*>();
+    }
+
+    void connectWithPassword(const QString& password) {
+        auto* devices = openDeviceList();
+        ASSERT_NE(devices, nullptr);
+        ASSERT_FALSE(devices->results().empty());
+        devices->pick(0);
+        advance(300);
+        QTest::keyClicks(devices->passwordField(), password);
+        advance(6000);
+    }
+
+    MainWindow window;
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "e2e";
+};
+
+TEST_F(MainWindowEndToEnd, ConnectWorkWithTheProcessorAndDisconnect) {
+    auto* devices = openDeviceList();
+    ASSERT_NE(devices, nullptr);
+    ASSERT_EQ(devices->results().size(), 1U);
+    EXPECT_EQ(devices->results()[0].name, "KESTOVAR DSP-16 Demo");
+
+    devices->pick(0);
+    advance(300);
+    QTest::keyClicks(devices->passwordField(), "111111");
+    advance(300);
+    EXPECT_EQ(window.toasts()->messages(),
+              QStringList{"The password is incorrect, please re-enter"});
+    EXPECT_FALSE(DataCenter::connected);
+
+    advance(DeviceDialog::repickMs);
+    devices->pick(0);
+    advance(300);
+    QTest::keyClicks(devices->passwordField(), "123456");
+    advance(300);
+    EXPECT_EQ(window.findChild<DeviceDialog*>(), nullptr);
+    ASSERT_NE(window.findChild<InitDialog*>(), nullptr);
+    advance(6000);
+    EXPECT_EQ(window.findChild<InitDialog*>(), nullptr);  // it closed by itself
+    EXPECT_TRUE(DataCenter::initialized);
+    EXPECT_EQ(connectButton()->text(), "Disconnect");
+
+    auto* about = window.findChild<AboutPage*>();
+    EXPECT_EQ(about->modelLine()->text(), "Model: VDSP-16");
+    EXPECT_EQ(about->firmwareLine()->text(), "Firmware: 2.6.0 demo");
+    EXPECT_EQ(about->reserveButton(0)->text(), "Loudness");
+
+    // A mode written with "Write".
+    Volume::setOutput(3, -15.0);
+    advance(200);
+    window.homePage()->writeToMode();
+    window.findChild<SelectModeDialog*>()->modeButton(2)->click();
+    advance(500);
+    EXPECT_EQ(plugin.processor().state().current, 2);
+    EXPECT_EQ(plugin.processor().state().modes[2].volumes[3], -1500);
+
+    // A rename confirmed with Enter.
+    about->renameButton()->click();
+    auto* rename = window.findChild<RenameDialog*>();
+    QApplication::setActiveWindow(rename);
+    rename->outputField(4)->clear();
+    QTest::keyClicks(rename->outputField(4), "Door L");
+    QTest::keyClick(rename->outputField(4), Qt::Key_Return);
+    advance(500);
+    EXPECT_EQ(plugin.processor().state().outputNames[4], "Door L");
+    rename->reject();
+
+    // A preset saved to a file.
+    const auto preset = QString::fromStdString((folder / "tuning.tuner").string());
+    window.homePage()->saveFile(preset);
+    const auto savedModes = DataCenter::modes;
+
+    connectButton()->click();
+    advance(500);
+    EXPECT_FALSE(DataCenter::connected);
+    EXPECT_EQ(connectButton()->text(), "Connect");
+
+    // The file imported into a second processor.
+    VirtualProcessorOptions second;
+    second.deviceId = "DE:M0:00:00:00:17";
+    second.name = "Second DSP";
+    VirtualPlugin other(second);
+    other.processor().state().modes = {};
+    BluetoothLE::installPlugin(&other);
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    window.homePage()->importFile(preset);
+    advance(20000);
+    EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
+    for (int slot = 0; slot < modeCount; ++slot) {
+        EXPECT_EQ(other.processor().state().modes[static_cast<std::size_t>(slot)],
+                  savedModes[static_cast<std::size_t>(slot)])
+            << slot;
+    }
+    BluetoothLE::installPlugin(&plugin);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTest>
+
+#include "core/broadcast_receiver.h"
+#include "core/console_capture.h"
+#include "core/data_center/data_center.h"
+#include "core/manual_scheduler.h"
+#include "core/topics.h"
+#include "link/bluetooth_le.h"
+#include "link/bluetooth_le_communicator.h"
+#include "support/frame_recorder.h"
+#include "support/hex.h"
+#include "support/recording_plugin.h"
+#include "ui/change_password_dialog.h"
+#include "ui/device_dialog.h"
+#include "ui/import_dialog.h"
+#include "ui/rename_dialog.h"
+#include "widgets/click_button.h"
+#include "widgets/password_field.h"
+#include "widgets/toast_overlay.h"
+
+namespace {
+
+// Types `text` one character at a time, as a keyboard with an input method would.
+void type(QWidget* field, const QString& text) {
+    for (const auto character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+// Dialogs over a plain window, with a plugin that records what it is asked and a link that
+// records the frames sent.
+class DialogTest : public ::testing::Test {
+protected:
+    DialogTest() {
+        BluetoothLE::installPlugin(&plugin);
+        BluetoothLECommunicator::instance();
+        link = std::make_unique<FrameRecorder>();
+        window.resize(1280, 650);
+        window.show();
+    }
+    ~DialogTest() override { BluetoothLE::installPlugin(nullptr); }
+
+    QVariantMap scanResult(const QString& name, const QString& id) const {
+        return {{"type", "ScanResult"},
+                {"name", name},
+                {"deviceId", id},
+                {"manufacturerData", QByteArray()},
+                {"rssi", -50}};
+    }
+
+    ManualScheduler clock;
+    RecordingPlugin plugin{clock};
+    ConsoleCapture console;
+    std::unique_ptr<FrameRecorder> link;
+    QWidget window;
+    ToastOverlay toasts{&window};
+};
+
+TEST_F(DialogTest, TheDeviceListShowsEachDeviceOnceWithTheNameItLearns) {
+    DeviceDialog dialog(&window);
+    dialog.present();
+    ASSERT_EQ(plugin.callsTo("startScan").size(), 1U);
+    plugin.deliver(scanResult("", "A1"));
+    plugin.deliver(scanResult("DSP-16", "A1"));
+    plugin.deliver(scanResult("", "A1"));
+    plugin.deliver(scanResult("Other", "B2"));
+    ASSERT_EQ(dialog.results().size(), 2U);
+    EXPECT_EQ(dialog.list()->item(0)->text(), "DSP-16\nA1");
+    EXPECT_EQ(dialog.list()->item(1)->text(), "Other\nB2");
+}
+
+TEST_F(DialogTest, ATapConnectsAndTheEntriesWaitTenSecondsBeforeTheNextTap) {
+    DeviceDialog dialog(&window);
+    dialog.present();
+    plugin.deliver(scanResult("DSP", "A1"));
+    plugin.deliver(scanResult("", "B2"));
+    EXPECT_EQ(dialog.list()->item(1)->text(), "--\nB2");
+
+    dialog.pick(0);
+    EXPECT_EQ(plugin.callsTo("stopScan").size(), 1U);
+    ASSERT_EQ(plugin.callsTo("connect").size(), 1U);
+    EXPECT_EQ(plugin.callsTo("connect")[0].arguments["deviceId"], "A1");
+    dialog.pick(1);
+    EXPECT_EQ(plugin.callsTo("connect").size(), 1U);
+    clock.advance(DeviceDialog::repickMs);
+    dialog.pick(1);
+    EXPECT_EQ(plugin.callsTo("connect").size(), 2U);
+}
+
+TEST_F(DialogTest, ThePasswordGoesOutAtTheSixthDigit) {
+    DeviceDialog dialog(&window);
+    dialog.present();
+    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 0);
+    auto* field = dialog.passwordField();
+    ASSERT_TRUE(field->isVisible());
+    QTest::keyClicks(field, "12345");
+    EXPECT_TRUE(link->frames.empty());
+    QTest::keyClicks(field, "6");
+    ASSERT_EQ(link->frames.size(), 1U);
+    EXPECT_EQ(link->frames[0], hex("EE F0 09 11 00 01 E2 40 01 00 00 00 35"));
+    EXPECT_FALSE(field->isVisible());
+    for (const auto& line : console.lines()) {
+        EXPECT_EQ(line.find("123456"), std::string::npos) << line;
+    }
+}
+
+TEST_F(DialogTest, AWrongPasswordSaysSoAndDropsTheLink) {
+    DeviceDialog dialog(&window);
+    dialog.present();
+    BluetoothLECommunicator::instance().connect("A1");
+    BroadcastReceiver::instance().publish<int>(topicAuthenticate, -1);
+    EXPECT_EQ(toasts.messages(), QStringList{"The password is incorrect, please re-enter"});
+    EXPECT_EQ(plugin.callsTo("disconnect").size(), 1U);
+    EXPECT_TRUE(dialog.isVisible());
+
+    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogTest, ClosingTheDeviceListStopsTheScan) {
+    {
+        DeviceDialog dialog(&window);
+        dialog.present();
+        dialog.reject();
+        EXPECT_EQ(plugin.callsTo("stopScan").size(), 1U);
+    }
+    plugin.deliver(scanResult("Late", "C3"));
+    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 1);
+}
+
+TEST_F(DialogTest, TheImportDialogSendsASliceForEachAcknowledgementAndClosesAfterTheSeventh) {
+    ImportDialog dialog(&window);
+    dialog.present();
+    std::vector<double> progress;
+    for (int ack = 1; ack <= 7; ++ack) {
+        EXPECT_EQ(dialog.result(), 0) << ack;
+        BroadcastReceiver::instance().publish<int>(topicImport, 1);
+        progress.push_back(dialog.progress());
+    }
+    ASSERT_EQ(link->frames.size(), 7U);
+    for (int slice = 1; slice <= 7; ++slice) {
+        EXPECT_EQ(link->frames[static_cast<std::size_t>(slice - 1)][5], slice);
+    }
+    EXPECT_DOUBLE_EQ(progress.front(), 1.0 / 7);
+    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogTest, ThePasswordDialogSendsOnlyTwoEqualPasswords) {
+    ChangePasswordDialog dialog(&window);
+    dialog.present();
+    dialog.okButton()->click();
+    EXPECT_TRUE(link->frames.empty());
+
+    QTest::keyClicks(dialog.newPassword(), "2468");
+    QTest::keyClicks(dialog.confirmation(), "2469");
+    dialog.okButton()->click();
+    EXPECT_TRUE(link->frames.empty());
+    EXPECT_EQ(toasts.messages(), QStringList{"Please confirm that the passwords are the same!"});
+    EXPECT_TRUE(dialog.isVisible());
+
+    QTest::keyClick(dialog.confirmation(), Qt::Key_Backspace);
+    QTest::keyClicks(dialog.confirmation(), "8");
+    QTest::keyClick(dialog.confirmation(), Qt::Key_Return);
+    EXPECT_TRUE(link->frames.empty());  // Enter does nothing
+    dialog.okButton()->click();
+    ASSERT_EQ(link->frames.size(), 1U);
+    EXPECT_EQ(link->frames[0], hex("EE F1 04 00 00 09 A4 AD"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    QTest::keyClicks(dialog.newPassword(), "1234567");
+    EXPECT_EQ(dialog.newPassword()->text().size(), 6);
+}
+
+TEST_F(DialogTest, TheRenameDialogTakesANameOnlyWithEnterAndWithinTenBytes) {
+    RenameDialog dialog(&window);
+    dialog.present();
+    QApplication::setActiveWindow(&dialog);
+    auto* field = dialog.outputField(2);
+    field->setFocus();
+    QTest::keyClicks(field, "ABCDEFGHIJK");
+    EXPECT_EQ(field->text(), "ABCDEFGHIJ");
+    field->clear();
+    type(field, QString::fromUtf8("低音炮左"));
+    EXPECT_EQ(field->text(), QString::fromUtf8("低音炮"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(DataCenter::outputNames[2], "低音炮");
+    ASSERT_EQ(link->frames.size(), 1U);
+
+    field->setText("   ");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(link->frames.size(), 1U);
+    EXPECT_EQ(DataCenter::outputNames[2], "低音炮");
+
+    // Leaving without Enter puts the stored name back.
+    auto* other = dialog.inputField(0);
+    field->setText("Typed");
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(field->text(), QString::fromUtf8("低音炮"));
+    EXPECT_EQ(other->text(), "");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "widgets/editable_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class EditableLabelTest : public ::testing::Test {
+protected:
+    EditableLabelTest() {
+        label->setLabel("Sub L");
+        other->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QWidget window;
+    EditableLabel* label = new EditableLabel(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    QSignalSpy submitted{label, &EditableLabel::submitted};
+    QSignalSpy tapped{label, &EditableLabel::tapped};
+};
+
+TEST_F(EditableLabelTest, ASingleClickTapsWithoutEditing) {
+    label->setSelected(true);
+    QTest::mouseClick(label, Qt::LeftButton);
+    ASSERT_EQ(tapped.size(), 1);
+    EXPECT_EQ(tapped.at(0).at(0).toBool(), false);
+    EXPECT_FALSE(label->isEditing());
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(EditableLabelTest, EnterEndsAnEditAndReportsTheTextWithinTenBytes) {
+    QTest::mouseDClick(label, Qt::LeftButton);
+    ASSERT_TRUE(label->isEditing());
+    EXPECT_EQ(label->selectedText(), "Sub L");
+    QTest::keyClicks(label, "Woofer Left");
+    EXPECT_EQ(label->text(), "Woofer Lef");
+    QTest::keyClick(label, Qt::Key_Return);
+    EXPECT_FALSE(label->isEditing());
+    ASSERT_EQ(submitted.size(), 1);
+    EXPECT_EQ(submitted.at(0).at(0).toString(), "Woofer Lef");
+}
+
+TEST_F(EditableLabelTest, LeavingTheFieldSubmitsAndASecondDoubleClickDropsTheEdit) {
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QTest::keyClicks(label, "Mid");
+    other->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(submitted.size(), 1);
+    EXPECT_EQ(submitted.at(0).at(0).toString(), "Mid");
+
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QTest::keyClicks(label, "Dropped");
+    QTest::mouseDClick(label, Qt::LeftButton);
+    EXPECT_FALSE(label->isEditing());
+    EXPECT_EQ(label->text(), "Sub L");
+    EXPECT_EQ(submitted.size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <filesystem>
+#include <fstream>
+
+#include "core/config/config7.h"
+#include "core/data_center/data_center.h"
+#include "core/models/device.h"
+#include "core/models/effect.h"
+#include "link/bluetooth_le_communicator.h"
+#include "support/frame_recorder.h"
+#include "support/hex.h"
+#include "support/ui_fixture.h"
+#include "ui/about_page.h"
+#include "ui/import_dialog.h"
+#include "ui/main_window.h"
+#include "ui/my_home_page.h"
+#include "ui/select_mode_dialog.h"
+#include "widgets/check_button.h"
+#include "widgets/click_button.h"
+#include "widgets/label_button.h"
+#include "widgets/toast_overlay.h"
+
+namespace {
+
+class HomePageTest : public UiTest {
+protected:
+    HomePageTest() {
+        BluetoothLECommunicator::instance();
+        link = std::make_unique<FrameRecorder>();
+        std::filesystem::create_directories(folder);
+        window.show();
+    }
+    ~HomePageTest() override { std::filesystem::remove_all(folder); }
+
+    MyHomePage& home() { return *window.homePage(); }
+    AboutPage& about() { return *window.findChild<AboutPage*>(); }
+    QString path(const char* name) const {
+        return QString::fromStdString((folder / name).string());
+    }
+
+    std::unique_ptr<FrameRecorder> link;
+    MainWindow window;
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+};
+
+TEST_F(HomePageTest, OnlySavedModesCanBeChosen) {
+    DataCenter::savedModes = 0b000101;
+    Effect::notify();
+    auto* model = qobject_cast<QStandardItemModel*>(home().modeBox()->model());
+    std::vector<bool> enabled;
+    for (int slot = 0; slot < modeCount; ++slot) {
+        enabled.push_back(model->item(slot)->isEnabled());
+    }
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false, true, false, false, false}));
+}
+
+TEST_F(HomePageTest, TabsShowTheirPageAndFollowTheCheckedState) {
+    home().tab(MyHomePage::aboutPage)->click();
+    EXPECT_EQ(home().pages()->currentIndex(), MyHomePage::aboutPage);
+    EXPECT_TRUE(home().tab(MyHomePage::aboutPage)->isChecked());
+    EXPECT_FALSE(home().tab(MyHomePage::inputOutputPage)->isChecked());
+}
+
+TEST_F(HomePageTest, SavingAppendsTheExtensionUnlessItIsThereInAnyCase) {
+    home().saveFile(path("plain"));
+    home().saveFile(path("upper.TUNER"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "plain.tuner"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "upper.TUNER"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "upper.TUNER.tuner"));
+    EXPECT_EQ(window.toasts()->messages().back(), "Preset saved");
+
+    home().saveFile(path("missing/folder/x"));
+    EXPECT_TRUE(window.toasts()->messages().back().startsWith("The preset could not be saved"));
+}
+
+TEST_F(HomePageTest, AFileThatIsNoPresetIsNotImported) {
+    std::ofstream(folder / "notes.tuner") << "hello";
+    home().importFile(path("notes.tuner"));
+    EXPECT_TRUE(link->frames.empty());
+    EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
+    EXPECT_EQ(window.toasts()->messages(),
+              QStringList{"This file is not a preset or its version is not supported"});
+
+    home().importFile(path("absent.tuner"));
+    EXPECT_EQ(window.toasts()->messages().back(), "The file could not be read");
+    EXPECT_TRUE(link->frames.empty());
+}
+
+TEST_F(HomePageTest, APresetIsLoadedAndItsFirstSliceSent) {
+    DataCenter::modes[2].delays[0] = 77;
+    ASSERT_TRUE(Config7::save((folder / "a.tuner").string()).ok());
+    DataCenter::modes = {};
+    home().importFile(path("a.tuner"));
+    EXPECT_EQ(DataCenter::modes[2].delays[0], 77);
+    ASSERT_NE(window.findChild<ImportDialog*>(), nullptr);
+    ASSERT_EQ(link->frames.size(), 1U);
+    EXPECT_EQ(link->frames[0][4], 2);  // an import slice
+    EXPECT_EQ(link->frames[0][5], 0);  // slice 0
+}
+
+TEST_F(HomePageTest, WriteSavesIntoTheChosenModeAndSwitchesToIt) {
+    DataCenter::selectMode(0);
+    DataCenter::activeMode.phases[1] = 1;
+    home().writeToMode();
+    auto* dialog = window.findChild<SelectModeDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->modeButton(3)->click();
+    EXPECT_EQ(DataCenter::modes[3].phases[1], 1);
+    EXPECT_NE(DataCenter::savedModes & (1 << 3), 0);
+    EXPECT_EQ(DataCenter::modeIndex, 3);
+    ASSERT_EQ(link->frames.size(), 2U);
+    EXPECT_EQ(link->frames[0], hex("EE F3 01 03 03"));
+    EXPECT_EQ(link->frames[1], hex("EE 01 01 03 03"));
+}
+
+TEST_F(HomePageTest, TheAboutPageShowsTheProcessorAndSwitchesItsReserves) {
+    DataCenter::modelName = "";
+    DataCenter::reserveButtons = {"Bass", "Loud", ""};
+    const auto now = LocalDateTime::now();
+    int month = now.month - 19;
+    int year = now.year;
+    while (month < 1) {
+        month += 12;
+        --year;
+    }
+    DataCenter::activationTime = LocalDateTime{year, month, 1};
+    Device::notify();
+    EXPECT_EQ(about().modelLine()->text(), "Model: ");
+    EXPECT_TRUE(about().activationLine()->text().endsWith(QStringLiteral("（已过保修期）")));
+    EXPECT_FALSE(about().reserveButton(2)->isEnabled());
+    EXPECT_EQ(about().reserveButton(2)->text(), "Reserve 3");
+    EXPECT_FALSE(about().passwordButton()->isEnabled());
+
+    about().reserveButton(1)->click();
+    EXPECT_TRUE(DataCenter::reserveFlags[1]);
+    EXPECT_TRUE(about().reserveButton(1)->isChecked());
+    EXPECT_EQ(link->frames, std::vector<Bytes>{hex("EE FB 01 01 01")});
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QXmlStreamReader>
+
+#include "support/ui_fixture.h"
+#include "ui/about_page.h"
+#include "ui/locale_setting.h"
+#include "ui/main_window.h"
+#include "ui/my_home_page.h"
+#include "ui/rename_dialog.h"
+#include "widgets/check_button.h"
+#include "widgets/click_button.h"
+
+namespace {
+
+using LanguageTest = UiTest;
+
+TEST_F(LanguageTest, SwitchingRedrawsEveryVisibleTextIncludingAnOpenDialog) {
+    MainWindow window;
+    window.show();
+    auto* home = window.homePage();
+    auto* dialog = new RenameDialog(&window);
+    dialog->present();
+    const auto title = [dialog] {
+        return dialog->findChild<QLabel*>(QStringLiteral("dialogTitle"))->text();
+    };
+
+    LocaleSetting::chooseChinese();
+    QApplication::processEvents();
+    EXPECT_TRUE(LocaleSetting::isChinese());
+    EXPECT_EQ(home->tab(MyHomePage::aboutPage)->text(), QString::fromUtf8("关于"));
+    EXPECT_EQ(home->writeButton()->text(), QString::fromUtf8("写入DSP"));
+    EXPECT_EQ(home->sourceBox()->itemText(5), QString::fromUtf8("WiFi配对"));
+    EXPECT_EQ(window.findChild<AboutPage*>()->englishButton()->text(), QString::fromUtf8("英文"));
+    EXPECT_EQ(title(), QString::fromUtf8("通道重命名"));
+
+    window.findChild<AboutPage*>()->englishButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(LocaleSetting::languageCode(), "en");
+    EXPECT_EQ(home->tab(MyHomePage::aboutPage)->text(), "About");
+    EXPECT_EQ(title(), "Channel Rename");
+}
+
+TEST(Translations, EveryTextHasAFinishedChineseTranslation) {
+    QFile file(QStringLiteral(KESTOVAR_TRANSLATION_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int messages = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("translation")) {
+            continue;
+        }
+        ++messages;
+        const auto type = xml.attributes().value(QStringLiteral("type")).toString();
+        const auto text = xml.readElementText();
+        EXPECT_TRUE(type.isEmpty()) << "unfinished: " << text.toStdString();
+        EXPECT_FALSE(text.isEmpty());
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_GT(messages, 50);
+}
+
+}  // namespace
