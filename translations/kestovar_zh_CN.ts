@@ -55,6 +55,10 @@
         <source>Restore Factory Configuration</source>
         <translation>恢复出厂设置</translation>
     </message>
+    <message>
+        <source>Restore to factory configuration?</source>
+        <translation>确定还原为出厂配置？</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -73,6 +77,17 @@
     <message>
         <source>Confirm new password</source>
         <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
@@ -103,6 +118,41 @@
     <message>
         <source>Please input password</source>
         <translation>请输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>EqualizerPage</name>
+    <message>
+        <source>Confirm reset?</source>
+        <translation>确认重置？</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>高通滤波器</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>低通滤波器</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>斜率</translation>
     </message>
 </context>
 <context>
@@ -239,21 +289,6 @@
     <message>
         <source>Press Enter to confirm modification</source>
         <translation>按回车确认修改</translation>
-    </message>
-</context>
-<context>
-    <name>ResetDialog</name>
-    <message>
-        <source>Restore to factory configuration?</source>
-        <translation>确定还原为出厂配置？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
     </message>
 </context>
 <context>

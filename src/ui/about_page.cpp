@@ -16,9 +16,9 @@
 #include "ui/change_password_dialog.h"
 #include "ui/locale_setting.h"
 #include "ui/rename_dialog.h"
-#include "ui/reset_dialog.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/highlight_button.h"
 #include "widgets/label_button.h"
 
@@ -127,7 +127,7 @@ void AboutPage::_switchReserve(int index, bool on) {
 }
 
 void AboutPage::_restoreFactoryConfiguration() {
-    auto* dialog = new ResetDialog(window());
+    auto* dialog = new ConfirmDialog(window(), [] { return tr("Restore to factory configuration?"); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [] {
         MessageCenter::sendMessage(ResetMessage());

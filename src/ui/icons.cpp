@@ -63,3 +63,37 @@ QIcon Icons::close(const QColor& colour) {
         p.drawLine(QLineF(68, 28, 28, 68));
     });
 }
+
+QIcon Icons::speaker(const QColor& colour, bool crossedOut) {
+    return drawn(colour, [crossedOut](QPainter& p) {
+        QPainterPath body;
+        body.moveTo(18, 38);
+        body.lineTo(34, 38);
+        body.lineTo(54, 20);
+        body.lineTo(54, 76);
+        body.lineTo(34, 58);
+        body.lineTo(18, 58);
+        body.closeSubpath();
+        p.drawPath(body);
+        if (crossedOut) {
+            p.drawLine(QLineF(64, 36, 84, 60));
+            p.drawLine(QLineF(84, 36, 64, 60));
+        } else {
+            p.drawArc(QRectF(50, 30, 24, 36), -60 * 16, 120 * 16);
+            p.drawArc(QRectF(50, 20, 38, 56), -60 * 16, 120 * 16);
+        }
+    });
+}
+
+QIcon Icons::note(const QColor& colour, bool crossedOut) {
+    return drawn(colour, [crossedOut](QPainter& p) {
+        p.drawEllipse(QRectF(26, 60, 18, 14));
+        p.drawEllipse(QRectF(58, 54, 18, 14));
+        p.drawLine(QLineF(44, 66, 44, 22));
+        p.drawLine(QLineF(76, 60, 76, 16));
+        p.drawLine(QLineF(44, 22, 76, 16));
+        if (crossedOut) {
+            p.drawLine(QLineF(16, 16, 84, 84));
+        }
+    });
+}

@@ -14,4 +14,6 @@ public:
     static QIcon blocked(const QColor& colour);
     static QIcon minimise(const QColor& colour);
     static QIcon close(const QColor& colour);
+    static QIcon speaker(const QColor& colour, bool crossedOut);
+    static QIcon note(const QColor& colour, bool crossedOut);
 };

@@ -22,6 +22,7 @@
 #include "core/topics.h"
 #include "link/bluetooth_le.h"
 #include "ui/about_page.h"
+#include "ui/equalizer_page.h"
 #include "ui/import_dialog.h"
 #include "ui/init_dialog.h"
 #include "ui/select_mode_dialog.h"
@@ -64,7 +65,7 @@ MyHomePage::MyHomePage(QWidget* parent)
     BluetoothLE::instance();
 
     _pages->addWidget(emptyPage(QStringLiteral("inputOutputPage"), _pages));
-    _pages->addWidget(emptyPage(QStringLiteral("equalizerPage"), _pages));
+    _pages->addWidget(new EqualizerPage(_pages));
     _pages->addWidget(emptyPage(QStringLiteral("delayPhasePage"), _pages));
     _pages->addWidget(emptyPage(QStringLiteral("atmosPage"), _pages));
     _pages->addWidget(new AboutPage(_pages));

@@ -41,6 +41,21 @@ QLineEdit#editableLabel[selected="true"] { background: #029de0; border-color: #0
 QLineEdit#editableLabel[editing="true"] { background: #000000; border-color: red; }
 QProgressBar { background: #3a3c40; border: none; border-radius: 3px; max-height: 6px; }
 QProgressBar::chunk { background: #029de0; border-radius: 3px; }
+QPushButton#channelButton { background: rgba(255, 255, 255, 40); border: none; border-radius: 4px;
+                            padding: 0px; font-size: 13px; }
+QPushButton#channelButton[inList="true"] { background: #029de0; }
+QLineEdit#entryField { color: #ffffff; background: #2b2d31; border: 1px solid #3a3c40; border-radius: 2px;
+                       padding: 0px; font-size: 11px; selection-background-color: transparent;
+                       selection-color: #ffffff; }
+QLineEdit#entryField:focus { border-color: #029de0; selection-background-color: #029de0; }
+QLineEdit#entryField:disabled { color: #6a6a6a; background: #222326; }
+QWidget#frequencyBox QLineEdit#entryField { font-size: 10px; }
+QWidget#filterBox QLineEdit#entryField, QWidget#volumeBox QLineEdit#entryField { font-size: 14px; }
+QLabel#entryUnit { color: #9a9a9a; font-size: 9px; }
+QLabel#entrySuffix { color: #9a9a9a; font-size: 11px; }
+QWidget#filterBar { background: #141518; }
+QLabel#filterTitle { font-weight: bold; font-size: 16px; color: #ffffff; }
+QComboBox#slopeBox { min-width: 80px; font-size: 14px; }
 QLabel#toast { color: #ffffff; background: rgba(0, 0, 0, 222); border-radius: 10px; padding: 10px 18px; }
 )";
 

@@ -22,10 +22,10 @@
 #include "ui/my_home_page.h"
 #include "ui/quorvi_app.h"
 #include "ui/rename_dialog.h"
-#include "ui/reset_dialog.h"
 #include "ui/select_mode_dialog.h"
 #include "ui/title_bar.h"
 #include "widgets/click_button.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/password_field.h"
 #include "widgets/toast_overlay.h"
 
@@ -143,7 +143,15 @@ int main(int argc, char* argv[]) {
             {QStringLiteral("change_password_dialog"),
              [&] { return r.open<ChangePasswordDialog>(); }},
             {QStringLiteral("rename_dialog"), [&] { return r.open<RenameDialog>(); }},
-            {QStringLiteral("reset_dialog"), [&] { return r.open<ResetDialog>(); }},
+            {QStringLiteral("reset_dialog"),
+             [&] {
+                 auto* dialog = new ConfirmDialog(&window, [] {
+                     return QCoreApplication::translate("AboutPage", "Restore to factory configuration?");
+                 });
+                 dialog->setAttribute(Qt::WA_DeleteOnClose);
+                 dialog->present();
+                 return dialog;
+             }},
             {QStringLiteral("import_dialog"), [&] { return r.open<ImportDialog>(); }},
         };
         for (const auto& [name, open] : dialogs) {

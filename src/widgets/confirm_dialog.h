@@ -1,16 +1,19 @@
 #pragma once
 
+#include <functional>
+
 #include "widgets/backdrop_dialog.h"
 
 class ClickButton;
 class QLabel;
 
-// Asks before the factory configuration is restored.
-class ResetDialog : public BackdropDialog {
+// A question with "Cancel" and "OK" at the right. The question is asked again on every change of
+// language, so it stays in the language shown.
+class ConfirmDialog : public BackdropDialog {
     Q_OBJECT
 
 public:
-    explicit ResetDialog(QWidget* window);
+    ConfirmDialog(QWidget* window, std::function<QString()> question);
 
     ClickButton* okButton() const { return _ok; }
     ClickButton* cancelButton() const { return _cancel; }
@@ -21,6 +24,7 @@ protected:
 private:
     void _retranslate();
 
+    std::function<QString()> _questionText;
     QLabel* _question;
     ClickButton* _cancel;
     ClickButton* _ok;

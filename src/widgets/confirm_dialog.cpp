@@ -1,4 +1,4 @@
-#include "ui/reset_dialog.h"
+#include "widgets/confirm_dialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -7,12 +7,13 @@
 
 #include "widgets/click_button.h"
 
-ResetDialog::ResetDialog(QWidget* window)
+ConfirmDialog::ConfirmDialog(QWidget* window, std::function<QString()> question)
     : BackdropDialog(window, QSize(300, 100)),
+      _questionText(std::move(question)),
       _question(new QLabel(panel())),
       _cancel(new ClickButton({}, panel())),
       _ok(new ClickButton({}, panel())) {
-    setObjectName(QStringLiteral("resetDialog"));
+    setObjectName(QStringLiteral("confirmDialog"));
     _cancel->setAutoDefault(false);
     _ok->setAutoDefault(false);
     _cancel->setAction([this] { reject(); });
@@ -28,15 +29,15 @@ ResetDialog::ResetDialog(QWidget* window)
     _retranslate();
 }
 
-void ResetDialog::changeEvent(QEvent* event) {
+void ConfirmDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         _retranslate();
     }
     BackdropDialog::changeEvent(event);
 }
 
-void ResetDialog::_retranslate() {
-    _question->setText(tr("Restore to factory configuration?"));
+void ConfirmDialog::_retranslate() {
+    _question->setText(_questionText());
     _cancel->setText(tr("Cancel"));
     _ok->setText(tr("OK"));
 }

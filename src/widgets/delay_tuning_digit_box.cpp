@@ -1,0 +1,86 @@
+#include "widgets/delay_tuning_digit_box.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double fineStep = 0.02;
+
+// Digits and points, fewer than five characters, a number from 0 to 20.
+class DelayFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        if (input.size() >= 5) {
+            return Invalid;
+        }
+        for (const auto character : input) {
+            if (!character.isDigit() && character != QLatin1Char('.')) {
+                return Invalid;
+            }
+        }
+        bool ok = false;
+        const double number = input.toDouble(&ok);
+        return !ok || (number >= 0 && number <= 20) ? Acceptable : Invalid;
+    }
+};
+
+}  // namespace
+
+DelayTuningDigitBox::DelayTuningDigitBox(double step, QWidget* parent)
+    : EntryBox({.step = fineStep,
+                .min = 0,
+                .max = 20,
+                .decimals = 2,
+                .hint = QStringLiteral("0"),
+                .normalise = [](double v) { return std::round(std::clamp(v, 0.0, 20.0) / fineStep) * fineStep; },
+                .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
+               parent),
+      _upStep(step),
+      _minus(new QToolButton(this)),
+      _plus(new QToolButton(this)),
+      _distance(new QLineEdit(this)) {
+    setObjectName(QStringLiteral("delayBox"));
+    setFilter(new DelayFilter);
+    setSuffix(QStringLiteral("ms"));
+    _minus->setText(QStringLiteral("−"));
+    _plus->setText(QStringLiteral("+"));
+    _minus->setFocusPolicy(Qt::NoFocus);
+    _plus->setFocusPolicy(Qt::NoFocus);
+    _distance->setObjectName(QStringLiteral("distanceField"));
+    _distance->setReadOnly(true);
+    _distance->setFocusPolicy(Qt::NoFocus);
+    _distance->setAlignment(Qt::AlignCenter);
+    addSides(_minus, _plus);
+    addBelow(_distance);
+    connect(_minus, &QToolButton::clicked, this, [this] { _step(-fineStep); });
+    connect(_plus, &QToolButton::clicked, this, [this] { _step(_upStep); });
+    setDelay(0);
+}
+
+void DelayTuningDigitBox::setDelay(double milliseconds) {
+    setValue(milliseconds);
+    _distance->setText(QString::number(milliseconds * centimetresPerMillisecond, 'f', 2) + QStringLiteral("cm"));
+}
+
+void DelayTuningDigitBox::_step(double delta) {
+    if (_onStep) {
+        _onStep(delta);
+    }
+}
+
+void DelayTuningDigitBox::stepBy(int direction) { _step(direction > 0 ? _upStep : -fineStep); }
+
+void DelayTuningDigitBox::wheelStep(int direction) { _step(direction > 0 ? fineStep : -fineStep); }
+
+// A typed delay is always reported; the owner rewrites the text when it rebuilds the box.
+void DelayTuningDigitBox::commitLeaving() {
+    if (const auto typed = parse()) {
+        report(rules().normalise(*typed));
+    }
+}

@@ -1,0 +1,197 @@
+#include "widgets/entry_box.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
+
+EntryBox::EntryBox(Rules rules, QWidget* parent)
+    : QWidget(parent),
+      _rules(std::move(rules)),
+      _field(new QLineEdit(this)),
+      _row(new QHBoxLayout(this)),
+      _column(new QVBoxLayout) {
+    _field->setObjectName(QStringLiteral("entryField"));
+    _field->setAlignment(Qt::AlignCenter);
+    _field->setPlaceholderText(_rules.hint);
+    _field->installEventFilter(this);
+    _row->setContentsMargins(0, 0, 0, 0);
+    _row->setSpacing(2);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    _column->addWidget(_field);
+    _row->addLayout(_column, 1);
+    setFocusProxy(_field);
+    setFocusPolicy(Qt::NoFocus);
+    setValue(0);
+}
+
+void EntryBox::setUnitBelow(const QString& unit) {
+    if (_unit == nullptr) {
+        _unit = new QLabel(this);
+        _unit->setObjectName(QStringLiteral("entryUnit"));
+        _unit->setAlignment(Qt::AlignCenter);
+        _column->addWidget(_unit);
+    }
+    _unit->setText(unit);
+}
+
+void EntryBox::addSides(QWidget* before, QWidget* after) {
+    _row->insertWidget(0, before);
+    _row->addWidget(after);
+}
+
+void EntryBox::addBelow(QWidget* widget) { _column->addWidget(widget); }
+
+void EntryBox::setSuffix(const QString& unit) {
+    if (_suffix == nullptr) {
+        _suffix = new QLabel(_field);
+        _suffix->setObjectName(QStringLiteral("entrySuffix"));
+        _suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    _suffix->setText(unit);
+    _suffix->adjustSize();
+    _field->setTextMargins(0, 0, _suffix->width() + 4, 0);
+}
+
+void EntryBox::setFilter(QValidator* filter) {
+    filter->setParent(_field);
+    _field->setValidator(filter);
+}
+
+QString EntryBox::format(double value) const { return QString::number(value, 'f', _rules.decimals); }
+
+std::optional<double> EntryBox::parse() const {
+    const auto text = _field->text();
+    if (text.isEmpty()) {
+        return 0.0;
+    }
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+void EntryBox::setValue(double value) {
+    _value = value;
+    const auto text = format(value);
+    if (_field->text() != text) {
+        _field->setText(text);
+    }
+    _field->selectAll();
+}
+
+void EntryBox::setBoxEnabled(bool enabled) {
+    setEnabled(enabled);
+    _field->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void EntryBox::report(double value) {
+    if (_onChanged) {
+        _onChanged(value);
+    }
+}
+
+void EntryBox::stepBy(int direction) {
+    const double next = _value + direction * _rules.step;
+    if (next >= _rules.min - 1e-9 && next <= _rules.max + 1e-9) {
+        report(next);
+    }
+}
+
+void EntryBox::wheelStep(int direction) {
+    report(std::clamp(_value + direction * _rules.step, _rules.min, _rules.max));
+}
+
+void EntryBox::commitEnter() {
+    if (const auto typed = parse()) {
+        _field->setText(format(_rules.normalise(*typed)));
+    }
+}
+
+void EntryBox::commitLeaving() {
+    const auto typed = parse();
+    if (!typed) {
+        _field->setText(format(_value));
+        return;
+    }
+    const double normalised = _rules.normalise(*typed);
+    _field->setText(format(normalised));
+    if (_rules.identity(normalised) != _rules.identity(_value)) {
+        report(normalised);
+    }
+}
+
+void EntryBox::moveFocus(bool forward) {
+    auto* candidate = forward ? _field->nextInFocusChain() : _field->previousInFocusChain();
+    while (candidate != nullptr && candidate != _field) {
+        const bool takesFocus = (candidate->focusPolicy() & Qt::TabFocus) != 0;
+        if (takesFocus && candidate->isVisibleTo(window()) && candidate->isEnabled()) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    }
+}
+
+bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != _field) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            // Selecting inside the focus event is undone by the click that gave the focus.
+            QMetaObject::invokeMethod(_field, &QLineEdit::selectAll, Qt::QueuedConnection);
+            break;
+        case QEvent::FocusOut:
+            commitLeaving();
+            break;
+        case QEvent::Resize:
+            if (_suffix != nullptr) {
+                _suffix->move(_field->width() - _suffix->width() - 4, (_field->height() - _suffix->height()) / 2);
+            }
+            break;
+        case QEvent::Wheel: {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            if (isEnabled() && wheel->angleDelta().y() != 0) {
+                wheelStep(wheel->angleDelta().y() > 0 ? 1 : -1);
+            }
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+                case Qt::Key_Up:
+                    stepBy(1);
+                    return true;
+                case Qt::Key_Down:
+                    stepBy(-1);
+                    return true;
+                case Qt::Key_Left:
+                    moveFocus(false);
+                    return true;
+                case Qt::Key_Right:
+                    moveFocus(true);
+                    return true;
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    commitEnter();
+                    moveFocus(true);
+                    return true;
+                default:
+                    break;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

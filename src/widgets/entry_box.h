@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class QLineEdit;
+class QValidator;
+
+// The behaviour every numeric entry box shares: the value shown with a fixed number of decimals
+// and all selected; Up and Down step within the range; Left and Right move to the neighbouring
+// box; the wheel steps and stays within the range; Enter normalises and moves on; leaving the box
+// normalises and reports a real change. The owner stores what is reported and sets the value
+// back; the box keeps no value of its own beyond the text being typed.
+class EntryBox : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Rules {
+        double step = 1;
+        double min = 0;
+        double max = 0;
+        int decimals = 0;
+        QString hint;
+        // The text a typed value becomes when the box is left or Enter is pressed.
+        std::function<double(double)> normalise;
+        // Two values are the same change when these are equal (for example the value x 100 cut
+        // to an integer).
+        std::function<long long(double)> identity;
+    };
+
+    EntryBox(Rules rules, QWidget* parent = nullptr);
+
+    // Shows `value`, as the owner does after every change.
+    void setValue(double value);
+    double value() const { return _value; }
+    void setOnChanged(std::function<void(double)> onChanged) { _onChanged = std::move(onChanged); }
+    void setBoxEnabled(bool enabled);
+    QLineEdit* field() const { return _field; }
+    // The unit below the field ("dB", "Hz", "Q"), or none.
+    void setUnitBelow(const QString& unit);
+    // The unit inside the field, after the number.
+    void setSuffix(const QString& unit);
+    void setFilter(QValidator* filter);
+
+    QString format(double value) const;
+    // The number typed; an empty text counts as 0. None for a text that is no number.
+    std::optional<double> parse() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Arrow keys; a box may report steps differently (through its own channel).
+    virtual void stepBy(int direction);
+    virtual void wheelStep(int direction);
+    virtual void commitLeaving();
+    virtual void commitEnter();
+    void report(double value);
+    // Places `before` and `after` (step buttons) on the two sides of the field.
+    void addSides(QWidget* before, QWidget* after);
+    // Adds `widget` below the field.
+    void addBelow(QWidget* widget);
+    // Moves the keyboard focus to the next (or previous) widget that takes it.
+    void moveFocus(bool forward);
+    const Rules& rules() const { return _rules; }
+
+private:
+    Rules _rules;
+    QLineEdit* _field;
+    QHBoxLayout* _row;
+    QVBoxLayout* _column;
+    QLabel* _unit = nullptr;
+    QLabel* _suffix = nullptr;
+    double _value = 0;
+    std::function<void(double)> _onChanged;
+};

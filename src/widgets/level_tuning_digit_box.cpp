@@ -1,0 +1,20 @@
+#include "widgets/level_tuning_digit_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "widgets/pattern_filter.h"
+
+LevelTuningDigitBox::LevelTuningDigitBox(double min, double max, const QString& unit, QWidget* parent)
+    : EntryBox({.step = 1,
+                .min = min,
+                .max = max,
+                .decimals = 0,
+                .hint = QStringLiteral("0"),
+                .normalise = [min, max](double v) { return std::clamp(std::round(v), min, max); },
+                .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
+               parent) {
+    setObjectName(QStringLiteral("levelBox"));
+    setFilter(new PatternFilter(QStringLiteral("^-?[0-9.]*"), PatternFilter::prefix));
+    setSuffix(unit);
+}

@@ -1,0 +1,94 @@
+#include "widgets/rich_slider.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+RichSlider::RichSlider(double min, double max, int majorInterval, QStringList scaleLabels, QWidget* parent)
+    : QWidget(parent),
+      _min(min),
+      _max(max),
+      _value(min),
+      _scale(min, max, majorInterval, std::move(scaleLabels)),
+      _minus(new QToolButton(this)),
+      _slider(new QSlider(Qt::Horizontal, this)),
+      _plus(new QToolButton(this)),
+      _label(new QLabel(this)),
+      _number(new QLabel(this)) {
+    setObjectName(QStringLiteral("richSlider"));
+    setFixedHeight(60);
+    _minus->setText(QStringLiteral("⊖"));
+    _plus->setText(QStringLiteral("⊕"));
+    for (auto* button : {_minus, _plus}) {
+        button->setFixedSize(25, 25);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    _slider->setRange(static_cast<int>(std::lround(min)), static_cast<int>(std::lround(max)));
+    _slider->installEventFilter(this);
+    _number->setObjectName(QStringLiteral("sliderValue"));
+    _number->setFixedWidth(50);
+    _number->setAlignment(Qt::AlignCenter);
+    _label->hide();
+
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(_minus);
+    upper->addWidget(_slider, 1);
+    upper->addWidget(_plus);
+    auto* lower = new QHBoxLayout;
+    lower->addStretch(1);
+    lower->addWidget(_label);
+    lower->addSpacing(16);
+    lower->addWidget(_number);
+    lower->addSpacing(2);
+    lower->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(upper);
+    layout->addLayout(lower);
+
+    connect(_slider, &QSlider::valueChanged, this, [this](int position) { _report(position); });
+    connect(_minus, &QToolButton::clicked, this, [this] {
+        if (_value - 1 >= _min) {
+            _report(_value - 1);
+        }
+    });
+    connect(_plus, &QToolButton::clicked, this, [this] {
+        if (_value + 1 <= _max) {
+            _report(_value + 1);
+        }
+    });
+    setValue(min);
+}
+
+void RichSlider::setLabel(const QString& label) {
+    _label->setText(label);
+    _label->setVisible(!label.isEmpty());
+}
+
+void RichSlider::setValue(double value) {
+    _value = value;
+    const QSignalBlocker blocker(_slider);
+    _slider->setValue(static_cast<int>(std::lround(value)));
+    _number->setText(QString::number(std::lround(value)));
+}
+
+void RichSlider::_report(double value) {
+    if (_onChanged) {
+        _onChanged(std::round(value));
+    }
+}
+
+// The scale is drawn behind the slider's groove.
+bool RichSlider::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _slider && event->type() == QEvent::Paint) {
+        QPainter painter(_slider);
+        _scale.paint(painter, _slider->width(), _slider->height());
+    }
+    return QWidget::eventFilter(watched, event);
+}

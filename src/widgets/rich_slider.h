@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+#include "widgets/scale_painter.h"
+
+class QLabel;
+class QSlider;
+class QToolButton;
+
+// A slider with a scale behind it, minus and plus buttons, a label and the value below.
+class RichSlider : public QWidget {
+    Q_OBJECT
+
+public:
+    RichSlider(double min, double max, int majorInterval, QStringList scaleLabels, QWidget* parent = nullptr);
+
+    void setLabel(const QString& label);
+    void setValue(double value);
+    double value() const { return _value; }
+    void setOnChanged(std::function<void(double)> onChanged) { _onChanged = std::move(onChanged); }
+    QSlider* slider() const { return _slider; }
+    QToolButton* minusButton() const { return _minus; }
+    QToolButton* plusButton() const { return _plus; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _report(double value);
+
+    double _min;
+    double _max;
+    double _value;
+    ScalePainter _scale;
+    QToolButton* _minus;
+    QSlider* _slider;
+    QToolButton* _plus;
+    QLabel* _label;
+    QLabel* _number;
+    std::function<void(double)> _onChanged;
+};
