@@ -127,7 +127,8 @@ void AboutPage::_switchReserve(int index, bool on) {
 }
 
 void AboutPage::_restoreFactoryConfiguration() {
-    auto* dialog = new ConfirmDialog(window(), [] { return tr("Restore to factory configuration?"); });
+    auto* dialog =
+        new ConfirmDialog(window(), [] { return tr("Restore to factory configuration?"); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [] {
         MessageCenter::sendMessage(ResetMessage());

@@ -48,19 +48,14 @@ void EqualizerCurve::_refreshLayers() {
         return;
     }
     const QSizeF area(size());
-    for (auto* layer : {&_background, &_scales}) {
-        *layer = QPixmap(pixels);
-        layer->setDevicePixelRatio(ratio);
-        layer->fill(Qt::transparent);
-    }
+    // Opaque, so that putting it on the screen is a copy, not a blend.
+    _background = QPixmap(pixels);
+    _background.setDevicePixelRatio(ratio);
     QPainter background(&_background);
     background.setRenderHint(QPainter::Antialiasing);
     // The window behind shows through the translucent fill.
     background.fillRect(QRectF(QPointF(0, 0), area), palette().window());
     EqualizerCurvePainter::paintBackground(background, area);
-    QPainter scales(&_scales);
-    scales.setRenderHint(QPainter::Antialiasing);
-    EqualizerCurvePainter::paintScales(scales, area);
 }
 
 void EqualizerCurve::paintEvent(QPaintEvent*) {
@@ -68,14 +63,15 @@ void EqualizerCurve::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, _background);
     painter.setRenderHint(QPainter::Antialiasing);
-    const EqualizerCurvePainter content(_hoverBand, bandsOfSelectedChannel(), EqResponse::freqGainPairs());
+    const EqualizerCurvePainter content(_hoverBand, bandsOfSelectedChannel(),
+                                        EqResponse::freqGainPairs());
     const QSizeF area(size());
     // The response under the axes, the markers over them.
     painter.save();
     painter.setClipRect(rect());
     content.paintContent(painter, area);
     painter.restore();
-    painter.drawPixmap(0, 0, _scales);
+    EqualizerCurvePainter::paintScales(painter, area);
 }
 
 int EqualizerCurve::_bandAt(QPointF at) const {
@@ -111,7 +107,8 @@ void EqualizerCurve::panUpdate(QPointF at) {
         return;
     }
     _lastGain = EqualizerCurvePainter::gainAt(at.y(), height());
-    _lastFrequency = static_cast<int>(std::round(EqualizerCurvePainter::frequencyAt(at.x(), width())));
+    _lastFrequency =
+        static_cast<int>(std::round(EqualizerCurvePainter::frequencyAt(at.x(), width())));
     _onChanged(_dragBand, _lastGain, _lastFrequency, false);
 }
 

@@ -46,9 +46,8 @@ private:
     int _hoverBand = -1;
     double _lastGain = 0.0;
     int _lastFrequency = 20;
-    // The parts that change only with the size, drawn once per size.
+    // The fill and the grid change only with the size: drawn once per size.
     QPixmap _background;
-    QPixmap _scales;
     Subscription _equalizer;
     Subscription _crossOver;
 };

@@ -17,27 +17,39 @@ constexpr double topDb = 10;
 constexpr double bottomDb = -30;
 constexpr double markerRadius = 6;
 
-
-
 const double xCount = filters::log10(20000) - filters::log10(20);
 
-constexpr std::array<int, 28> gridFrequencies = {20,   30,   40,   50,   60,   70,   80,   90,   100,  200,
-                                                 300,  400,  500,  600,  700,  800,  900,  1000, 2000, 3000,
-                                                 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
+constexpr std::array<int, 28> gridFrequencies = {
+    20,  30,  40,  50,   60,   70,   80,   90,   100,  200,  300,  400,  500,   600,
+    700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
 
 struct FrequencyLabel {
     int frequency;
     const char* text;
 };
-constexpr std::array<FrequencyLabel, 18> frequencyLabels = {{{20, "20"},     {30, "30"},     {40, "40"},
-                                                             {50, "50"},     {70, "70"},     {100, "100"},
-                                                             {200, "200"},   {300, "300"},   {500, "500"},
-                                                             {700, "700"},   {1000, "1K"},   {2000, "2K"},
-                                                             {3000, "3K"},   {4000, "4K"},   {5000, "5K"},
-                                                             {7000, "7K"},   {10000, "10K"}, {20000, "20K"}}};
+constexpr std::array<FrequencyLabel, 18> frequencyLabels = {{{20, "20"},
+                                                             {30, "30"},
+                                                             {40, "40"},
+                                                             {50, "50"},
+                                                             {70, "70"},
+                                                             {100, "100"},
+                                                             {200, "200"},
+                                                             {300, "300"},
+                                                             {500, "500"},
+                                                             {700, "700"},
+                                                             {1000, "1K"},
+                                                             {2000, "2K"},
+                                                             {3000, "3K"},
+                                                             {4000, "4K"},
+                                                             {5000, "5K"},
+                                                             {7000, "7K"},
+                                                             {10000, "10K"},
+                                                             {20000, "20K"}}};
 constexpr std::array<const char*, 5> gainLabels = {"10", "0", "-10", "-20", "-30"};
 
-QPen gridPen() { return QPen(QColor(255, 255, 255, 97), 1); }
+QPen gridPen() {
+    return QPen(QColor(255, 255, 255, 97), 1);
+}
 
 QString shortest(double value) {
     std::array<char, 32> text{};
@@ -51,9 +63,11 @@ QString shortest(double value) {
 
 }  // namespace
 
-EqualizerCurvePainter::EqualizerCurvePainter(int hoverBand, std::vector<Band> bands, const EqResponse::Curve& curve)
+EqualizerCurvePainter::EqualizerCurvePainter(int hoverBand, std::vector<Band> bands,
+                                             const EqResponse::Curve& curve)
     : _hoverBand(hoverBand), _bands(std::move(bands)), _curve(curve) {
-    std::stable_sort(_bands.begin(), _bands.end(), [](const Band& a, const Band& b) { return a.frequency < b.frequency; });
+    std::stable_sort(_bands.begin(), _bands.end(),
+                     [](const Band& a, const Band& b) { return a.frequency < b.frequency; });
 }
 
 double EqualizerCurvePainter::x(double frequency, double width) {
@@ -73,15 +87,18 @@ double EqualizerCurvePainter::gainAt(double at, double height) {
 }
 
 QString EqualizerCurvePainter::valuesText(double gain, int frequency, double q) {
-    return shortest(gain) + QLatin1Char(' ') + QString::number(frequency) + QLatin1Char(' ') + shortest(q);
+    return shortest(gain) + QLatin1Char(' ') + QString::number(frequency) + QLatin1Char(' ') +
+           shortest(q);
 }
 
-void EqualizerCurvePainter::_drawText(QPainter& painter, const QString& text, QPointF centre, int size) {
+void EqualizerCurvePainter::_drawText(QPainter& painter, const QString& text, QPointF centre,
+                                      int size) {
     auto font = painter.font();
     font.setPixelSize(size);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    const auto bounds = metrics.boundingRect(QRectF(0, 0, 100, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const auto bounds =
+        metrics.boundingRect(QRectF(0, 0, 100, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
     const double left = centre.x() - std::ceil(bounds.width()) / 2;
     const double top = centre.y() - std::ceil(bounds.height()) / 2 - 1;
     painter.setPen(Qt::white);
@@ -130,21 +147,27 @@ void EqualizerCurvePainter::paintScales(QPainter& painter, QSizeF size) {
         _drawText(painter, QString::fromLatin1(label.text), QPointF(x(label.frequency, w), h - 15));
     }
     for (std::size_t k = 0; k < gainLabels.size(); ++k) {
-        _drawText(painter, QString::fromLatin1(gainLabels[k]), QPointF(12.5, 30 + (h - 55) / 4 * static_cast<double>(k)));
+        _drawText(painter, QString::fromLatin1(gainLabels[k]),
+                  QPointF(12.5, 30 + (h - 55) / 4 * static_cast<double>(k)));
     }
 }
 
 void EqualizerCurvePainter::paintContent(QPainter& painter, QSizeF size) const {
     const double w = size.width();
     const double h = size.height();
-    QPolygonF response;
+    // The polyline as its segments: stroked one by one they cost a fifth of one long path, and
+    // the curve is drawn on every movement of a drag.
+    QVector<QLineF> response;
     response.reserve(static_cast<qsizetype>(_curve.size()));
-    for (const auto& point : _curve) {
-        response.push_back(QPointF(x(point.frequency, w), y(std::max(point.gain, bottomDb), h)));
+    QPointF previous(x(_curve.front().frequency, w), y(std::max(_curve.front().gain, bottomDb), h));
+    for (std::size_t i = 1; i < _curve.size(); ++i) {
+        const QPointF next(x(_curve[i].frequency, w), y(std::max(_curve[i].gain, bottomDb), h));
+        response.push_back(QLineF(previous, next));
+        previous = next;
     }
-    painter.setPen(QPen(QColor::fromRgba(Theme::accent), 2));
+    painter.setPen(QPen(QColor::fromRgba(Theme::accent), 2, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(response);
+    painter.drawLines(response);
 
     std::vector<BandMarker> markers;
     markers.reserve(_bands.size());
@@ -157,8 +180,9 @@ void EqualizerCurvePainter::paintContent(QPainter& painter, QSizeF size) const {
         markers.push_back({band.band, centre, band.gain, band.frequency, band.q});
     }
     if (_hoverBand != -1) {
-        const auto hovered = std::find_if(markers.begin(), markers.end(),
-                                          [this](const BandMarker& m) { return m.band == _hoverBand; });
+        const auto hovered =
+            std::find_if(markers.begin(), markers.end(),
+                         [this](const BandMarker& m) { return m.band == _hoverBand; });
         if (hovered != markers.end()) {
             _drawText(painter, valuesText(hovered->gain, hovered->frequency, hovered->q),
                       hovered->centre - QPointF(0, 12));

@@ -40,9 +40,13 @@ namespace {
 constexpr std::array<int, 8> slopes = {0, -6, -12, -18, -24, -30, -36, -48};
 constexpr double quarterDb = 0.25;
 
-int partnerOf(int channel) { return channel % 2 == 0 ? channel + 1 : channel - 1; }
+int partnerOf(int channel) {
+    return channel % 2 == 0 ? channel + 1 : channel - 1;
+}
 
-bool linked() { return DataCenter::eqLinkForced || DataCenter::eqLinked; }
+bool linked() {
+    return DataCenter::eqLinkForced || DataCenter::eqLinked;
+}
 
 void restyle(QWidget* widget) {
     widget->style()->unpolish(widget);
@@ -64,9 +68,9 @@ EqualizerPage::EqualizerPage(QWidget* parent)
       _linked(new CheckButton({}, this)),
       _volume(new ClickButton({}, this)),
       _reset(new ClickButton({}, this)),
-      _curve(new EqualizerCurve(
-          [this](int band, double gain, int frequency, bool send) { onCurveChanged(band, gain, frequency, send); },
-          this)) {
+      _curve(new EqualizerCurve([this](int band, double gain, int frequency,
+                                       bool send) { onCurveChanged(band, gain, frequency, send); },
+                                this)) {
     setObjectName(QStringLiteral("equalizerPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 0);
@@ -95,7 +99,9 @@ EqualizerPage::EqualizerPage(QWidget* parent)
     EqResponse::initFilters();
 }
 
-EqualizerPage::~EqualizerPage() { BroadcastReceiver::instance().unsubscribe(topicDataUpdated); }
+EqualizerPage::~EqualizerPage() {
+    BroadcastReceiver::instance().unsubscribe(topicDataUpdated);
+}
 
 QWidget* EqualizerPage::_channelStrip() {
     auto* strip = new QWidget(this);
@@ -118,7 +124,8 @@ QWidget* EqualizerPage::_channelStrip() {
         column.name->setObjectName(QStringLiteral("channelButton"));
         column.name->setFixedSize(70, 28);
         column.name->setFocusPolicy(Qt::NoFocus);
-        connect(column.name, &QPushButton::clicked, this, [this, channel] { selectChannel(channel); });
+        connect(column.name, &QPushButton::clicked, this,
+                [this, channel] { selectChannel(channel); });
         column.volume = new VolumeTuningDigitBox(strip);
         column.volume->setFixedSize(70, 30);
         column.volume->setOnChanged([channel](double dB) { Volume::setOutput(channel, dB); });
@@ -169,7 +176,8 @@ QWidget* EqualizerPage::_bandRows() {
         auto* frequency = new FrequencyBox(rows);
         auto* q = new QValueBox(rows);
         gain->setOnChanged([this, band](double v) { commitGain(band, v); });
-        frequency->setOnChanged([this, band](double v) { commitFrequency(band, static_cast<int>(v)); });
+        frequency->setOnChanged(
+            [this, band](double v) { commitFrequency(band, static_cast<int>(v)); });
         q->setOnChanged([this, band](double v) { commitQ(band, v); });
         _gains[static_cast<std::size_t>(band)] = gain;
         _frequencies[static_cast<std::size_t>(band)] = frequency;
@@ -228,8 +236,8 @@ QWidget* EqualizerPage::_bottomBar() {
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(24, 0, 24, 0);
-    const auto group = [row](QLabel* title, QLabel* frequencyLabel, FilterBox* frequency, QLabel* slopeLabel,
-                             QComboBox* slope) {
+    const auto group = [row](QLabel* title, QLabel* frequencyLabel, FilterBox* frequency,
+                             QLabel* slopeLabel, QComboBox* slope) {
         row->addStretch(1);
         row->addWidget(title);
         row->addSpacing(16);
@@ -282,47 +290,54 @@ void EqualizerPage::commitGain(int band, double gain) {
     Equalizer::setGain(channels(), band, gain);
     Equalizer::linkedSend();
     _refreshFirstEdit();
-    EqResponse::changePeekFilter(band, Equalizer::currentFrequency(band), gain, Equalizer::currentQValue(band));
+    EqResponse::changePeekFilter(band, Equalizer::currentFrequency(band), gain,
+                                 Equalizer::currentQValue(band));
     _curve->update();
 }
 
 void EqualizerPage::commitFrequency(int band, int frequency) {
     Equalizer::setFrequency(channels(), band, frequency);
     Equalizer::linkedSend();
-    EqResponse::changePeekFilter(band, frequency, Equalizer::currentGain(band), Equalizer::currentQValue(band));
+    EqResponse::changePeekFilter(band, frequency, Equalizer::currentGain(band),
+                                 Equalizer::currentQValue(band));
     _curve->update();
 }
 
 void EqualizerPage::commitQ(int band, double q) {
     Equalizer::setQValue(channels(), band, q);
     Equalizer::linkedSend();
-    EqResponse::changePeekFilter(band, Equalizer::currentFrequency(band), Equalizer::currentGain(band), q);
+    EqResponse::changePeekFilter(band, Equalizer::currentFrequency(band),
+                                 Equalizer::currentGain(band), q);
     _curve->update();
 }
 
 void EqualizerPage::commitHighFrequency(int frequency) {
     CrossOver::setHighFrequency(channels(), frequency);
-    EqResponse::changePassFilter("high", CrossOver::getHighOrder(DataCenter::selectedChannel), frequency);
+    EqResponse::changePassFilter("high", CrossOver::getHighOrder(DataCenter::selectedChannel),
+                                 frequency);
     _curve->update();
 }
 
 void EqualizerPage::commitLowFrequency(int frequency) {
     CrossOver::setLowFrequency(channels(), frequency);
-    EqResponse::changePassFilter("low", CrossOver::getLowOrder(DataCenter::selectedChannel), frequency);
+    EqResponse::changePassFilter("low", CrossOver::getLowOrder(DataCenter::selectedChannel),
+                                 frequency);
     _curve->update();
 }
 
 void EqualizerPage::chooseHighSlope(int slope) {
     const int selected = DataCenter::selectedChannel;
     CrossOver::setHighSlope(channels(), slope);
-    EqResponse::changePassFilter("high", CrossOver::getHighOrder(selected), CrossOver::getHighFrequency(selected));
+    EqResponse::changePassFilter("high", CrossOver::getHighOrder(selected),
+                                 CrossOver::getHighFrequency(selected));
     _curve->update();
 }
 
 void EqualizerPage::chooseLowSlope(int slope) {
     const int selected = DataCenter::selectedChannel;
     CrossOver::setLowSlope(channels(), slope);
-    EqResponse::changePassFilter("low", CrossOver::getLowOrder(selected), CrossOver::getLowFrequency(selected));
+    EqResponse::changePassFilter("low", CrossOver::getLowOrder(selected),
+                                 CrossOver::getLowFrequency(selected));
     _curve->update();
 }
 

@@ -38,12 +38,22 @@ public:
     CheckButton* linkedButton() const { return _linked; }
     ClickButton* volumeButton() const { return _volume; }
     ClickButton* resetButton() const { return _reset; }
-    QPushButton* channelButton(int channel) const { return _strip[static_cast<std::size_t>(channel)].name; }
-    VolumeTuningDigitBox* volumeBox(int channel) const { return _strip[static_cast<std::size_t>(channel)].volume; }
-    QToolButton* muteButton(int channel) const { return _strip[static_cast<std::size_t>(channel)].mute; }
-    QToolButton* soloButton(int channel) const { return _strip[static_cast<std::size_t>(channel)].solo; }
+    QPushButton* channelButton(int channel) const {
+        return _strip[static_cast<std::size_t>(channel)].name;
+    }
+    VolumeTuningDigitBox* volumeBox(int channel) const {
+        return _strip[static_cast<std::size_t>(channel)].volume;
+    }
+    QToolButton* muteButton(int channel) const {
+        return _strip[static_cast<std::size_t>(channel)].mute;
+    }
+    QToolButton* soloButton(int channel) const {
+        return _strip[static_cast<std::size_t>(channel)].solo;
+    }
     GainBox* gainBox(int band) const { return _gains[static_cast<std::size_t>(band)]; }
-    FrequencyBox* frequencyBox(int band) const { return _frequencies[static_cast<std::size_t>(band)]; }
+    FrequencyBox* frequencyBox(int band) const {
+        return _frequencies[static_cast<std::size_t>(band)];
+    }
     QValueBox* qBox(int band) const { return _qs[static_cast<std::size_t>(band)]; }
     FilterBox* highPassBox() const { return _highFrequency; }
     FilterBox* lowPassBox() const { return _lowFrequency; }

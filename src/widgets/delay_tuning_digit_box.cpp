@@ -32,16 +32,17 @@ public:
 
 }  // namespace
 
-DelayTuningDigitBox::DelayTuningDigitBox(double step, QWidget* parent)
-    : EntryBox({.step = fineStep,
-                .min = 0,
-                .max = 20,
-                .decimals = 2,
-                .hint = QStringLiteral("0"),
-                .normalise = [](double v) { return std::round(std::clamp(v, 0.0, 20.0) / fineStep) * fineStep; },
-                .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
-               parent),
-      _upStep(step),
+DelayTuningDigitBox::DelayTuningDigitBox(QWidget* parent)
+    : EntryBox(
+          {.step = fineStep,
+           .min = 0,
+           .max = 20,
+           .decimals = 2,
+           .hint = QStringLiteral("0"),
+           .normalise =
+               [](double v) { return std::round(std::clamp(v, 0.0, 20.0) / fineStep) * fineStep; },
+           .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
+          parent),
       _minus(new QToolButton(this)),
       _plus(new QToolButton(this)),
       _distance(new QLineEdit(this)) {
@@ -65,7 +66,8 @@ DelayTuningDigitBox::DelayTuningDigitBox(double step, QWidget* parent)
 
 void DelayTuningDigitBox::setDelay(double milliseconds) {
     setValue(milliseconds);
-    _distance->setText(QString::number(milliseconds * centimetresPerMillisecond, 'f', 2) + QStringLiteral("cm"));
+    _distance->setText(QString::number(milliseconds * centimetresPerMillisecond, 'f', 2) +
+                       QStringLiteral("cm"));
 }
 
 void DelayTuningDigitBox::_step(double delta) {
@@ -74,9 +76,13 @@ void DelayTuningDigitBox::_step(double delta) {
     }
 }
 
-void DelayTuningDigitBox::stepBy(int direction) { _step(direction > 0 ? _upStep : -fineStep); }
+void DelayTuningDigitBox::stepBy(int direction) {
+    _step(direction > 0 ? _upStep : -fineStep);
+}
 
-void DelayTuningDigitBox::wheelStep(int direction) { _step(direction > 0 ? fineStep : -fineStep); }
+void DelayTuningDigitBox::wheelStep(int direction) {
+    _step(direction > 0 ? fineStep : -fineStep);
+}
 
 // A typed delay is always reported; the owner rewrites the text when it rebuilds the box.
 void DelayTuningDigitBox::commitLeaving() {

@@ -16,8 +16,10 @@ class DelayTuningDigitBox : public EntryBox {
 public:
     static constexpr double centimetresPerMillisecond = 34;
 
-    explicit DelayTuningDigitBox(double step = 0.02, QWidget* parent = nullptr);
+    explicit DelayTuningDigitBox(QWidget* parent = nullptr);
 
+    // What the plus button and Up add (the minus button and Down always take 0.02).
+    void setUpStep(double step) { _upStep = step; }
     void setOnStep(std::function<void(double)> onStep) { _onStep = std::move(onStep); }
     void setDelay(double milliseconds);
     QLineEdit* distanceField() const { return _distance; }
@@ -32,7 +34,7 @@ protected:
 private:
     void _step(double delta);
 
-    double _upStep;
+    double _upStep = 0.02;
     QToolButton* _minus;
     QToolButton* _plus;
     QLineEdit* _distance;

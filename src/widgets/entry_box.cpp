@@ -1,12 +1,12 @@
 #include "widgets/entry_box.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -26,8 +26,10 @@ EntryBox::EntryBox(Rules rules, QWidget* parent)
     _column->setSpacing(0);
     _column->addWidget(_field);
     _row->addLayout(_column, 1);
-    setFocusProxy(_field);
+    // The box itself stays out of the focus chain; its field takes part.
     setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(_field);
+    _field->setFocusPolicy(Qt::StrongFocus);
     setValue(0);
 }
 
@@ -46,7 +48,9 @@ void EntryBox::addSides(QWidget* before, QWidget* after) {
     _row->addWidget(after);
 }
 
-void EntryBox::addBelow(QWidget* widget) { _column->addWidget(widget); }
+void EntryBox::addBelow(QWidget* widget) {
+    _column->addWidget(widget);
+}
 
 void EntryBox::setSuffix(const QString& unit) {
     if (_suffix == nullptr) {
@@ -64,7 +68,9 @@ void EntryBox::setFilter(QValidator* filter) {
     _field->setValidator(filter);
 }
 
-QString EntryBox::format(double value) const { return QString::number(value, 'f', _rules.decimals); }
+QString EntryBox::format(double value) const {
+    return QString::number(value, 'f', _rules.decimals);
+}
 
 std::optional<double> EntryBox::parse() const {
     const auto text = _field->text();
@@ -155,7 +161,8 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Resize:
             if (_suffix != nullptr) {
-                _suffix->move(_field->width() - _suffix->width() - 4, (_field->height() - _suffix->height()) / 2);
+                _suffix->move(_field->width() - _suffix->width() - 4,
+                              (_field->height() - _suffix->height()) / 2);
             }
             break;
         case QEvent::Wheel: {

@@ -11,7 +11,8 @@ GainBox::GainBox(QWidget* parent)
                 .max = 10,
                 .decimals = 2,
                 .hint = QStringLiteral("0"),
-                .normalise = [](double v) { return std::clamp(std::round(v / 0.25) * 0.25, -30.0, 10.0); },
+                .normalise =
+                    [](double v) { return std::clamp(std::round(v / 0.25) * 0.25, -30.0, 10.0); },
                 .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
                parent) {
     setObjectName(QStringLiteral("gainBox"));

@@ -5,7 +5,8 @@
 
 #include "widgets/pattern_filter.h"
 
-LevelTuningDigitBox::LevelTuningDigitBox(double min, double max, const QString& unit, QWidget* parent)
+LevelTuningDigitBox::LevelTuningDigitBox(double min, double max, const QString& unit,
+                                         QWidget* parent)
     : EntryBox({.step = 1,
                 .min = min,
                 .max = max,

@@ -1,6 +1,7 @@
 #include "widgets/limited_number_filter.h"
 
-LimitedNumberFilter::LimitedNumberFilter(long long limit, QObject* parent) : QValidator(parent), _limit(limit) {}
+LimitedNumberFilter::LimitedNumberFilter(long long limit, QObject* parent)
+    : QValidator(parent), _limit(limit) {}
 
 QValidator::State LimitedNumberFilter::validate(QString& input, int&) const {
     if (input.isEmpty()) {

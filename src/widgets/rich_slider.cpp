@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-RichSlider::RichSlider(double min, double max, int majorInterval, QStringList scaleLabels, QWidget* parent)
+RichSlider::RichSlider(double min, double max, int majorInterval, QStringList scaleLabels,
+                       QWidget* parent)
     : QWidget(parent),
       _min(min),
       _max(max),

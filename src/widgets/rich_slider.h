@@ -15,7 +15,8 @@ class RichSlider : public QWidget {
     Q_OBJECT
 
 public:
-    RichSlider(double min, double max, int majorInterval, QStringList scaleLabels, QWidget* parent = nullptr);
+    RichSlider(double min, double max, int majorInterval, QStringList scaleLabels,
+               QWidget* parent = nullptr);
 
     void setLabel(const QString& label);
     void setValue(double value);

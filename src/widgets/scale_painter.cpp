@@ -32,6 +32,7 @@ void ScalePainter::paint(QPainter& painter, double width, double height) const {
         const double textHeight = std::ceil(metrics.height());
         const double left = 12 + spacing * k - textWidth / 2;
         const double top = height / 2 - 23 - textHeight / 2;
-        painter.drawText(QRectF(left, top, textWidth, textHeight), Qt::AlignLeft | Qt::AlignTop, label);
+        painter.drawText(QRectF(left, top, textWidth, textHeight), Qt::AlignLeft | Qt::AlignTop,
+                         label);
     }
 }

@@ -39,7 +39,9 @@ void TuningDigitBox::setBoxEnabled(bool enabled) {
 }
 
 // The wheel steps like the buttons: never past 0 or 100.
-void TuningDigitBox::wheelStep(int direction) { stepBy(direction); }
+void TuningDigitBox::wheelStep(int direction) {
+    stepBy(direction);
+}
 
 // Enter moves on, so leaving reports what was typed, always.
 void TuningDigitBox::commitLeaving() {

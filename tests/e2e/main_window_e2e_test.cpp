@@ -14,6 +14,9 @@
 #include "ui/about_page.h"
 #include "ui/connection_control.h"
 #include "ui/device_dialog.h"
+#include "ui/equalizer_curve.h"
+#include "ui/equalizer_curve_painter.h"
+#include "ui/equalizer_page.h"
 #include "ui/import_dialog.h"
 #include "ui/init_dialog.h"
 #include "ui/main_window.h"
@@ -25,6 +28,7 @@
 #include "widgets/click_button.h"
 #include "widgets/label_button.h"
 #include "widgets/password_field.h"
+#include "widgets/q_value_box.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
@@ -140,6 +144,47 @@ TEST_F(MainWindowEndToEnd, ConnectWorkWithTheProcessorAndDisconnect) {
             << slot;
     }
     BluetoothLE::installPlugin(&plugin);
+}
+
+TEST_F(MainWindowEndToEnd, ADraggedMarkerAndATypedQReachTheProcessor) {
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    auto* home = window.homePage();
+    home->_changeTab(MyHomePage::equalizerPage);
+    auto* page = window.findChild<EqualizerPage*>();
+    page->selectChannel(2);
+    page->curve()->grab();
+
+    QPointF marker;
+    for (const auto& m : EqualizerCurvePainter::bandMarkers()) {
+        if (m.band == 12) {
+            marker = m.centre;
+        }
+    }
+    auto* curve = page->curve();
+    QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, marker.toPoint());
+    QMouseEvent move(QEvent::MouseMove, QPointF(curve->width() * 0.6, curve->height() * 0.3),
+                     curve->mapToGlobal(QPointF(curve->width() * 0.6, curve->height() * 0.3)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(curve, &move);
+    QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(curve->width() * 0.6, curve->height() * 0.3));
+
+    QApplication::setActiveWindow(&window);
+    auto* q = page->qBox(12)->field();
+    q->setFocus();
+    q->selectAll();
+    QTest::keyClicks(q, "3.5");
+    QTest::keyClick(q, Qt::Key_Return);
+    advance(500);
+
+    const auto& stored = DataCenter::activeMode.equalizers[2][12];
+    const auto& processed = plugin.processor().state().modes[0].equalizers[2][12];
+    EXPECT_NE(stored.frequency, 315);
+    EXPECT_EQ(processed.frequency, stored.frequency);
+    EXPECT_EQ(processed.gain, stored.gain);
+    EXPECT_EQ(processed.q, 35);
+    EXPECT_EQ(processed.enabled, stored.enabled);
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ TEST(RadioThroughCommunicator, AConnectionReachesTheGreeting) {
     link.connect(found);
     const auto greeted = [&fake] {
         const auto written = fake.writtenHex();
-        return std::any_of(written.begin(), written.end(),
-                           [](const QString& hex) { return hex.startsWith(QStringLiteral("eef70811")); });
+        return std::any_of(written.begin(), written.end(), [](const QString& hex) {
+            return hex.startsWith(QStringLiteral("eef70811"));
+        });
     };
     EXPECT_TRUE(QTest::qWaitFor(greeted, timeoutMs));
     EXPECT_TRUE(DataCenter::connected);

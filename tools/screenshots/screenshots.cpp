@@ -15,6 +15,9 @@
 #include "ui/change_password_dialog.h"
 #include "ui/connection_control.h"
 #include "ui/device_dialog.h"
+#include "ui/equalizer_curve.h"
+#include "ui/equalizer_curve_painter.h"
+#include "ui/equalizer_page.h"
 #include "ui/import_dialog.h"
 #include "ui/init_dialog.h"
 #include "ui/locale_setting.h"
@@ -105,6 +108,19 @@ void connectDemo(Renderer& r, MainWindow& window, bool shootDialogs) {
     r.advance(4000);
 }
 
+// A channel with several active bands and both crossovers on, one band's values under the mouse.
+void showEqualizer(MainWindow& window) {
+    auto* page = window.findChild<EqualizerPage*>();
+    page->selectChannel(2);
+    QApplication::processEvents();
+    page->curve()->grab();
+    for (const auto& marker : EqualizerCurvePainter::bandMarkers()) {
+        if (marker.band == 9) {
+            page->curve()->hover(marker.centre);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -136,6 +152,9 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("tab_about")};
         for (int page = 0; page < tabs.size(); ++page) {
             window.homePage()->_changeTab(page);
+            if (page == MyHomePage::equalizerPage) {
+                showEqualizer(window);
+            }
             r.shoot(tabs[page]);
         }
         const std::vector<std::pair<QString, std::function<BackdropDialog*()>>> dialogs = {
@@ -146,7 +165,8 @@ int main(int argc, char* argv[]) {
             {QStringLiteral("reset_dialog"),
              [&] {
                  auto* dialog = new ConfirmDialog(&window, [] {
-                     return QCoreApplication::translate("AboutPage", "Restore to factory configuration?");
+                     return QCoreApplication::translate("AboutPage",
+                                                        "Restore to factory configuration?");
                  });
                  dialog->setAttribute(Qt::WA_DeleteOnClose);
                  dialog->present();

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <optional>
+
+#include "widgets/delay_tuning_digit_box.h"
+#include "widgets/filter_box.h"
+#include "widgets/frequency_box.h"
+#include "widgets/gain_box.h"
+#include "widgets/q_value_box.h"
+#include "widgets/scale_painter.h"
+#include "widgets/tuning_digit_box.h"
+
+namespace {
+
+// A box in a window with a neighbour to take the focus, recording what the box reports.
+template <class Box>
+class Harness {
+public:
+    Harness() {
+        box->move(0, 0);
+        next->move(0, 60);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box->setOnChanged([this](double v) { reported.push_back(v); });
+    }
+
+    void typeAndLeave(const QString& text) {
+        box->field()->setFocus();
+        box->field()->clear();
+        QTest::keyClicks(box->field(), text);
+        next->setFocus();
+        QApplication::processEvents();
+    }
+
+    void wheel(int angle) {
+        QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->field(), &event);
+    }
+
+    QWidget window;
+    Box* box = new Box(&window);
+    QLineEdit* next = new QLineEdit(&window);
+    std::vector<double> reported;
+};
+
+TEST(GainBox, StepsWithinTheRangeAndTheWheelStopsAtItsEnds) {
+    Harness<GainBox> h;
+    h.box->setValue(2.5);
+    QTest::keyClick(h.box->field(), Qt::Key_Up);
+    h.box->setValue(10.0);
+    QTest::keyClick(h.box->field(), Qt::Key_Up);
+    h.box->setValue(-30.0);
+    h.wheel(-120);
+    EXPECT_EQ(h.reported, (std::vector<double>{2.75, -30.0}));
+    EXPECT_EQ(h.box->field()->text(), "-30.00");
+}
+
+TEST(GainBox, LeavingRoundsToQuarterDecibelsWithinTheRange) {
+    Harness<GainBox> h;
+    h.box->setValue(1.0);
+    h.typeAndLeave("3.1");
+    EXPECT_EQ(h.box->field()->text(), "3.00");
+    h.typeAndLeave("12");
+    EXPECT_EQ(h.box->field()->text(), "10.00");
+    h.typeAndLeave("");
+    EXPECT_EQ(h.box->field()->text(), "0.00");
+    h.typeAndLeave("1");  // the value the box was built with: nothing to report
+    EXPECT_EQ(h.reported, (std::vector<double>{3.0, 10.0, 0.0}));
+    h.typeAndLeave("ab-2x");
+    EXPECT_EQ(h.box->field()->text(), "-2.00");  // letters never reach the field
+    EXPECT_EQ(h.reported.back(), -2.0);
+}
+
+TEST(QValueBox, ShowsOneDecimalAndReportsWhatWasTyped) {
+    Harness<QValueBox> h;
+    h.box->setValue(7.0);
+    h.typeAndLeave("2.37");
+    EXPECT_EQ(h.box->field()->text(), "2.4");
+    ASSERT_EQ(h.reported.size(), 1U);
+    EXPECT_DOUBLE_EQ(h.reported[0], 2.37);
+}
+
+TEST(FrequencyBox, LeavingLimitsToTwentyHertzAndDownStopsThere) {
+    Harness<FrequencyBox> h;
+    h.box->setValue(100);
+    h.typeAndLeave("15");
+    EXPECT_EQ(h.box->field()->text(), "20");
+    h.box->setValue(20);
+    QTest::keyClick(h.box->field(), Qt::Key_Down);
+    EXPECT_EQ(h.reported, std::vector<double>{20});
+}
+
+TEST(FilterBox, RefusesANumberAboveTwentyKilohertz) {
+    Harness<FilterBox> h;
+    h.box->setValue(2000);
+    h.box->field()->setFocus();
+    h.box->field()->end(false);
+    QTest::keyClicks(h.box->field(), "1");
+    EXPECT_EQ(h.box->field()->text(), "2000");
+    QTest::keyClicks(h.box->field(), "x");
+    EXPECT_EQ(h.box->field()->text(), "2000");
+}
+
+TEST(EntryBoxes, LeftAndRightMoveTheFocusBetweenBoxes) {
+    QWidget window;
+    auto* first = new GainBox(&window);
+    auto* second = new GainBox(&window);
+    second->move(40, 0);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->field()->setFocus();
+    QTest::keyClick(first->field(), Qt::Key_Right);
+    EXPECT_TRUE(second->field()->hasFocus());
+    QTest::keyClick(second->field(), Qt::Key_Left);
+    EXPECT_TRUE(first->field()->hasFocus());
+    first->setBoxEnabled(false);
+    EXPECT_EQ(first->field()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(DelayTuningDigitBox, RefusesLongOrLargeTextsAndReportsTheNearestStep) {
+    Harness<DelayTuningDigitBox> h;
+    std::vector<double> steps;
+    h.box->setOnStep([&steps](double delta) { steps.push_back(delta); });
+    h.box->setDelay(1.0);
+    EXPECT_EQ(h.box->distanceField()->text(), "34.00cm");
+    h.typeAndLeave("7.355");
+    ASSERT_EQ(h.reported.size(), 1U);
+    EXPECT_NEAR(h.reported[0], 7.36, 1e-12);
+    h.typeAndLeave("25");
+    EXPECT_EQ(h.reported.size(), 2U);
+    EXPECT_NEAR(h.reported[1], 2.0, 1e-12);  // the 5 was refused
+
+    h.box->minusButton()->click();
+    h.box->plusButton()->click();
+    QTest::keyClick(h.box->field(), Qt::Key_Up);
+    EXPECT_EQ(steps, (std::vector<double>{-0.02, 0.02, 0.02}));
+}
+
+TEST(TuningDigitBox, StaysWithinZeroAndOneHundred) {
+    Harness<TuningDigitBox> h;
+    h.box->setValue(100);
+    h.box->plusButton()->click();
+    h.wheel(120);
+    h.box->setValue(0);
+    h.box->minusButton()->click();
+    h.box->setValue(50);
+    h.box->plusButton()->click();
+    EXPECT_EQ(h.reported, std::vector<double>{51});
+    h.box->setBoxEnabled(false);
+    EXPECT_FALSE(h.box->plusButton()->isEnabled());
+}
+
+TEST(ScalePainter, DrawsATickPerUnitAndLongerOnesAtTheMajorInterval) {
+    const int width = 24 + 127 * 4;
+    const int height = 40;
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    ScalePainter(0, 127, 10, {}).paint(painter, width, height);
+    painter.end();
+    int ticks = 0;
+    std::vector<int> longTicks;
+    for (int i = 0; i <= 127; ++i) {
+        const int x = 12 + 4 * i;
+        ticks += qRed(image.pixel(x, 7)) > 128 ? 1 : 0;
+        if (qRed(image.pixel(x, 3)) > 128) {
+            longTicks.push_back(i);
+        }
+    }
+    EXPECT_EQ(ticks, 128);
+    EXPECT_EQ(longTicks, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}));
+}
+
+}  // namespace
