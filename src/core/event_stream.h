@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,8 +8,9 @@
 
 #include "core/subscription.h"
 
-// A broadcast stream of values: every listener receives every value added while it listens, in
-// registration order.
+// A broadcast stream of values: listeners are called synchronously, in registration order, with
+// every value added while they listen. A listener added during a delivery is first called by the
+// next one; one removed during it is not called.
 template <class T>
 class EventStream {
 public:
@@ -18,6 +20,7 @@ public:
         const auto id = _nextId++;
         _listeners->push_back({id, std::make_shared<Listener>(std::move(listener))});
         std::weak_ptr<std::vector<Entry>> listeners = _listeners;
+        // Shared with the subscriptions so that one outliving this stream stays harmless.
         return Subscription([listeners, id] {
             if (const auto list = listeners.lock()) {
                 std::erase_if(*list, [id](const Entry& entry) { return entry.id == id; });
@@ -28,9 +31,16 @@ public:
     void add(const T& value) {
         const auto snapshot = *_listeners;
         for (const auto& entry : snapshot) {
-            (*entry.listener)(value);
+            const bool stillListening =
+                std::any_of(_listeners->begin(), _listeners->end(),
+                            [&entry](const Entry& current) { return current.id == entry.id; });
+            if (stillListening) {
+                (*entry.listener)(value);
+            }
         }
     }
+
+    std::size_t listenerCount() const { return _listeners->size(); }
 
 private:
     struct Entry {

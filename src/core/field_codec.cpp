@@ -31,9 +31,17 @@ void FieldCodec::readBandMask(ByteReader& reader, ChannelEqualizers& bands) {
     }
 }
 
-void FieldCodec::readCrossOvers(ByteReader& reader,
-                                std::array<CrossOverModel, outputCount>& filters) {
-    for (auto& filter : filters) {
+void FieldCodec::readOutputs(ByteReader& reader, ModeModel& mode) {
+    for (auto& delay : mode.delays) {
+        delay = reader.u16();
+    }
+    for (auto& phase : mode.phases) {
+        phase = reader.u8();
+    }
+    for (auto& bands : mode.equalizers) {
+        readBandMask(reader, bands);
+    }
+    for (auto& filter : mode.crossOvers) {
         filter.highFrequency = reader.u16();
         filter.highSlope = reader.i8();
         filter.lowFrequency = reader.u16();
@@ -41,9 +49,17 @@ void FieldCodec::readCrossOvers(ByteReader& reader,
     }
 }
 
-void FieldCodec::writeCrossOvers(ByteWriter& writer,
-                                 const std::array<CrossOverModel, outputCount>& filters) {
-    for (const auto& filter : filters) {
+void FieldCodec::writeOutputs(ByteWriter& writer, const ModeModel& mode) {
+    for (const auto delay : mode.delays) {
+        writer.u16(delay);
+    }
+    for (const auto phase : mode.phases) {
+        writer.u8(phase);
+    }
+    for (const auto& bands : mode.equalizers) {
+        writeBandMask(writer, bands);
+    }
+    for (const auto& filter : mode.crossOvers) {
         writer.u16(filter.highFrequency).u8(filter.highSlope);
         writer.u16(filter.lowFrequency).u8(filter.lowSlope);
     }

@@ -22,11 +22,11 @@ public:
     static void writeBandMask(ByteWriter& writer, const ChannelEqualizers& bands);
     static void readBandMask(ByteReader& reader, ChannelEqualizers& bands);
 
-    // Per channel: high-pass corner (16 bits), slope (signed byte), low-pass corner, slope.
-    static void readCrossOvers(ByteReader& reader,
-                               std::array<CrossOverModel, outputCount>& filters);
-    static void writeCrossOvers(ByteWriter& writer,
-                                const std::array<CrossOverModel, outputCount>& filters);
+    // What follows the volumes of a mode alike in images and files: the delays (16 bits), the
+    // polarities, the band masks, and per channel the high-pass corner (16 bits), its slope
+    // (signed byte), the low-pass corner and its slope.
+    static void readOutputs(ByteReader& reader, ModeModel& mode);
+    static void writeOutputs(ByteWriter& writer, const ModeModel& mode);
 
     // A bits byte (bit g on, bit 3 + g standby), then threshold and time of each gate as signed
     // bytes.

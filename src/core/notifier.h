@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
+#include <variant>
 
+#include "core/event_stream.h"
 #include "core/subscription.h"
 
 // A change notifier: listeners are called synchronously, in registration order. A listener added
@@ -13,21 +12,18 @@ class Notifier {
 public:
     using Listener = std::function<void()>;
 
-    Notifier();
+    Notifier() = default;
     virtual ~Notifier() = default;
     Notifier(const Notifier&) = delete;
     Notifier& operator=(const Notifier&) = delete;
 
-    [[nodiscard]] Subscription listen(Listener listener);
-    void notifyListeners();
-    std::size_t listenerCount() const { return _listeners->size(); }
+    [[nodiscard]] Subscription listen(Listener listener) {
+        return _changes.listen(
+            [listener = std::move(listener)](const std::monostate&) { listener(); });
+    }
+    void notifyListeners() { _changes.add({}); }
+    std::size_t listenerCount() const { return _changes.listenerCount(); }
 
 private:
-    struct Entry {
-        std::uint64_t id;
-        std::shared_ptr<Listener> listener;
-    };
-    // Shared with the subscriptions so that one outliving this notifier stays harmless.
-    std::shared_ptr<std::vector<Entry>> _listeners;
-    std::uint64_t _nextId = 0;
+    EventStream<std::monostate> _changes;
 };

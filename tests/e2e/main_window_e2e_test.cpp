@@ -62,7 +62,8 @@ protected:
     }
 
     MainWindow window;
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "e2e";
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(MainWindowEndToEnd, ConnectWorkWithTheProcessorAndDisconnect) {

@@ -56,16 +56,7 @@ void PresetModeBlock::read(ByteReader& reader, std::array<ModeModel, modeCount>&
     for (auto& volume : mode.volumes) {
         volume = reader.i16();
     }
-    for (auto& delay : mode.delays) {
-        delay = reader.u16();
-    }
-    for (auto& phase : mode.phases) {
-        phase = reader.u8();
-    }
-    for (auto& bands : mode.equalizers) {
-        FieldCodec::readBandMask(reader, bands);
-    }
-    FieldCodec::readCrossOvers(reader, mode.crossOvers);
+    FieldCodec::readOutputs(reader, mode);
     readEqualizers(reader, mode);
     for (auto& value : mode.reserved) {
         value = reader.u8();
@@ -98,16 +89,7 @@ void PresetModeBlock::write(ByteWriter& writer, const ModeModel& mode, int numbe
     for (const auto volume : mode.volumes) {
         writer.u16(volume);
     }
-    for (const auto delay : mode.delays) {
-        writer.u16(delay);
-    }
-    for (const auto phase : mode.phases) {
-        writer.u8(phase);
-    }
-    for (const auto& bands : mode.equalizers) {
-        FieldCodec::writeBandMask(writer, bands);
-    }
-    FieldCodec::writeCrossOvers(writer, mode.crossOvers);
+    FieldCodec::writeOutputs(writer, mode);
     writeEqualizers(writer, mode);
     for (const auto value : mode.reserved) {
         writer.u8(value);

@@ -41,16 +41,7 @@ int ImageModeBlock::read(ByteReader& reader, ModeModel& mode, int protocolVersio
     for (auto& volume : mode.volumes) {
         volume = reader.i8() * quarterDb;
     }
-    for (auto& delay : mode.delays) {
-        delay = reader.u16();
-    }
-    for (auto& phase : mode.phases) {
-        phase = reader.u8();
-    }
-    for (auto& bands : mode.equalizers) {
-        FieldCodec::readBandMask(reader, bands);
-    }
-    FieldCodec::readCrossOvers(reader, mode.crossOvers);
+    FieldCodec::readOutputs(reader, mode);
     for (auto& bands : mode.equalizers) {
         for (auto& band : bands) {
             band.gain = reader.i8() * quarterDb;
@@ -95,16 +86,7 @@ void ImageModeBlock::write(ByteWriter& writer, const ModeModel& mode, int number
     for (const auto volume : mode.volumes) {
         writer.u8(toQuarterDb(volume));
     }
-    for (const auto delay : mode.delays) {
-        writer.u16(delay);
-    }
-    for (const auto phase : mode.phases) {
-        writer.u8(phase);
-    }
-    for (const auto& bands : mode.equalizers) {
-        FieldCodec::writeBandMask(writer, bands);
-    }
-    FieldCodec::writeCrossOvers(writer, mode.crossOvers);
+    FieldCodec::writeOutputs(writer, mode);
     for (const auto& bands : mode.equalizers) {
         for (const auto& band : bands) {
             writer.u8(toQuarterDb(band.gain));
