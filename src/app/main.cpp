@@ -8,11 +8,14 @@
 #include "link/virtual_plugin.h"
 #include "ui/quorvi_app.h"
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KESTOVAR"));
-    QApplication::setApplicationVersion(QStringLiteral(KESTOVAR_VERSION));
+namespace {
 
+// The options, read before any window exists, so that --help and --version work without a
+// display. Returns whether the virtual processor is wanted.
+bool readOptions(int argc, char* argv[]) {
+    const QCoreApplication probe(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("KESTOVAR"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTOVAR_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tunes a 16-output car-audio sound processor over Bluetooth Low Energy."));
@@ -23,11 +26,21 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Use the built-in virtual processor (password 123456) "
                        "instead of the Bluetooth radio."));
     parser.addOption(demo);
-    parser.process(application);
+    parser.process(probe);
+    return parser.isSet(demo);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const bool demo = readOptions(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KESTOVAR"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTOVAR_VERSION));
 
     const QtScheduler scheduler;
     std::unique_ptr<BlePlugin> plugin;
-    if (parser.isSet(demo)) {
+    if (demo) {
         plugin = std::make_unique<VirtualPlugin>();
     } else {
         plugin = std::make_unique<RadioPlugin>();
