@@ -32,18 +32,17 @@ ConnectionControl::ConnectionControl(QWidget* parent)
 void ConnectionControl::_update() {
     const bool available = Bluetooth::isAvailable();
     const bool connected = DataCenter::connected;
-    QIcon icon;
-    if (!available) {
-        _iconState = QStringLiteral("blocked");
-        icon = Icons::blocked(QColor(255, 255, 255, 66));
-    } else if (connected) {
-        _iconState = QStringLiteral("connected");
-        icon = Icons::bluetoothConnected(QColor::fromRgba(Theme::accent));
-    } else {
-        _iconState = QStringLiteral("available");
-        icon = Icons::bluetooth(QColor(0x61, 0x61, 0x61));
+    const auto state = !available  ? QStringLiteral("blocked")
+                       : connected ? QStringLiteral("connected")
+                                   : QStringLiteral("available");
+    // The device notifies on every piece of a download; the icon is drawn only when it changes.
+    if (state != _iconState) {
+        _iconState = state;
+        const auto icon = !available  ? Icons::blocked(QColor(255, 255, 255, 66))
+                          : connected ? Icons::bluetoothConnected(QColor::fromRgba(Theme::accent))
+                                      : Icons::bluetooth(QColor(0x61, 0x61, 0x61));
+        _icon->setPixmap(icon.pixmap(QSize(24, 24), devicePixelRatioF()));
     }
-    _icon->setPixmap(icon.pixmap(QSize(24, 24), devicePixelRatioF()));
     _button->setText(connected ? tr("Disconnect") : tr("Connect"));
     if (!available) {
         _button->setAction({});

@@ -86,6 +86,10 @@ std::optional<double> EntryBox::parse() const {
 }
 
 void EntryBox::setValue(double value) {
+    // What is being typed stays until the value itself changes.
+    if (value == _value && _field->hasFocus()) {
+        return;
+    }
     _value = value;
     const auto text = format(value);
     if (_field->text() != text) {
