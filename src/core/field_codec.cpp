@@ -65,6 +65,16 @@ void FieldCodec::writeOutputs(ByteWriter& writer, const ModeModel& mode) {
     }
 }
 
+void FieldCodec::writeLevelsAndRoutes(ByteWriter& writer, const ModeModel& mode) {
+    for (const auto value : mode.reserved) {
+        writer.u8(value);
+    }
+    writer.u8(mode.masterVolume).u32(0);
+    writeRoutes(writer, mode.highLevelRoutes, mode.highLevelInputs);
+    writeRoutes(writer, mode.lowLevelRoutes, mode.lowLevelInputs);
+    writeRoutes(writer, mode.digitalRoutes, mode.digitalInputs);
+}
+
 void FieldCodec::readNoises(ByteReader& reader, std::array<NoiseModel, noiseGateCount>& gates) {
     const int bits = reader.u8();
     for (std::size_t g = 0; g < gates.size(); ++g) {

@@ -28,6 +28,10 @@ public:
     static void readOutputs(ByteReader& reader, ModeModel& mode);
     static void writeOutputs(ByteWriter& writer, const ModeModel& mode);
 
+    // The reserved bytes, the master volume, four zero bytes, and the high-level, low-level and
+    // digital matrices: what follows the EQ of a mode alike in images and files.
+    static void writeLevelsAndRoutes(ByteWriter& writer, const ModeModel& mode);
+
     // A bits byte (bit g on, bit 3 + g standby), then threshold and time of each gate as signed
     // bytes.
     static void readNoises(ByteReader& reader, std::array<NoiseModel, noiseGateCount>& gates);

@@ -4,15 +4,17 @@
 
 #include "widgets/pattern_filter.h"
 
-FrequencyBox::FrequencyBox(QWidget* parent)
-    : EntryBox({.step = 1,
-                .min = 20,
-                .max = 20000,
-                .decimals = 0,
-                .hint = QStringLiteral("20"),
-                .normalise = [](double v) { return std::clamp(v, 20.0, 20000.0); },
-                .identity = [](double v) { return static_cast<long long>(v); }},
-               parent) {
+EntryBox::Rules FrequencyBox::hertzRules() {
+    return {.step = 1,
+            .min = 20,
+            .max = 20000,
+            .decimals = 0,
+            .hint = QStringLiteral("20"),
+            .normalise = [](double v) { return std::clamp(v, 20.0, 20000.0); },
+            .identity = [](double v) { return static_cast<long long>(v); }};
+}
+
+FrequencyBox::FrequencyBox(QWidget* parent) : EntryBox(hertzRules(), parent) {
     setObjectName(QStringLiteral("frequencyBox"));
     setFilter(new PatternFilter(QStringLiteral("[0-9]"), PatternFilter::characters));
     setUnitBelow(QStringLiteral("Hz"));

@@ -8,4 +8,7 @@ class FrequencyBox : public EntryBox {
 
 public:
     explicit FrequencyBox(QWidget* parent = nullptr);
+
+    // Whole Hz from 20 to 20000, in steps of 1: also the rules of the crossover corner box.
+    static Rules hertzRules();
 };

@@ -91,13 +91,7 @@ void PresetModeBlock::write(ByteWriter& writer, const ModeModel& mode, int numbe
     }
     FieldCodec::writeOutputs(writer, mode);
     writeEqualizers(writer, mode);
-    for (const auto value : mode.reserved) {
-        writer.u8(value);
-    }
-    writer.u8(mode.masterVolume).u32(0);
-    FieldCodec::writeRoutes(writer, mode.highLevelRoutes, mode.highLevelInputs);
-    FieldCodec::writeRoutes(writer, mode.lowLevelRoutes, mode.lowLevelInputs);
-    FieldCodec::writeRoutes(writer, mode.digitalRoutes, mode.digitalInputs);
+    FieldCodec::writeLevelsAndRoutes(writer, mode);
     for (const auto source : mode.mixMap) {
         writer.u8(source);
     }

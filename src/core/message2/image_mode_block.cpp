@@ -102,13 +102,7 @@ void ImageModeBlock::write(ByteWriter& writer, const ModeModel& mode, int number
             writer.u16(band.frequency);
         }
     }
-    for (const auto value : mode.reserved) {
-        writer.u8(value);
-    }
-    writer.u8(mode.masterVolume).u32(0);
-    FieldCodec::writeRoutes(writer, mode.highLevelRoutes, mode.highLevelInputs);
-    FieldCodec::writeRoutes(writer, mode.lowLevelRoutes, mode.lowLevelInputs);
-    FieldCodec::writeRoutes(writer, mode.digitalRoutes, mode.digitalInputs);
+    FieldCodec::writeLevelsAndRoutes(writer, mode);
     FieldCodec::writeNoises(writer, mode.noises);
     for (const auto value : mode.frequencyMix) {
         writer.u8(value);
