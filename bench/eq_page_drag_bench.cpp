@@ -9,11 +9,10 @@
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
 #include "core/models/equalizer.h"
-#include "ui/equalizer_curve.h"
-#include "ui/equalizer_curve_painter.h"
-#include "ui/equalizer_page.h"
-#include "ui/main_window.h"
-#include "ui/my_home_page.h"
+#include "ui/eq/equalizer_curve.h"
+#include "ui/eq/equalizer_page.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/my_home_page.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ struct Scene {
         window.homePage()->_changeTab(MyHomePage::equalizerPage);
         page = window.findChild<EqualizerPage*>();
         curve = page->curve();
-        page->selectChannel(0);
+        Equalizer::selectChannel(0);
         QApplication::processEvents();
         curve->repaint();
     }
@@ -57,9 +56,9 @@ Scene& scene() {
 void BM_DragStepToPaintedCurve(benchmark::State& state) {
     auto& s = scene();
     QPointF marker;
-    for (const auto& m : EqualizerCurvePainter::bandMarkers()) {
+    for (const auto& m : s.curve->layout().markers()) {
         if (m.band == 18) {
-            marker = m.centre;
+            marker = QPointF(m.centre.x, m.centre.y);
         }
     }
     s.send(QEvent::MouseButtonPress, marker, Qt::LeftButton);

@@ -20,20 +20,22 @@ void busyChannel() {
 
 void BM_InitFilters(benchmark::State& state) {
     busyChannel();
+    EqResponse response;
     for (auto _ : state) {
-        EqResponse::initFilters();
-        benchmark::DoNotOptimize(EqResponse::freqGainPairs().data());
+        response.initFilters();
+        benchmark::DoNotOptimize(response.freqGainPairs().data());
     }
 }
 
 void BM_DragStep(benchmark::State& state) {
     busyChannel();
-    EqResponse::initFilters();
+    EqResponse response;
+    response.initFilters();
     int step = 0;
     for (auto _ : state) {
         const int frequency = 800 + (step++ % 400);
-        EqResponse::changePeekFilter(18, frequency, 4.5, 2.0);
-        benchmark::DoNotOptimize(EqResponse::freqGainPairs().data());
+        response.changePeekFilter(18, frequency, 4.5, 2.0);
+        benchmark::DoNotOptimize(response.freqGainPairs().data());
     }
 }
 

@@ -6,7 +6,7 @@
 #include "link/qt_scheduler.h"
 #include "link/radio_plugin.h"
 #include "link/virtual_plugin.h"
-#include "ui/quorvi_app.h"
+#include "ui/shell/quorvi_app.h"
 
 namespace {
 

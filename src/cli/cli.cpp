@@ -289,9 +289,10 @@ int Cli::response(const std::vector<std::string>& arguments) {
     }
     DataCenter::selectMode(*mode);
     DataCenter::selectedChannel = *channel;
-    EqResponse::initFilters();
+    EqResponse response;
+    response.initFilters();
     std::array<char, 64> line{};
-    for (const auto& point : EqResponse::freqGainPairs()) {
+    for (const auto& point : response.freqGainPairs()) {
         std::snprintf(line.data(), line.size(), "%.17g,%.17g\n", point.frequency, point.gain);
         _out << line.data();
     }

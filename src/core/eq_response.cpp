@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "core/broadcast_receiver.h"
+#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/equalizer.h"
+#include "core/topics.h"
 
 namespace {
 
@@ -44,25 +47,6 @@ struct Grid {
 
 const Grid& grid() {
     static const Grid instance;
-    return instance;
-}
-
-struct State {
-    std::array<Table, EqResponse::filterCount> magnitudes{};
-    EqResponse::Curve curve{};
-
-    State() {
-        for (auto& magnitude : magnitudes) {
-            magnitude.fill(1.0);
-        }
-        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
-            curve[i] = {grid().frequencies[i].real(), 0.0};
-        }
-    }
-};
-
-State& state() {
-    static State instance;
     return instance;
 }
 
@@ -148,6 +132,21 @@ void evaluate(const filters::Zpk& filter, Table& magnitude) {
 
 }  // namespace
 
+EqResponse::EqResponse() : _magnitudes(filterCount) {
+    for (auto& magnitude : _magnitudes) {
+        magnitude.fill(1.0);
+    }
+    for (std::size_t i = 0; i < gridSize; ++i) {
+        _curve[i] = {grid().frequencies[i].real(), 0.0};
+    }
+}
+
+EqResponse::~EqResponse() {
+    if (_followsDataUpdates) {
+        BroadcastReceiver::instance().unsubscribe(topicDataUpdated);
+    }
+}
+
 const ComplexArray& EqResponse::W() {
     return grid().w;
 }
@@ -156,17 +155,14 @@ const ComplexArray& EqResponse::FREQS() {
     return grid().frequencies;
 }
 
-const EqResponse::Curve& EqResponse::freqGainPairs() {
-    return state().curve;
-}
-
-const std::array<double, EqResponse::gridSize>& EqResponse::magnitudeSquared(std::size_t filter) {
-    return state().magnitudes.at(filter);
+const EqResponse::Magnitudes& EqResponse::magnitudeSquared(std::size_t filter) const {
+    return _magnitudes.at(filter);
 }
 
 void EqResponse::changePeekFilter(int band, int frequency, double gain, double q) {
-    evaluate(filters::peekFilter(frequency, q + nudge, gain + nudge),
-             state().magnitudes.at(static_cast<std::size_t>(band)));
+    const auto b = static_cast<std::size_t>(band);
+    evaluate(filters::peekFilter(frequency, q + nudge, gain + nudge), _magnitudes.at(b));
+    _bands.at(b).reset();
     updateResponse();
 }
 
@@ -174,41 +170,87 @@ void EqResponse::changePassFilter(std::string_view kind, int order, int frequenc
     const bool high = kind == "high";
     const auto filter =
         high ? filters::highpassZpk(order, frequency) : filters::lowpassZpk(order, frequency);
-    evaluate(filter, state().magnitudes[high ? highPassFilter : lowPassFilter]);
+    evaluate(filter, _magnitudes[high ? highPassFilter : lowPassFilter]);
+    _passes[high ? 0 : 1].reset();
     updateResponse();
 }
 
 void EqResponse::updateResponse() {
-    auto& s = state();
-    Table product = s.magnitudes[0];
+    Table product = _magnitudes[0];
     for (std::size_t f = 1; f < filterCount; ++f) {
-        const auto& magnitude = s.magnitudes[f];
+        const auto& magnitude = _magnitudes[f];
         for (std::size_t i = 0; i < gridSize; ++i) {
             product[i] *= magnitude[i];
         }
     }
     // 20 log10 |H| = 10 ln |H|^2 / ln 10.
     for (std::size_t i = 0; i < gridSize; ++i) {
-        s.curve[i].gain = 10.0 * std::log(product[i]) / filters::ln10;
+        _curve[i].gain = 10.0 * std::log(product[i]) / filters::ln10;
     }
 }
 
 void EqResponse::initFilters() {
+    _bands.fill(std::nullopt);
+    _passes.fill(std::nullopt);
+    _sync();
+}
+
+void EqResponse::followStore() {
+    _subscriptions.push_back(Equalizer::instance().listen([this] { _sync(); }));
+    _subscriptions.push_back(CrossOver::instance().listen([this] { _sync(); }));
+    _followsDataUpdates = true;
+    BroadcastReceiver::instance().subscribe<int>(topicDataUpdated, [this](int) {
+        Console::line("*** topicDataUpdated");
+        initFilters();
+    });
+    initFilters();
+}
+
+void EqResponse::_sync() {
     const int channel = DataCenter::selectedChannel;
-    const auto& equalizer = Equalizer::instance();
-    auto& s = state();
-    for (std::size_t band = 0; band < bandFilters; ++band) {
-        const int b = static_cast<int>(band);
-        evaluate(filters::peekFilter(equalizer.frequency(channel, b),
-                                     equalizer.qValue(channel, b) + nudge,
-                                     equalizer.gain(channel, b) + nudge),
-                 s.magnitudes[band]);
+    if (channel != _channel) {
+        _channel = channel;
+        _bands.fill(std::nullopt);
+        _passes.fill(std::nullopt);
     }
-    evaluate(filters::highpassZpk(CrossOver::getHighOrder(channel),
-                                  CrossOver::getHighFrequency(channel)),
-             s.magnitudes[highPassFilter]);
-    evaluate(
-        filters::lowpassZpk(CrossOver::getLowOrder(channel), CrossOver::getLowFrequency(channel)),
-        s.magnitudes[lowPassFilter]);
-    updateResponse();
+    bool changed = false;
+    for (std::size_t band = 0; band < bandFilters; ++band) {
+        changed |= _syncBand(channel, band);
+    }
+    changed |= _syncPass(highPassFilter, {CrossOver::getHighOrder(channel),
+                                          CrossOver::getHighFrequency(channel)});
+    changed |= _syncPass(lowPassFilter, {CrossOver::getLowOrder(channel),
+                                         CrossOver::getLowFrequency(channel)});
+    if (changed) {
+        updateResponse();
+    }
+}
+
+bool EqResponse::_syncBand(int channel, std::size_t band) {
+    const auto& stored = DataCenter::activeMode.equalizers.at(static_cast<std::size_t>(channel))
+                             .at(band);
+    const BandInput input{stored.frequency, stored.gain, stored.q};
+    if (_bands[band] == input) {
+        return false;
+    }
+    const auto& equalizer = Equalizer::instance();
+    const int b = static_cast<int>(band);
+    evaluate(filters::peekFilter(equalizer.frequency(channel, b),
+                                 equalizer.qValue(channel, b) + nudge,
+                                 equalizer.gain(channel, b) + nudge),
+             _magnitudes[band]);
+    _bands[band] = input;
+    return true;
+}
+
+bool EqResponse::_syncPass(std::size_t filter, PassInput input) {
+    auto& drawn = _passes[filter - highPassFilter];
+    if (drawn == input) {
+        return false;
+    }
+    const auto zpk = filter == highPassFilter ? filters::highpassZpk(input.order, input.frequency)
+                                              : filters::lowpassZpk(input.order, input.frequency);
+    evaluate(zpk, _magnitudes[filter]);
+    drawn = input;
+    return true;
 }

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/complex_array.h"
 #include "core/filters.h"
+#include "core/subscription.h"
 
-// The gain curve of the channel the EQ page shows: 36 peaking bands and the two crossovers on a
-// fixed grid of 1024 frequencies from 20 Hz to 20 kHz. One instance per process.
+// The gain curve of one output: 36 peaking bands and the two crossovers on a fixed grid of 1024
+// frequencies from 20 Hz to 20 kHz. The EQ curve keeps one that follows the store's selected
+// channel; the command-line tool and the benchmarks make their own.
 //
 // The curve needs only |H|, and the grid never changes, so each filter is kept as |H|^2 on the
 // grid, evaluated from its coefficients with the powers of e^-iw computed once; a drag step then
 // costs one section's evaluation, the product of the 38 filters and one logarithm per point.
 class EqResponse {
 public:
-    EqResponse() = delete;
-
     static constexpr std::size_t gridSize = filters::gridSize;
     static constexpr std::size_t bandFilters = 36;
     static constexpr std::size_t highPassFilter = 36;
@@ -27,20 +29,58 @@ public:
         double gain;       // dB
     };
     using Curve = std::array<FrequencyGain, gridSize>;
+    using Magnitudes = std::array<double, gridSize>;
+
+    // Flat: every filter 1 on the whole grid.
+    EqResponse();
+    ~EqResponse();
+    EqResponse(const EqResponse&) = delete;
+    EqResponse& operator=(const EqResponse&) = delete;
 
     // The grid in radians per sample at 176400 Hz, and in Hz.
     static const ComplexArray& W();
     static const ComplexArray& FREQS();
-    // The curve: flat until the first `initFilters`.
-    static const Curve& freqGainPairs();
-
+    const Curve& freqGainPairs() const { return _curve; }
     // |H|^2 of one of the 38 filters on the grid (bands 0 to 35, then high-pass, low-pass).
-    static const std::array<double, gridSize>& magnitudeSquared(std::size_t filter);
+    const Magnitudes& magnitudeSquared(std::size_t filter) const;
 
-    static void changePeekFilter(int band, int frequency, double gain, double q);
+    void changePeekFilter(int band, int frequency, double gain, double q);
     // `kind` "high" sets the high-pass filter, anything else the low-pass filter.
-    static void changePassFilter(std::string_view kind, int order, int frequency);
-    static void updateResponse();
+    void changePassFilter(std::string_view kind, int order, int frequency);
+    void updateResponse();
     // Rebuilds every filter from the store for the selected channel.
-    static void initFilters();
+    void initFilters();
+
+    // From now on the curve shows the store's selected channel by itself: when the EQ or the
+    // crossovers announce a change (an edit, another channel, the "Linked" choice, a new mode),
+    // the filters whose values differ from what was drawn are evaluated again; when the
+    // processor's data are replaced, all of them.
+    void followStore();
+
+private:
+    struct BandInput {
+        int frequency;
+        int gain;  // hundredths of a dB
+        int q;     // tenths
+        bool operator==(const BandInput&) const = default;
+    };
+    struct PassInput {
+        int order;
+        int frequency;
+        bool operator==(const PassInput&) const = default;
+    };
+
+    // Evaluates what changed in the selected channel since the last evaluation.
+    void _sync();
+    bool _syncBand(int channel, std::size_t band);
+    bool _syncPass(std::size_t filter, PassInput input);
+
+    std::vector<Magnitudes> _magnitudes;
+    Curve _curve{};
+    int _channel = -1;
+    // What each filter was last evaluated from, or none when it was set from outside the store.
+    std::array<std::optional<BandInput>, bandFilters> _bands{};
+    std::array<std::optional<PassInput>, 2> _passes{};
+    std::vector<Subscription> _subscriptions;
+    bool _followsDataUpdates = false;
 };

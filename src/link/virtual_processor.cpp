@@ -339,29 +339,14 @@ void VirtualProcessor::_checkBands(int channel) {
 }
 
 void VirtualProcessor::_applyPanoramic(int item, int value) {
-    auto& settings = _state.currentMode().panoramic;
-    auto& bass = settings.dBass;
-    static constexpr std::array<int DBassModel::*, 11> bassFields = {
-        &DBassModel::isOn,     &DBassModel::ch1,   &DBassModel::ch2,     &DBassModel::center,
-        &DBassModel::strength, &DBassModel::limit, &DBassModel::lp,      &DBassModel::hp,
-        &DBassModel::harm,     &DBassModel::mode,  &DBassModel::harmMode};
-    static constexpr std::array<int SurroundModel::*, 6> surroundTail = {
-        &SurroundModel::centerOutput, &SurroundModel::surroundOutput, &SurroundModel::effect,
-        &SurroundModel::strength,     &SurroundModel::gain,           &SurroundModel::mode};
     if (item == 0) {
         const int capable =
             VirtualProcessorOptions::surroundCapable | VirtualProcessorOptions::bassCapable;
         if ((_options.flags & capable) != 0) {
             _send(imageFrame(surroundBassPayload()));
         }
-    } else if (item <= 11) {
-        bass.*bassFields[static_cast<std::size_t>(item - 1)] = value;
-    } else if (item == 12) {
-        settings.surround.isOn = value;
-    } else if (item <= 28) {
-        settings.surround.channel(item - 12) = value;
-    } else if (item >= 30 && item <= 35) {
-        settings.surround.*surroundTail[static_cast<std::size_t>(item - 30)] = value;
+    } else if (auto* setting = _state.currentMode().panoramic.item(item)) {
+        *setting = value;
     }
 }
 

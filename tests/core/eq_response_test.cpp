@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/equalizer.h"
+#include "core/topics.h"
+#include "support/controller_fixture.h"
 #include "support/store_filler.h"
 
 namespace {
 
-double gainNearest(double hz) {
-    const auto& curve = EqResponse::freqGainPairs();
+double gainNearest(const EqResponse& response, double hz) {
+    const auto& curve = response.freqGainPairs();
     const auto nearest = std::min_element(curve.begin(), curve.end(), [hz](auto x, auto y) {
         return std::abs(std::log(x.frequency / hz)) < std::abs(std::log(y.frequency / hz));
     });
@@ -31,7 +34,8 @@ TEST(EqResponse, TheGridRunsFromTwentyHertzToTwentyKilohertz) {
 }
 
 TEST(EqResponse, TheCurveIsFlatBeforeTheFirstInitialisation) {
-    const auto& curve = EqResponse::freqGainPairs();
+    EqResponse response;
+    const auto& curve = response.freqGainPairs();
     for (std::size_t i = 0; i < curve.size(); ++i) {
         EXPECT_EQ(curve[i].gain, 0.0);
         EXPECT_EQ(curve[i].frequency, EqResponse::FREQS()[i].real());
@@ -39,17 +43,19 @@ TEST(EqResponse, TheCurveIsFlatBeforeTheFirstInitialisation) {
 }
 
 TEST(EqResponse, ADefaultChannelIsFlat) {
-    EqResponse::initFilters();
-    for (const auto& point : EqResponse::freqGainPairs()) {
+    EqResponse response;
+    response.initFilters();
+    for (const auto& point : response.freqGainPairs()) {
         EXPECT_NEAR(point.gain, 0.0, 1e-5);
     }
 }
 
 TEST(EqResponse, ABoostAtOneKilohertzPeaksOnTheGridPointNearest) {
+    EqResponse response;
     DataCenter::selectedChannel = 4;
     DataCenter::activeMode.equalizers[4][19] = {1, 600, 1000, 70};
-    EqResponse::initFilters();
-    const auto& curve = EqResponse::freqGainPairs();
+    response.initFilters();
+    const auto& curve = response.freqGainPairs();
     const auto peak = std::max_element(curve.begin(), curve.end(),
                                        [](auto x, auto y) { return x.gain < y.gain; });
     EXPECT_EQ(peak - curve.begin(), 579);
@@ -58,44 +64,47 @@ TEST(EqResponse, ABoostAtOneKilohertzPeaksOnTheGridPointNearest) {
 }
 
 TEST(EqResponse, CrossoverSlopesShapeTheCurveByTheirOrder) {
+    EqResponse response;
     DataCenter::selectedChannel = 0;
     DataCenter::activeMode.crossOvers[0] = {1000, -12, 20000, 0};
-    EqResponse::initFilters();
-    EXPECT_NEAR(gainNearest(500), -12.27, 0.01);
-    EXPECT_NEAR(gainNearest(250), -24.1, 0.05);
+    response.initFilters();
+    EXPECT_NEAR(gainNearest(response, 500), -12.27, 0.01);
+    EXPECT_NEAR(gainNearest(response, 250), -24.1, 0.05);
 
     DataCenter::activeMode.crossOvers[0].highSlope = -24;
-    EqResponse::initFilters();
-    const auto fourth = EqResponse::freqGainPairs();
+    response.initFilters();
+    const auto fourth = response.freqGainPairs();
     DataCenter::activeMode.crossOvers[0].highSlope = -48;
-    EqResponse::initFilters();
+    response.initFilters();
     for (std::size_t i = 0; i < fourth.size(); ++i) {
-        EXPECT_EQ(EqResponse::freqGainPairs()[i].gain, fourth[i].gain);
+        EXPECT_EQ(response.freqGainPairs()[i].gain, fourth[i].gain);
     }
 
     DataCenter::activeMode.crossOvers[0].highSlope = -9;
-    EqResponse::initFilters();
-    EXPECT_NEAR(gainNearest(100), 0.0, 1e-5);
+    response.initFilters();
+    EXPECT_NEAR(gainNearest(response, 100), 0.0, 1e-5);
 }
 
 TEST(EqResponse, GainsAreNotLimited) {
+    EqResponse response;
     DataCenter::selectedChannel = 2;
     DataCenter::activeMode.equalizers[2][10] = {1, -4500, 200, 10};
     DataCenter::activeMode.equalizers[2][30] = {1, 1500, 7300, 10};
-    EqResponse::initFilters();
-    EXPECT_LT(gainNearest(200), -44.0);
-    EXPECT_GT(gainNearest(7300), 14.0);
+    response.initFilters();
+    EXPECT_LT(gainNearest(response, 200), -44.0);
+    EXPECT_GT(gainNearest(response, 7300), 14.0);
 }
 
 // The curve equals the straightforward computation: every filter as a complex response on the
 // grid, their product, its magnitude in dB.
 TEST(EqResponse, MatchesTheStraightforwardProductOfComplexResponses) {
+    EqResponse response;
     for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U, 9U, 10U, 11U, 12U}) {
         StoreFiller filler(seed);
         filler.fill();
         DataCenter::selectedChannel = filler.next(16);
         const int channel = DataCenter::selectedChannel;
-        EqResponse::initFilters();
+        response.initFilters();
 
         const auto& w = EqResponse::W();
         std::vector<ComplexArray> responses;
@@ -106,7 +115,7 @@ TEST(EqResponse, MatchesTheStraightforwardProductOfComplexResponses) {
                                                   equalizer.gain(channel, band) + 1e-6);
             responses.push_back(filters::freqz(peak.b, peak.a, w));
             const auto reference = filters::db(responses.back());
-            const auto& fast = EqResponse::magnitudeSquared(static_cast<std::size_t>(band));
+            const auto& fast = response.magnitudeSquared(static_cast<std::size_t>(band));
             for (std::size_t i = 0; i < w.size(); ++i) {
                 // Both evaluations carry rounding noise where a low band's polynomials nearly
                 // cancel; elsewhere they agree to far below a billionth of a dB.
@@ -126,23 +135,53 @@ TEST(EqResponse, MatchesTheStraightforwardProductOfComplexResponses) {
             // Crossover polynomials of order 3 and 4 are ill-conditioned far below their corner,
             // where two correct evaluations differ by rounding noise of a few hundredths of a dB.
             const double tolerance = std::abs(reference[i]) > 60 ? 0.05 : 1e-6;
-            EXPECT_NEAR(EqResponse::freqGainPairs()[i].gain, reference[i], tolerance)
+            EXPECT_NEAR(response.freqGainPairs()[i].gain, reference[i], tolerance)
                 << "seed " << seed << " point " << i;
         }
     }
 }
 
 TEST(EqResponse, ADragStepRecomputesOneBand) {
+    EqResponse response;
     DataCenter::selectedChannel = 1;
-    EqResponse::initFilters();
-    EqResponse::changePeekFilter(19, 1000, 6.0, 7.0);
-    EXPECT_NEAR(EqResponse::freqGainPairs()[579].gain, 5.993, 0.001);
-    EqResponse::changePassFilter("low", 2, 1000);
-    EXPECT_NEAR(gainNearest(1000), -3.0103 + 5.99, 0.1);
-    EqResponse::changePassFilter("high", 0, 1000);
-    EqResponse::changePeekFilter(19, 1000, 0.0, 7.0);
-    EqResponse::changePassFilter("low", 0, 1000);
-    EXPECT_NEAR(gainNearest(1000), 0.0, 1e-5);
+    response.initFilters();
+    response.changePeekFilter(19, 1000, 6.0, 7.0);
+    EXPECT_NEAR(response.freqGainPairs()[579].gain, 5.993, 0.001);
+    response.changePassFilter("low", 2, 1000);
+    EXPECT_NEAR(gainNearest(response, 1000), -3.0103 + 5.99, 0.1);
+    response.changePassFilter("high", 0, 1000);
+    response.changePeekFilter(19, 1000, 0.0, 7.0);
+    response.changePassFilter("low", 0, 1000);
+    EXPECT_NEAR(gainNearest(response, 1000), 0.0, 1e-5);
+}
+
+using FollowingResponse = ControllerTest;
+
+// A response that follows the store draws exactly what a fresh one computes from it: after
+// edits, another channel and data replaced behind the controllers' backs.
+TEST_F(FollowingResponse, KeepsUpWithTheSelectedChannel) {
+    EqResponse following;
+    following.followStore();
+    const auto expectFresh = [&following](const char* after) {
+        EqResponse fresh;
+        fresh.initFilters();
+        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+            ASSERT_EQ(following.freqGainPairs()[i].gain, fresh.freqGainPairs()[i].gain)
+                << after << ", point " << i;
+        }
+    };
+    Equalizer::setGain({0}, 5, 4.0);
+    expectFresh("a gain");
+    Equalizer::setQValue({0}, 5, 3.3);
+    CrossOver::setHighSlope({0}, -12);
+    expectFresh("a Q and a slope");
+    DataCenter::activeMode.equalizers[3][2].gain = -600;
+    Equalizer::selectChannel(3);
+    expectFresh("another channel");
+    DataCenter::activeMode.crossOvers[3].lowSlope = -24;
+    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    expectFresh("new data");
+    EXPECT_NE(following.freqGainPairs()[1000].gain, 0.0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "core/message/authenticate_message.h"
 #include "core/message/password_message.h"
 #include "core/message/save_message.h"
+#include "core/message2/message_v2.h"
+#include "core/models/device.h"
 #include "core/topics.h"
 #include "support/frame_recorder.h"
 #include "support/hex.h"
@@ -105,6 +107,10 @@ TEST(MessageCenterProgress, ImagePiecesReportProgressAndTheLastOneFinishesTheDow
     const auto reply = hex("EF F6 03 00 00 00 00");
     frame.insert(frame.end(), reply.begin(), reply.end());
 
+    std::vector<std::pair<int, int>> announced;
+    const auto listening = MessageV2::imageProgress().listen(
+        [&](const MessageV2::ImageProgress& p) { announced.emplace_back(p.total, p.received); });
+    Device::instance();  // shows the download
     int finished = 0;
     BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [&](int) { ++finished; });
     std::vector<double> progress;
@@ -113,6 +119,7 @@ TEST(MessageCenterProgress, ImagePiecesReportProgressAndTheLastOneFinishesTheDow
     MessageCenter::onReceive(std::span(frame).subspan(20));
     progress.push_back(DataCenter::initProgress);
 
+    EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{40, 20}, {40, 40}}));
     EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
     EXPECT_EQ(finished, 1);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -11,24 +12,25 @@
 #include "core/models/volume.h"
 #include "link/bluetooth_le.h"
 #include "support/ui_fixture.h"
-#include "ui/about_page.h"
-#include "ui/connection_control.h"
-#include "ui/device_dialog.h"
-#include "ui/equalizer_curve.h"
-#include "ui/equalizer_curve_painter.h"
-#include "ui/equalizer_page.h"
-#include "ui/import_dialog.h"
-#include "ui/init_dialog.h"
-#include "ui/main_window.h"
-#include "ui/my_home_page.h"
-#include "ui/rename_dialog.h"
-#include "ui/select_mode_dialog.h"
-#include "ui/title_bar.h"
+#include "ui/about/about_page.h"
+#include "ui/shell/connection_control.h"
+#include "ui/dialogs/device_dialog.h"
+#include "ui/eq/equalizer_curve.h"
+#include "ui/eq/equalizer_page.h"
+#include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/init_dialog.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/my_home_page.h"
+#include "ui/dialogs/rename_dialog.h"
+#include "ui/dialogs/select_mode_dialog.h"
+#include "ui/shell/title_bar.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/label_button.h"
 #include "widgets/password_field.h"
+#include "widgets/gain_box.h"
 #include "widgets/q_value_box.h"
+#include "widgets/volume_tuning_digit_box.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
@@ -153,13 +155,13 @@ TEST_F(MainWindowEndToEnd, ADraggedMarkerAndATypedQReachTheProcessor) {
     auto* home = window.homePage();
     home->_changeTab(MyHomePage::equalizerPage);
     auto* page = window.findChild<EqualizerPage*>();
-    page->selectChannel(2);
+    page->channelButton(2)->click();
     page->curve()->grab();
 
     QPointF marker;
-    for (const auto& m : EqualizerCurvePainter::bandMarkers()) {
+    for (const auto& m : page->curve()->layout().markers()) {
         if (m.band == 12) {
-            marker = m.centre;
+            marker = QPointF(m.centre.x, m.centre.y);
         }
     }
     auto* curve = page->curve();
@@ -186,6 +188,89 @@ TEST_F(MainWindowEndToEnd, ADraggedMarkerAndATypedQReachTheProcessor) {
     EXPECT_EQ(processed.gain, stored.gain);
     EXPECT_EQ(processed.q, 35);
     EXPECT_EQ(processed.enabled, stored.enabled);
+}
+
+TEST_F(MainWindowEndToEnd, UndoAndRedoTakeTheProcessorBackAndForth) {
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    auto* home = window.homePage();
+    home->_changeTab(MyHomePage::equalizerPage);
+    auto* page = window.findChild<EqualizerPage*>();
+    page->channelButton(2)->click();
+    auto* curve = page->curve();
+    curve->grab();
+    const auto processed = [this](int band) {
+        return plugin.processor().state().modes[0].equalizers[2][static_cast<std::size_t>(band)];
+    };
+    const auto original = processed(12);
+    EXPECT_FALSE(home->undoButton()->isEnabled());
+
+    QPointF marker;
+    for (const auto& m : curve->layout().markers()) {
+        if (m.band == 12) {
+            marker = QPointF(m.centre.x, m.centre.y);
+        }
+    }
+    const QPointF target(curve->width() * 0.7, curve->height() * 0.25);
+    QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, marker.toPoint());
+    for (const double share : {0.25, 0.5, 1.0}) {
+        const QPointF at = marker + (target - marker) * share;
+        QMouseEvent move(QEvent::MouseMove, at, curve->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(curve, &move);
+    }
+    QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier, target.toPoint());
+    advance(500);
+    const auto dragged = processed(12);
+    EXPECT_NE(dragged.frequency, original.frequency);
+    EXPECT_EQ(home->undoButton()->toolTip(), "Undo band 13 on Mid L");
+
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    advance(500);
+    EXPECT_EQ(processed(12), original);
+    EXPECT_EQ(home->redoButton()->toolTip(), "Redo band 13 on Mid L");
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    advance(500);
+    EXPECT_EQ(processed(12), dragged);
+
+    // Three edits, undone in reverse order.
+    const auto before = DataCenter::activeMode;
+    auto* gain = page->gainBox(3)->field();
+    gain->setFocus();
+    gain->selectAll();
+    QTest::keyClicks(gain, "4.5");
+    QTest::keyClick(gain, Qt::Key_Return);
+    page->highSlopeBox()->activated(2);  // -12 dB, where the processor had -24
+    auto* volume = page->volumeBox(2)->field();
+    volume->setFocus();
+    volume->selectAll();
+    QTest::keyClicks(volume, "-6");
+    QTest::keyClick(volume, Qt::Key_Return);
+    advance(500);
+    const auto edited = DataCenter::activeMode;
+    EXPECT_EQ(plugin.processor().state().modes[0], edited);
+    EXPECT_EQ(home->undoButton()->toolTip(), "Undo volume of Mid L");
+
+    home->undoButton()->click();
+    EXPECT_EQ(DataCenter::activeMode.volumes[2], before.volumes[2]);
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[2], edited.crossOvers[2]);
+    home->undoButton()->click();
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[2], before.crossOvers[2]);
+    EXPECT_EQ(DataCenter::activeMode.equalizers[2][3], edited.equalizers[2][3]);
+    home->undoButton()->click();
+    EXPECT_EQ(DataCenter::activeMode, before);
+    advance(500);
+    EXPECT_EQ(plugin.processor().state().modes[0], before);
+
+    // A new image replaces what the history was about.
+    EXPECT_TRUE(home->undoButton()->isEnabled());
+    connectButton()->click();
+    advance(500);
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    EXPECT_FALSE(home->undoButton()->isEnabled());
+    EXPECT_FALSE(home->redoButton()->isEnabled());
 }
 
 }  // namespace

@@ -31,17 +31,7 @@ public:
     }
     int between(int low, int high) { return low + next(high - low + 1); }
 
-private:
-    template <std::size_t Rows>
-    void fillRoutes(std::array<RouteRow, Rows>& routes, std::array<InputModel, Rows>& inputs) {
-        for (std::size_t row = 0; row < Rows; ++row) {
-            inputs[row].phase = next(2);
-            for (auto& value : routes[row]) {
-                value = next(101);
-            }
-        }
-    }
-
+    // One mode with varied values, every one of which the processor's commands carry as well.
     void fillMode(ModeModel& mode) {
         for (int c = 0; c < outputCount; ++c) {
             mode.volumes[c] = between(-128, 127) * 25;
@@ -92,6 +82,17 @@ private:
         surround.strength = next(256);
         surround.gain = next(256);
         surround.mode = next(256);
+    }
+
+private:
+    template <std::size_t Rows>
+    void fillRoutes(std::array<RouteRow, Rows>& routes, std::array<InputModel, Rows>& inputs) {
+        for (std::size_t row = 0; row < Rows; ++row) {
+            inputs[row].phase = next(2);
+            for (auto& value : routes[row]) {
+                value = next(101);
+            }
+        }
     }
 
     std::uint32_t _state;

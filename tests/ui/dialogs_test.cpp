@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTest>
+#include <filesystem>
 
 #include "core/broadcast_receiver.h"
+#include "core/config/config7.h"
+#include "core/config/preset_import.h"
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
@@ -15,10 +19,10 @@
 #include "support/frame_recorder.h"
 #include "support/hex.h"
 #include "support/recording_plugin.h"
-#include "ui/change_password_dialog.h"
-#include "ui/device_dialog.h"
-#include "ui/import_dialog.h"
-#include "ui/rename_dialog.h"
+#include "ui/about/change_password_dialog.h"
+#include "ui/dialogs/device_dialog.h"
+#include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/rename_dialog.h"
 #include "widgets/click_button.h"
 #include "widgets/password_field.h"
 #include "widgets/toast_overlay.h"
@@ -134,22 +138,37 @@ TEST_F(DialogTest, ClosingTheDeviceListStopsTheScan) {
     BroadcastReceiver::instance().publish<int>(topicAuthenticate, 1);
 }
 
-TEST_F(DialogTest, TheImportDialogSendsASliceForEachAcknowledgementAndClosesAfterTheSeventh) {
-    ImportDialog dialog(&window);
+TEST_F(DialogTest, TheImportDialogFollowsTheImportAndClosesWhenItIsDone) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / "import_dialog.tuner";
+    ASSERT_TRUE(Config7::save(path.string()).ok());
+    auto import = std::make_unique<PresetImport>();
+    ASSERT_TRUE(import->start(path.string()).ok());
+    std::filesystem::remove(path);
+    ImportDialog dialog(&window, std::move(import));
     dialog.present();
-    std::vector<double> progress;
+    std::vector<int> shown;
     for (int ack = 1; ack <= 7; ++ack) {
         EXPECT_EQ(dialog.result(), 0) << ack;
         BroadcastReceiver::instance().publish<int>(topicImport, 1);
-        progress.push_back(dialog.progress());
+        shown.push_back(dialog.progressBar()->value());
     }
-    ASSERT_EQ(link->frames.size(), 7U);
-    for (int slice = 1; slice <= 7; ++slice) {
-        EXPECT_EQ(link->frames[static_cast<std::size_t>(slice - 1)][5], slice);
-    }
-    EXPECT_DOUBLE_EQ(progress.front(), 1.0 / 7);
-    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogTest, ClosingTheImportDialogEndsTheImport) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / "closed_import.tuner";
+    ASSERT_TRUE(Config7::save(path.string()).ok());
+    auto import = std::make_unique<PresetImport>();
+    ASSERT_TRUE(import->start(path.string()).ok());
+    std::filesystem::remove(path);
+    ImportDialog dialog(&window, std::move(import));
+    dialog.present();
+    BroadcastReceiver::instance().publish<int>(topicImport, 1);
+    dialog.reject();
+    BroadcastReceiver::instance().publish<int>(topicImport, 1);
+    EXPECT_EQ(link->frames.size(), 2U);  // slices 0 and 1
+    EXPECT_EQ(dialog.import().slices(), 1);
 }
 
 TEST_F(DialogTest, ThePasswordDialogSendsOnlyTwoEqualPasswords) {

@@ -1,19 +1,21 @@
-#include "ui/equalizer_page.h"
+#include "ui/eq/equalizer_page.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
 
 #include "core/data_center/data_center.h"
-#include "core/eq_response.h"
 #include "core/models/equalizer.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
-#include "ui/equalizer_curve.h"
-#include "ui/equalizer_curve_painter.h"
+#include "ui/eq/equalizer_curve.h"
+#include "ui/shell/edit_history.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
@@ -27,8 +29,10 @@ protected:
     EqualizerPageTest() {
         BluetoothLECommunicator::instance();
         link = std::make_unique<FrameRecorder>();
+        window.resize(1280, 560);
         page.resize(1280, 560);
-        page.show();
+        window.show();
+        QApplication::setActiveWindow(&window);
         paint();
     }
 
@@ -38,9 +42,9 @@ protected:
     }
 
     QPointF markerOf(int band) const {
-        for (const auto& marker : EqualizerCurvePainter::bandMarkers()) {
+        for (const auto& marker : page.curve()->layout().markers()) {
             if (marker.band == band) {
-                return marker.centre;
+                return {marker.centre.x, marker.centre.y};
             }
         }
         return {};
@@ -51,53 +55,36 @@ protected:
             .equalizers[static_cast<std::size_t>(channel)][static_cast<std::size_t>(band)];
     }
 
+    void type(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
     std::unique_ptr<FrameRecorder> link;
-    EqualizerPage page;
+    EditHistory history;
+    QWidget window;
+    EqualizerPage page{history, &window};
 };
 
-TEST_F(EqualizerPageTest, APressWithinSixPixelsOfAMarkerPicksItsBand) {
-    const auto centre = markerOf(19);
-    auto* curve = page.curve();
-    curve->panDown(centre + QPointF(6, 0));
-    EXPECT_EQ(curve->dragBand(), 19);
-    curve->panEnd();
-    curve->panDown(centre + QPointF(7, 0));
-    EXPECT_EQ(curve->dragBand(), -1);
-    curve->hover(centre + QPointF(0, -6));
-    EXPECT_EQ(curve->hoverBand(), 19);
-}
+TEST_F(EqualizerPageTest, TheChannelStripShowsTheChannelsAnEditGoesTo) {
+    page.channelButton(5)->click();
+    EXPECT_EQ(DataCenter::selectedChannel, 5);
+    EXPECT_TRUE(page.channelButton(5)->property("inList").toBool());
+    EXPECT_FALSE(page.channelButton(4)->property("inList").toBool());
 
-TEST_F(EqualizerPageTest, OfTwoOverlappingMarkersTheLowerFrequencyWins) {
-    DataCenter::activeMode.equalizers[0][20].frequency = 1002;
-    DataCenter::activeMode.equalizers[0][19].frequency = 1000;
-    Equalizer::notify();
-    paint();
-    page.curve()->panDown(markerOf(20));
-    EXPECT_EQ(page.curve()->dragBand(), 19);
-}
+    page.linkedButton()->click();
+    EXPECT_TRUE(DataCenter::eqLinked);
+    EXPECT_TRUE(page.linkedButton()->isChecked());
+    EXPECT_TRUE(page.channelButton(4)->property("inList").toBool());
 
-TEST_F(EqualizerPageTest, DraggingToTheEdgesGivesTheLimits) {
-    auto* curve = page.curve();
-    const double w = curve->width();
-    const double h = curve->height();
-    curve->panDown(markerOf(10));
-    curve->panUpdate(QPointF(25, 30));
-    EXPECT_EQ(bandOf(0, 10).gain, 1000);
-    EXPECT_EQ(bandOf(0, 10).frequency, 20);
-    curve->panUpdate(QPointF(w - 20, h - 25));
-    EXPECT_EQ(bandOf(0, 10).gain, -3000);
-    EXPECT_EQ(bandOf(0, 10).frequency, 20000);
-    curve->panUpdate(QPointF(w + 300, h + 300));
-    EXPECT_EQ(bandOf(0, 10).gain, -3000);
-    EXPECT_EQ(bandOf(0, 10).frequency, 20000);
-    curve->panUpdate(QPointF(w / 2, 30 + (h - 55) * 0.3126));  // quarter-dB steps
-    EXPECT_EQ(bandOf(0, 10).gain % 25, 0);
-
-    clock.advance(500);
-    EXPECT_TRUE(link->frames.empty());  // nothing is sent while dragging
-    curve->panEnd();
-    clock.advance(100);
-    EXPECT_EQ(link->frames.size(), 2U);  // gain and frequency
+    DataCenter::eqLinked = false;
+    DataCenter::eqLinkForced = true;
+    page.channelButton(8)->click();
+    EXPECT_TRUE(page.linkedButton()->isChecked());
+    EXPECT_TRUE(page.channelButton(9)->property("inList").toBool());
+    EXPECT_TRUE(page.volumeButton()->isEnabled());
 }
 
 TEST_F(EqualizerPageTest, ABandTheProcessorLeavesOutCannotBeDraggedButShowsItsValues) {
@@ -111,61 +98,59 @@ TEST_F(EqualizerPageTest, ABandTheProcessorLeavesOutCannotBeDraggedButShowsItsVa
     EXPECT_EQ(page.curve()->hoverBand(), 1);
     EXPECT_FALSE(page.gainBox(1)->isEnabled());
     EXPECT_TRUE(page.gainBox(2)->isEnabled());
-    EXPECT_EQ(EqualizerCurvePainter::valuesText(-3.25, 1000, 7.0), "-3.25 1000 7.0");
 }
 
-TEST_F(EqualizerPageTest, ALinkedPairIsSelectedAndEditedTogether) {
-    page.selectChannel(5);
-    EXPECT_TRUE(page.channelButton(5)->property("inList").toBool());
-    EXPECT_FALSE(page.channelButton(4)->property("inList").toBool());
+TEST_F(EqualizerPageTest, TypedValuesAreStoredShownAndRecordedAsOneStepEach) {
+    type(page.qBox(4)->field(), QStringLiteral("2.37"));
+    EXPECT_EQ(bandOf(0, 4).q, 24);
+    EXPECT_EQ(page.qBox(4)->field()->text(), "2.4");
+    type(page.gainBox(4)->field(), QStringLiteral("2.75"));
+    EXPECT_EQ(page.gainBox(4)->field()->text(), "2.75");
+    page.highSlopeBox()->activated(3);
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[0].highSlope, -18);
 
-    page.linkedButton()->click();
-    EXPECT_TRUE(DataCenter::eqLinked);
-    EXPECT_TRUE(page.linkedButton()->isChecked());
-    EXPECT_TRUE(page.channelButton(4)->property("inList").toBool());
-    EXPECT_TRUE(page.pendingRefresh());
-
-    page.commitGain(3, 2.0);
-    EXPECT_EQ(bandOf(5, 3).gain, 200);
-    EXPECT_EQ(bandOf(4, 3).gain, 200);
-    EXPECT_FALSE(page.pendingRefresh());
-
-    DataCenter::eqLinked = false;
-    DataCenter::eqLinkForced = true;
-    page.selectChannel(5);
-    EXPECT_TRUE(page.linkedButton()->isChecked());
+    auto* stack = history.stack();
+    ASSERT_EQ(stack->count(), 3);
+    EXPECT_EQ(stack->text(0), "Q of band 5 on 1L");
+    EXPECT_EQ(stack->text(1), "gain of band 5 on 1L");
+    EXPECT_EQ(stack->text(2), "high-pass slope on 1L");
+    type(page.gainBox(4)->field(), QStringLiteral("2.75"));
+    EXPECT_EQ(stack->count(), 3);  // nothing changed, no step
 }
 
-TEST_F(EqualizerPageTest, ResetZeroesTheGainsOfTheChannelAndItsPartner) {
+TEST_F(EqualizerPageTest, AWholeDragIsOneStepAndResetIsAnother) {
     page.linkedButton()->click();
-    page.selectChannel(2);
-    page.commitGain(7, -6.0);
-    page.commitQ(7, 3.0);
-    link->frames.clear();
+    page.channelButton(2)->click();
+    paint();
+    auto* curve = page.curve();
+    QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, markerOf(7).toPoint());
+    for (int step = 1; step <= 5; ++step) {
+        const QPointF at(curve->width() * (0.3 + step * 0.05), curve->height() * 0.4);
+        QMouseEvent move(QEvent::MouseMove, at, curve->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(curve, &move);
+    }
+    QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(curve->width() / 2, curve->height() * 2 / 5));
+    const auto dragged = bandOf(2, 7);
+    EXPECT_NE(dragged.frequency, ModeModel::defaultBands()[7].frequency);
+
     page.resetButton()->click();
     auto* dialog = page.window()->findChild<ConfirmDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->okButton()->click();
-    for (const int channel : {2, 3}) {
-        EXPECT_EQ(bandOf(channel, 7).gain, 0);
-        EXPECT_EQ(bandOf(channel, 7).enabled, 0);
-        EXPECT_EQ(bandOf(channel, 7).q, 30);
-    }
-    ASSERT_EQ(link->frames.size(), 2U);
-    EXPECT_EQ(link->frames[0][1], 0x40 + 2);
-    EXPECT_EQ(link->frames[1][1], 0x40 + 3);
-    for (const auto& point : EqResponse::freqGainPairs()) {
-        ASSERT_NEAR(point.gain, 0.0, 1e-5);
-    }
-}
+    EXPECT_EQ(bandOf(3, 7).gain, 0);
 
-TEST_F(EqualizerPageTest, BoxesCommitThroughTheControllers) {
-    page.commitQ(4, 2.37);
-    EXPECT_EQ(bandOf(0, 4).q, 24);
-    EXPECT_EQ(page.qBox(4)->field()->text(), "2.4");
-    page.commitGain(4, 2.75);
-    EXPECT_EQ(page.gainBox(4)->field()->text(), "2.75");
-    EXPECT_EQ(page.volumeButton()->isEnabled(), true);
+    auto* stack = history.stack();
+    ASSERT_EQ(stack->count(), 2);
+    EXPECT_EQ(stack->text(0), "band 8 on 2L and 2R");
+    EXPECT_EQ(stack->text(1), "reset of 2L and 2R");
+    history.undo();
+    EXPECT_EQ(bandOf(2, 7), dragged);
+    EXPECT_EQ(bandOf(3, 7), dragged);
+    history.undo();
+    EXPECT_EQ(bandOf(2, 7), ModeModel::defaultBands()[7]);
+    EXPECT_EQ(bandOf(3, 7), ModeModel::defaultBands()[7]);
 }
 
 }  // namespace

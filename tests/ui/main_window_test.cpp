@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/shell/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "support/ui_fixture.h"
-#include "ui/title_bar.h"
+#include "ui/shell/title_bar.h"
 
 namespace {
 

@@ -6,27 +6,29 @@
 #include <QPainter>
 #include <QTest>
 #include <functional>
+#include <memory>
+#include <string_view>
 
+#include "core/config/preset_import.h"
 #include "core/console.h"
 #include "core/manual_scheduler.h"
 #include "link/bluetooth_le.h"
 #include "link/virtual_plugin.h"
-#include "ui/about_page.h"
-#include "ui/change_password_dialog.h"
-#include "ui/connection_control.h"
-#include "ui/device_dialog.h"
-#include "ui/equalizer_curve.h"
-#include "ui/equalizer_curve_painter.h"
-#include "ui/equalizer_page.h"
-#include "ui/import_dialog.h"
-#include "ui/init_dialog.h"
-#include "ui/locale_setting.h"
-#include "ui/main_window.h"
-#include "ui/my_home_page.h"
-#include "ui/quorvi_app.h"
-#include "ui/rename_dialog.h"
-#include "ui/select_mode_dialog.h"
-#include "ui/title_bar.h"
+#include "ui/about/about_page.h"
+#include "ui/about/change_password_dialog.h"
+#include "ui/shell/connection_control.h"
+#include "ui/dialogs/device_dialog.h"
+#include "ui/eq/equalizer_curve.h"
+#include "ui/eq/equalizer_page.h"
+#include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/init_dialog.h"
+#include "ui/shell/locale_setting.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/my_home_page.h"
+#include "ui/shell/quorvi_app.h"
+#include "ui/dialogs/rename_dialog.h"
+#include "ui/dialogs/select_mode_dialog.h"
+#include "ui/shell/title_bar.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/password_field.h"
@@ -108,17 +110,30 @@ void connectDemo(Renderer& r, MainWindow& window, bool shootDialogs) {
     r.advance(4000);
 }
 
-// A channel with several active bands and both crossovers on, one band's values under the mouse.
-void showEqualizer(MainWindow& window) {
-    auto* page = window.findChild<EqualizerPage*>();
-    page->selectChannel(2);
-    QApplication::processEvents();
-    page->curve()->grab();
-    for (const auto& marker : EqualizerCurvePainter::bandMarkers()) {
-        if (marker.band == 9) {
-            page->curve()->hover(marker.centre);
+QPointF markerOf(const EqualizerCurve& curve, int band) {
+    for (const auto& marker : curve.layout().markers()) {
+        if (marker.band == band) {
+            return {marker.centre.x, marker.centre.y};
         }
     }
+    return {};
+}
+
+// A channel with several active bands and both crossovers on, one band dragged (so that undo is
+// offered) and another band's values under the mouse.
+void showEqualizer(MainWindow& window, bool drag) {
+    auto* page = window.findChild<EqualizerPage*>();
+    page->channelButton(2)->click();
+    QApplication::processEvents();
+    auto* curve = page->curve();
+    curve->grab();
+    if (drag) {
+        curve->panDown(markerOf(*curve, 13));
+        curve->panUpdate(markerOf(*curve, 13) + QPointF(30, -40));
+        curve->panEnd();
+        curve->grab();
+    }
+    curve->hover(markerOf(*curve, 9));
 }
 
 }  // namespace
@@ -153,7 +168,7 @@ int main(int argc, char* argv[]) {
         for (int page = 0; page < tabs.size(); ++page) {
             window.homePage()->_changeTab(page);
             if (page == MyHomePage::equalizerPage) {
-                showEqualizer(window);
+                showEqualizer(window, language == std::string_view("en"));
             }
             r.shoot(tabs[page]);
         }
@@ -172,7 +187,13 @@ int main(int argc, char* argv[]) {
                  dialog->present();
                  return dialog;
              }},
-            {QStringLiteral("import_dialog"), [&] { return r.open<ImportDialog>(); }},
+            {QStringLiteral("import_dialog"),
+             [&] {
+                 auto* dialog = new ImportDialog(&window, std::make_unique<PresetImport>());
+                 dialog->setAttribute(Qt::WA_DeleteOnClose);
+                 dialog->present();
+                 return dialog;
+             }},
         };
         for (const auto& [name, open] : dialogs) {
             auto* dialog = open();

@@ -1,12 +1,27 @@
 #include "core/config/config7.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "core/config/preset_file.h"
 
 namespace {
+
+constexpr std::string_view extension = ".tuner";
+
+bool endsWithExtension(const std::string& path) {
+    if (path.size() < extension.size()) {
+        return false;
+    }
+    return std::equal(extension.begin(), extension.end(), path.end() - extension.size(),
+                      [](char wanted, char actual) {
+                          return wanted == std::tolower(static_cast<unsigned char>(actual));
+                      });
+}
 
 SaveResult failure(const std::string& what, const std::filesystem::path& temporary) {
     std::error_code ignored;
@@ -47,4 +62,11 @@ SaveResult Config7::save(const std::string& path) {
         return failure("cannot replace " + path + ": " + error.message(), temporary);
     }
     return {};
+}
+
+SaveResult Config7::saveAs(std::string path) {
+    if (!endsWithExtension(path)) {
+        path += extension;
+    }
+    return save(path);
 }

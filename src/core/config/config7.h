@@ -18,6 +18,9 @@ public:
     // temporary file beside it, then renamed over it, so a failed write never leaves a damaged
     // preset behind.
     static SaveResult save(const std::string& path);
+    // As `save`, to the name the user chose: ".tuner" is appended unless the name ends in it,
+    // in any letter case.
+    static SaveResult saveAs(std::string path);
     static Bytes encode();
     // See PresetFile::load.
     static bool load(std::span<const std::uint8_t> bytes);

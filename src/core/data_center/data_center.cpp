@@ -21,6 +21,12 @@ void DataCenter::selectMode(int index, bool save) {
     }
     activeMode = ModeModel::from(modes[target]);
     modeIndex = index;
+    modeReplaced().notifyListeners();
+}
+
+Notifier& DataCenter::modeReplaced() {
+    static Notifier replaced;
+    return replaced;
 }
 
 void DataCenter::saveModeTo(int index) {

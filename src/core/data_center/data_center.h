@@ -6,11 +6,13 @@
 
 #include "core/data_center/mode_model.h"
 #include "core/local_date_time.h"
+#include "core/notifier.h"
 
 // The one store of everything known about the processor. All state is class-level and lives for
 // the run. Edits go to `activeMode`, a private deep copy of one of the six `modes`; a slot changes
 // only when the user saves into it or when an image, a preset file or the factory reset replaces
-// the store's contents. The store never sends and never notifies: the controllers do.
+// the store's contents. The store never sends, and of its changes it announces only one: that
+// the active mode was replaced as a whole. The controllers announce the rest.
 class DataCenter {
     template <std::size_t N>
     static constexpr std::array<int, N> filled(int value) {
@@ -58,7 +60,12 @@ public:
 
     // Makes slot `index` the active one; with `save` the edits first go back to the slot they
     // came from, so re-selecting the active slot with `save` keeps them and without discards them.
+    // Announces the replacement.
     static void selectMode(int index, bool save = false);
+    // Notifies whenever `activeMode` is replaced as a whole: another mode selected, a parameter
+    // image, a surround/bass block, a preset loaded, the factory reset. What was edited before
+    // can no longer be taken back step by step.
+    static Notifier& modeReplaced();
     // Copies the edits into slot `index`; the active slot stays as it is.
     static void saveModeTo(int index);
     // Factory values for the modes, the source, the mutes and `tests`. Names, masks, band limits,

@@ -8,7 +8,7 @@
 namespace {
 
 // Volumes and EQ gains travel in steps of 0.25 dB.
-constexpr int quarterDb = 25;
+constexpr int hundredthsPerQuarterDb = 25;
 constexpr int absentInput = 255;
 constexpr int skippedAfterMaster = 4;
 
@@ -31,7 +31,7 @@ void readRoutes(ByteReader& reader, std::array<RouteRow, Rows>& routes,
 }
 
 int toQuarterDb(int hundredths) {
-    return roundHalfAway(hundredths / static_cast<double>(quarterDb));
+    return roundHalfAway(hundredths / static_cast<double>(hundredthsPerQuarterDb));
 }
 
 }  // namespace
@@ -39,12 +39,12 @@ int toQuarterDb(int hundredths) {
 int ImageModeBlock::read(ByteReader& reader, ModeModel& mode, int protocolVersion) {
     const int number = reader.u8();
     for (auto& volume : mode.volumes) {
-        volume = reader.i8() * quarterDb;
+        volume = reader.i8() * hundredthsPerQuarterDb;
     }
     FieldCodec::readOutputs(reader, mode);
     for (auto& bands : mode.equalizers) {
         for (auto& band : bands) {
-            band.gain = reader.i8() * quarterDb;
+            band.gain = reader.i8() * hundredthsPerQuarterDb;
         }
     }
     for (auto& bands : mode.equalizers) {

@@ -7,7 +7,6 @@
 #include "core/message2/ack_message_v2.h"
 #include "core/message2/load_message.h"
 #include "core/message2/surround_bass_message.h"
-#include "core/models/device.h"
 
 namespace {
 
@@ -93,7 +92,12 @@ void MessageV2::handleInitProgress(const Bytes& bytes) {
     // Bytes of a following frame that arrived together with the image's end are not image bytes;
     // counting them would keep the download from ever completing.
     const auto received = std::min(static_cast<int>(bytes.size()), total);
-    Device::setInitProgress(total, received);
+    imageProgress().add({total, received});
+}
+
+EventStream<MessageV2::ImageProgress>& MessageV2::imageProgress() {
+    static EventStream<ImageProgress> stream;
+    return stream;
 }
 
 std::unique_ptr<MessageV2> MessageV2::from(Bytes frame) {

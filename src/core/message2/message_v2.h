@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/event_stream.h"
 #include "core/message/message.h"
 
 // A protocol-2 frame: 0xFA, body length B (two bytes), the checksum of those three bytes, a
@@ -9,6 +10,12 @@
 class MessageV2 : public Message {
 public:
     static constexpr std::uint8_t start = 0xFA;
+
+    // How much of a parameter image's frame has arrived, in bytes.
+    struct ImageProgress {
+        int total;
+        int received;
+    };
 
     using Message::Message;
 
@@ -21,8 +28,11 @@ public:
     int bodyLength() const;
 
     static ParsedFrame parseFrom(const Bytes& bytes);
-    // Reports how far a parameter image has arrived; the receive loop calls this on every arrival.
+    // Announces how far a parameter image has arrived; the receive loop calls this on every
+    // arrival.
     static void handleInitProgress(const Bytes& bytes);
+    // Where the progress of an image download is announced (the device object listens).
+    static EventStream<ImageProgress>& imageProgress();
     // The message kind for a complete, checked protocol-2 frame, or none for an unknown sub-code.
     static std::unique_ptr<MessageV2> from(Bytes frame);
 };

@@ -1,7 +1,6 @@
 #include "core/models/cross_over.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/data_center/data_center.h"
 #include "core/message/cross_over_message.h"
@@ -9,10 +8,9 @@
 
 namespace {
 
-constexpr std::array<int, 8> slopes = {0, -6, -12, -18, -24, -30, -36, -48};
 constexpr int highestOrder = 4;
 
-const CrossOverModel& filtersOf(int channel) {
+CrossOverModel& filtersOf(int channel) {
     return DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel));
 }
 
@@ -69,8 +67,14 @@ void CrossOver::setLowSlope(const Channels& channels, int value) {
 void CrossOver::_set(const Channels& channels, int CrossOverModel::*field, int value,
                      SendTimerTable<int>& timers) {
     for (const auto channel : channels) {
-        DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel)).*field = value;
+        filtersOf(channel).*field = value;
         timers.arm(channel, [channel] { MessageCenter::sendMessage(CrossOverMessage(channel)); });
     }
     notify();
+}
+
+void CrossOver::setChannel(int channel, const CrossOverModel& filters) {
+    filtersOf(channel) = filters;
+    notify();
+    MessageCenter::sendMessage(CrossOverMessage(channel));
 }

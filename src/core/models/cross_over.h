@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/data_center/cross_over_model.h"
@@ -11,6 +12,9 @@
 class CrossOver : public SharedNotifier<CrossOver> {
 public:
     using Channels = std::vector<int>;
+
+    // The slopes the application offers, in dB per octave; 0 is no filter.
+    static constexpr std::array<int, 8> slopes = {0, -6, -12, -18, -24, -30, -36, -48};
 
     int highFrequency(int channel) const;
     int lowFrequency(int channel) const;
@@ -28,6 +32,8 @@ public:
     static void setHighSlope(const Channels& channels, int value);
     static void setLowFrequency(const Channels& channels, int value);
     static void setLowSlope(const Channels& channels, int value);
+    // All four values of a channel at once, told in one frame at once.
+    static void setChannel(int channel, const CrossOverModel& filters);
 
 private:
     friend class SharedNotifier<CrossOver>;

@@ -94,3 +94,9 @@ void DBass::setMode(int value) {
 void DBass::setHarmMode(int value) {
     change(&DBassModel::harmMode, 11, value);
 }
+
+void DBass::setItem(int item, int value) {
+    *DataCenter::activeMode.panoramic.item(item) = value;
+    notify();
+    MessageCenter::sendMessage(PanoramicMessage(item, value));
+}

@@ -32,6 +32,9 @@ public:
     static void setMode(int value);
     static void setHarmMode(int value);
 
+    // An item by its number, with the value as stored, as another mode state holds it.
+    static void setItem(int item, int value);
+
 private:
     friend class SharedNotifier<DBass>;
     DBass() = default;

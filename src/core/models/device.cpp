@@ -7,9 +7,16 @@
 
 #include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
+#include "core/message/authenticate_message.h"
 #include "core/message/bluetooth_slave_message.h"
 #include "core/message/init_message.h"
+#include "core/message/password_message.h"
 #include "core/message/rename_message.h"
+#include "core/message/reserve1_message.h"
+#include "core/message/reserve2_message.h"
+#include "core/message/reserve3_message.h"
+#include "core/message/reset_message.h"
+#include "core/message2/message_v2.h"
 #include "core/message_center.h"
 #include "core/models/bass.h"
 #include "core/models/cross_over.h"
@@ -62,6 +69,10 @@ std::chrono::sys_days daysOf(int year, int month, int day) {
 
 Device::Device() {
     BroadcastReceiver::instance().subscribe<int>(topicConnection, &Device::_onConnection);
+    _imageProgress = MessageV2::imageProgress().listen(
+        [](const MessageV2::ImageProgress& progress) {
+            setInitProgress(progress.total, progress.received);
+        });
 }
 
 void Device::_onConnection(int value) {
@@ -124,9 +135,44 @@ void Device::setInitProgress(int total, int received) {
     }
 }
 
+void Device::clearInitProgress() {
+    DataCenter::initProgress = 0.0;
+}
+
 void Device::setReserveButtonChecked(int index, bool checked) {
     DataCenter::reserveFlags[switchIndex(index)] = checked;
     notify();
+}
+
+void Device::switchReserve(int index, bool on) {
+    setReserveButtonChecked(index, on);
+    switch (index) {
+        case 0:
+            MessageCenter::sendMessage(Reserve1Message(on));
+            break;
+        case 1:
+            MessageCenter::sendMessage(Reserve2Message(on));
+            break;
+        default:
+            MessageCenter::sendMessage(Reserve3Message(on));
+            break;
+    }
+}
+
+void Device::authenticate(std::uint32_t password) {
+    MessageCenter::sendMessage(AuthenticateMessage(password));
+}
+
+void Device::changePassword(std::uint32_t password) {
+    MessageCenter::sendMessage(PasswordMessage(password));
+}
+
+void Device::restoreFactory() {
+    MessageCenter::sendMessage(ResetMessage());
+    DataCenter::reset();
+    refresh();
+    // The processor sends its image again; the home screen shows its progress.
+    BroadcastReceiver::instance().publish<int>(topicInitStarted, 1);
 }
 
 std::string_view Device::defaultName(int channel) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/local_date_time.h"
 #include "core/shared_notifier.h"
+#include "core/subscription.h"
 
 // The processor as a whole, as the screens watch it: link and initialisation state, download
 // progress, identity, channel names, reserve switches. Everything it reports lives in the store.
@@ -21,7 +23,18 @@ public:
     static void disconnect();
     // Fraction of the parameter image received; publishes init-finished once all has arrived.
     static void setInitProgress(int total, int received);
+    // A download is about to be shown from its start.
+    static void clearInitProgress();
     static void setReserveButtonChecked(int index, bool checked);
+    // Reserve switch `index` on or off, on the processor too.
+    static void switchReserve(int index, bool on);
+    // The password the processor asked for.
+    static void authenticate(std::uint32_t password);
+    // A new connection password for the processor.
+    static void changePassword(std::uint32_t password);
+    // The processor goes back to its factory configuration and so does the store; every screen
+    // redraws and the download of the processor's new image is announced.
+    static void restoreFactory();
 
     // The name shown for a channel: the custom name, or the default "1L" ... "8R".
     std::string inputName(int channel) const;
@@ -52,4 +65,6 @@ private:
 
     static void _onConnection(int value);
     void _rename(int kind, int channel, std::string_view name);
+
+    Subscription _imageProgress;
 };

@@ -3,6 +3,7 @@
 #include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/message/effect_message.h"
+#include "core/message/save_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
 #include "core/topics.h"
@@ -18,4 +19,10 @@ void Effect::saveTo(int index) {
     DataCenter::saveModeTo(index);
     DataCenter::savedModes |= 1 << index;
     notify();
+}
+
+void Effect::writeTo(int index) {
+    saveTo(index);
+    MessageCenter::sendMessage(SaveMessage(index));
+    set(index);
 }

@@ -11,6 +11,9 @@ public:
     // Copies the edited settings into slot `index` and marks the slot as saved. The caller tells
     // the processor.
     static void saveTo(int index);
+    // "Write": the edited settings into slot `index`, on the processor too, which then switches
+    // to that mode.
+    static void writeTo(int index);
 
 private:
     friend class SharedNotifier<Effect>;

@@ -14,6 +14,7 @@
 #include "core/message/gain_message.h"
 #include "core/message/q_value_message.h"
 #include "core/message_center.h"
+#include "core/models/cross_over.h"
 #include "core/rounding.h"
 
 namespace {
@@ -52,10 +53,6 @@ void switchBandForGain(int channel, int band, int gain) {
     if (active < DataCenter::eqValidNumbers.at(static_cast<std::size_t>(channel))) {
         bands.at(static_cast<std::size_t>(band)).enabled = 1;
     }
-}
-
-int partnerOf(int channel) {
-    return channel % 2 == 1 ? channel - 1 : channel + 1;
 }
 
 }  // namespace
@@ -140,29 +137,102 @@ void Equalizer::setQValue(const Channels& channels, int band, double q) {
 }
 
 void Equalizer::linkedSend() {
-    if (!DataCenter::eqLinkForced && !DataCenter::eqLinked) {
+    if (!linked()) {
         return;
     }
-    const auto source = DataCenter::selectedChannel;
-    const auto partner = partnerOf(source);
-    const auto& from = channelBands(source);
-    auto& to = channelBands(partner);
+    const auto partner = partnerOf(DataCenter::selectedChannel);
+    const auto before = channelBands(partner);
+    channelBands(partner) = channelBands(DataCenter::selectedChannel);
+    _sendChannelChanges(partner, before);
+}
+
+void Equalizer::setChannel(int channel, const ChannelEqualizers& bands) {
+    const auto before = channelBands(channel);
+    channelBands(channel) = bands;
+    notify();
+    _sendChannelChanges(channel, before);
+}
+
+// Whole-channel frames serve every protocol version.
+void Equalizer::_sendChannelChanges(int channel, const ChannelEqualizers& before) {
+    const auto& now = channelBands(channel);
     bool gainChanged = false;
     bool frequencyChanged = false;
     bool qChanged = false;
-    for (std::size_t b = 0; b < from.size(); ++b) {
-        gainChanged |= to[b].enabled != from[b].enabled || to[b].gain != from[b].gain;
-        frequencyChanged |= to[b].frequency != from[b].frequency;
-        qChanged |= to[b].q != from[b].q;
-        to[b] = from[b];
+    for (std::size_t b = 0; b < now.size(); ++b) {
+        gainChanged |= before[b].enabled != now[b].enabled || before[b].gain != now[b].gain;
+        frequencyChanged |= before[b].frequency != now[b].frequency;
+        qChanged |= before[b].q != now[b].q;
     }
     if (gainChanged) {
-        MessageCenter::sendMessage(EqualizerGainMessage(partner));
+        MessageCenter::sendMessage(EqualizerGainMessage(channel));
     }
     if (frequencyChanged) {
-        MessageCenter::sendMessage(EqualizerFrequencyMessage(partner));
+        MessageCenter::sendMessage(EqualizerFrequencyMessage(channel));
     }
     if (qChanged) {
-        MessageCenter::sendMessage(EqualizerQValueMessage(partner));
+        MessageCenter::sendMessage(EqualizerQValueMessage(channel));
     }
+}
+
+int Equalizer::partnerOf(int channel) {
+    return channel % 2 == 1 ? channel - 1 : channel + 1;
+}
+
+bool Equalizer::linked() {
+    return DataCenter::eqLinkForced || DataCenter::eqLinked;
+}
+
+Equalizer::Channels Equalizer::channels() {
+    const int selected = DataCenter::selectedChannel;
+    if (!linked()) {
+        return {selected};
+    }
+    return {selected, partnerOf(selected)};
+}
+
+void Equalizer::selectChannel(int channel) {
+    DataCenter::selectedChannel = channel;
+    notify();
+    CrossOver::notify();
+}
+
+void Equalizer::setLinked(bool on) {
+    DataCenter::eqLinked = on;
+    notify();
+}
+
+void Equalizer::dragBand(int band, double gain, int frequency, bool send) {
+    const double g = std::clamp(roundToStep(gain, quarterDb), minGain, maxGain);
+    const int f = std::clamp(frequency, minFrequency, maxFrequency);
+    const auto edited = channels();
+    setGain(edited, band, g, send);
+    setFrequency(edited, band, f, send);
+    linkedSend();
+}
+
+void Equalizer::commitGain(int band, double gain) {
+    setGain(channels(), band, gain);
+    linkedSend();
+}
+
+void Equalizer::commitFrequency(int band, int frequency) {
+    setFrequency(channels(), band, frequency);
+    linkedSend();
+}
+
+void Equalizer::commitQValue(int band, double q) {
+    setQValue(channels(), band, q);
+    linkedSend();
+}
+
+void Equalizer::resetGains() {
+    for (const int channel : channels()) {
+        for (auto& band : channelBands(channel)) {
+            band.gain = 0;
+            band.enabled = 0;
+        }
+        MessageCenter::sendMessage(EqualizerGainMessage(channel));
+    }
+    notify();
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data_center/mode_model.h"
 #include "core/send_timer_table.h"
 #include "core/shared_notifier.h"
 
@@ -12,6 +13,12 @@
 class Equalizer : public SharedNotifier<Equalizer> {
 public:
     using Channels = std::vector<int>;
+
+    // A drag on the curve moves a band within these limits, in quarter-dB steps.
+    static constexpr double minGain = -30;
+    static constexpr double maxGain = 10;
+    static constexpr int minFrequency = 20;
+    static constexpr int maxFrequency = 20000;
 
     double gain(int channel, int band) const;
     int frequency(int channel, int band) const;
@@ -30,10 +37,38 @@ public:
     // Copies the selected channel's bands to its partner when the pair is linked, and sends the
     // partner's whole-channel messages for what changed.
     static void linkedSend();
+    // A whole channel's bands at once; each quantity that changed goes out at once as one
+    // whole-channel frame (gains with the on/off mask, frequencies, Q values).
+    static void setChannel(int channel, const ChannelEqualizers& bands);
+
+    // Channels pair as 0-1, 2-3, ... 14-15.
+    static int partnerOf(int channel);
+    // Whether the EQ page edits both channels of the selected pair: the user's "Linked" choice,
+    // or the processor demands it.
+    static bool linked();
+    // The channels an edit of the EQ page applies to: the selected one, and its partner when
+    // linked.
+    static Channels channels();
+    // Shows `channel` on the EQ page; the curve, the boxes and the filters follow.
+    static void selectChannel(int channel);
+    static void setLinked(bool linked);
+
+    // What the EQ page's controls do to the edited channels; a linked partner is told too.
+    // A marker dragged on the curve: the gain in quarter-dB steps and both values within the
+    // limits; `send` is false while the drag goes on and true at its end.
+    static void dragBand(int band, double gain, int frequency, bool send);
+    static void commitGain(int band, double gain);
+    static void commitFrequency(int band, int frequency);
+    static void commitQValue(int band, double q);
+    // Every band gain of the edited channels to 0 dB and off; each channel's gains go out at
+    // once. Frequencies and Q values stay.
+    static void resetGains();
 
 private:
     friend class SharedNotifier<Equalizer>;
     Equalizer() = default;
+
+    static void _sendChannelChanges(int channel, const ChannelEqualizers& before);
 
     using Key = std::pair<int, int>;
     static inline SendTimerTable<Key> _gainTimers;

@@ -49,6 +49,12 @@ void FrequencyMix::newTurn(bool on) {
     send();
 }
 
+void FrequencyMix::set(const std::array<int, 3>& values) {
+    entries() = values;
+    notify();
+    send();
+}
+
 void FrequencyMix::send() {
     MessageCenter::sendMessage(FrequencyMixMessage());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/shared_notifier.h"
 
 // Frequency mixing: on/off with front and rear shares. Every change is sent at once.
@@ -13,6 +15,8 @@ public:
     static void turn(bool on);
     // As `turn`, but both shares become 255, as the mix view switches it.
     static void newTurn(bool on);
+    // On/off, front and rear share at once.
+    static void set(const std::array<int, 3>& entries);
     static void send();
 
 private:

@@ -123,3 +123,9 @@ void Mix::removeMix(int slot) {
     MessageCenter::sendMessage(MixMaskMessage());
     notify();
 }
+
+void Mix::setMixMap(const std::array<int, mixSlotCount>& sources) {
+    DataCenter::activeMode.mixMap = sources;
+    MessageCenter::sendMessage(MixMaskMessage());
+    notify();
+}

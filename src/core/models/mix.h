@@ -31,6 +31,8 @@ public:
     static void setMix(int slot, int source);
     // Removes the slot: its routes drop to 0 (each routed output told at once), then the mask.
     static void removeMix(int slot);
+    // The sources of all six slots at once, as another mode state holds them; routes stay.
+    static void setMixMap(const std::array<int, mixSlotCount>& sources);
 
 private:
     friend class SharedNotifier<Mix>;

@@ -60,3 +60,9 @@ void Noise::setTime(int gate, double seconds) {
     notify();
     _timeTimers.arm(limitIndex(gate), sendGates);
 }
+
+void Noise::setGates(const std::array<NoiseModel, noiseGateCount>& gates) {
+    DataCenter::activeMode.noises = gates;
+    notify();
+    sendGates();
+}

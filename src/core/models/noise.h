@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "core/data_center/mode_model.h"
 #include "core/send_timer_table.h"
 #include "core/shared_notifier.h"
 
@@ -20,6 +23,8 @@ public:
     static void setValue(int gate, double threshold);
     double time(int gate) const;
     static void setTime(int gate, double seconds);
+    // All three gates at once, sent at once.
+    static void setGates(const std::array<NoiseModel, noiseGateCount>& gates);
 
 private:
     friend class SharedNotifier<Noise>;

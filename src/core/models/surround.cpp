@@ -76,3 +76,8 @@ void Surround::setGain(int value) {
 void Surround::setMode(int value) {
     change(&SurroundModel::mode, 35, value);
 }
+
+void Surround::setItem(int item, int value) {
+    *DataCenter::activeMode.panoramic.item(item) = value;
+    announce(item, value);
+}

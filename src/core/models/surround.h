@@ -26,6 +26,9 @@ public:
     static void setGain(int value);
     static void setMode(int value);
 
+    // An item by its number, with the value as stored, as another mode state holds it.
+    static void setItem(int item, int value);
+
 private:
     friend class SharedNotifier<Surround>;
     Surround() = default;

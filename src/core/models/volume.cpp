@@ -11,8 +11,11 @@ double Volume::output(int channel) const {
 }
 
 void Volume::setOutput(int channel, double dB) {
-    DataCenter::activeMode.volumes.at(static_cast<std::size_t>(channel)) =
-        truncateTowardZero(dB * 100);
+    setOutputHundredths(channel, truncateTowardZero(dB * 100));
+}
+
+void Volume::setOutputHundredths(int channel, int hundredths) {
+    DataCenter::activeMode.volumes.at(static_cast<std::size_t>(channel)) = hundredths;
     notify();
     _timers.arm(channel, [channel] { MessageCenter::sendMessage(VolumeMessage(channel)); });
 }

@@ -9,6 +9,8 @@ class Volume : public SharedNotifier<Volume> {
 public:
     double output(int channel) const;
     static void setOutput(int channel, double dB);
+    // The same in the stored unit, hundredths of a dB, for values taken from another mode state.
+    static void setOutputHundredths(int channel, int hundredths);
     double master() const;
     static void setMaster(double value);
 

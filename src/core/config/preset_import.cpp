@@ -1,0 +1,51 @@
+#include "core/config/preset_import.h"
+
+#include <utility>
+
+#include "core/broadcast_receiver.h"
+#include "core/config/config.h"
+#include "core/message2/import_message.h"
+#include "core/message_center.h"
+#include "core/models/device.h"
+#include "core/topics.h"
+
+PresetImport::~PresetImport() {
+    stop();
+}
+
+LoadResult PresetImport::start(const std::string& path) {
+    const auto result = Config::load(path);
+    if (!result.ok()) {
+        return result;
+    }
+    _slices = 0;
+    _listening = true;
+    BroadcastReceiver::instance().subscribe<int>(topicImport, [this](int) { _onAcknowledged(); });
+    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    MessageCenter::sendMessage(ImportMessage(0));
+    return result;
+}
+
+// Slice 7 is not waited for: the import ends when it is handed to the link.
+void PresetImport::_onAcknowledged() {
+    if (finished()) {
+        return;
+    }
+    ++_slices;
+    MessageCenter::sendMessage(ImportMessage(_slices));
+    const bool done = finished();
+    if (done) {
+        stop();
+    }
+    // A listener may end this import (its dialog closes): nothing of it is touched after.
+    notifyListeners();
+    if (done) {
+        Device::refresh();
+    }
+}
+
+void PresetImport::stop() {
+    if (std::exchange(_listening, false)) {
+        BroadcastReceiver::instance().unsubscribe(topicImport);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/config/load_result.h"
+#include "core/notifier.h"
+
+// Sends a preset file into the processor. The file is loaded into the store first and nothing is
+// sent when it does not load; then slice 0 goes out, and every acknowledgement of the processor
+// brings the next slice, up to slice 7. Listeners hear every acknowledgement; once slice 7 is
+// handed to the link the import is finished and every screen redraws. The processor's
+// acknowledgements are heard from `start` until the import finishes, is stopped or goes.
+class PresetImport : public Notifier {
+public:
+    static constexpr int acknowledgements = 7;
+
+    PresetImport() = default;
+    ~PresetImport() override;
+    PresetImport(const PresetImport&) = delete;
+    PresetImport& operator=(const PresetImport&) = delete;
+
+    LoadResult start(const std::string& path);
+
+    // Acknowledgements so far, 0 to 7.
+    int slices() const { return _slices; }
+    double progress() const { return static_cast<double>(_slices) / acknowledgements; }
+    bool finished() const { return _slices == acknowledgements; }
+    // No further slice is sent.
+    void stop();
+
+private:
+    void _onAcknowledged();
+
+    int _slices = 0;
+    bool _listening = false;
+};

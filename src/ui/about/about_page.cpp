@@ -1,0 +1,120 @@
+#include "ui/about/about_page.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/data_center/data_center.h"
+#include "core/models/device.h"
+#include "ui/about/change_password_dialog.h"
+#include "ui/shell/locale_setting.h"
+#include "ui/dialogs/rename_dialog.h"
+#include "widgets/check_button.h"
+#include "widgets/click_button.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/highlight_button.h"
+#include "widgets/label_button.h"
+
+namespace {
+
+QVBoxLayout* evenColumn(const std::vector<QWidget*>& entries) {
+    auto* column = new QVBoxLayout;
+    column->addStretch(1);
+    for (auto* entry : entries) {
+        entry->setMinimumWidth(320);
+        column->addWidget(entry);
+        column->addStretch(1);
+    }
+    return column;
+}
+
+}  // namespace
+
+AboutPage::AboutPage(QWidget* parent)
+    : QWidget(parent),
+      _version(new LabelButton({}, this)),
+      _model(new LabelButton({}, this)),
+      _firmware(new LabelButton({}, this)),
+      _activation(new LabelButton({}, this)),
+      _chinese(new ClickButton({}, this)),
+      _english(new ClickButton({}, this)),
+      _rename(new ClickButton({}, this)),
+      _role(new ClickButton({}, this)),
+      _password(new ClickButton({}, this)),
+      _reset(new HighlightButton({}, this)) {
+    setObjectName(QStringLiteral("aboutPage"));
+    for (int i = 0; i < 3; ++i) {
+        auto* reserve = new CheckButton({}, this);
+        reserve->setChangeAction([i](bool on) { Device::switchReserve(i, on); });
+        _reserves[static_cast<std::size_t>(i)] = reserve;
+    }
+    _chinese->setAction([] { LocaleSetting::chooseChinese(); });
+    _english->setAction([] { LocaleSetting::chooseEnglish(); });
+    _rename->setAction([this] {
+        auto* dialog = new RenameDialog(window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->present();
+    });
+
+    auto* columns = new QHBoxLayout(this);
+    columns->addStretch(1);
+    columns->addLayout(evenColumn({_version, _model, _firmware, _activation, _chinese, _english}));
+    columns->addStretch(1);
+    columns->addLayout(
+        evenColumn({_rename, _role, _password, _reserves[0], _reserves[1], _reserves[2], _reset}));
+    columns->addStretch(1);
+    _update();
+    _device = Device::instance().listen([this] { _update(); });
+}
+
+void AboutPage::_update() {
+    const auto& device = Device::instance();
+    _version->setText(tr("Version: ") + QString::fromLatin1(softwareVersion));
+    _model->setText(tr("Model: ") + QString::fromLatin1(DataCenter::modelName.c_str()));
+    _firmware->setText(tr("Firmware: ") + QString::fromLatin1(DataCenter::firmwareVersion.c_str()));
+    auto activation = tr("Activation Date: ") + QString::fromStdString(device.activationDate());
+    if (device.expired()) {
+        activation += QStringLiteral("（已过保修期）");
+    }
+    _activation->setText(activation);
+    _chinese->setText(tr("Chinese"));
+    _english->setText(tr("English"));
+    _rename->setText(tr("Channel Rename"));
+    _role->setText(tr("Normal"));
+    _role->setAction({});
+    _password->setText(tr("Connect Password"));
+    _password->setAction(DataCenter::initialized ? std::function<void()>([this] {
+        auto* dialog = new ChangePasswordDialog(window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->present();
+    })
+                                                 : std::function<void()>());
+    const std::array<QString, 3> fallbacks = {tr("Reserve 1"), tr("Reserve 2"), tr("Reserve 3")};
+    for (int i = 0; i < 3; ++i) {
+        auto* reserve = _reserves[static_cast<std::size_t>(i)];
+        const auto name = device.reserveButtonName(i);
+        reserve->setText(name ? QString::fromStdString(*name)
+                              : fallbacks[static_cast<std::size_t>(i)]);
+        reserve->setEnabled(device.reserveButtonEnabled(i));
+        reserve->setChecked(device.reserveButtonChecked(i));
+    }
+    _reset->setText(tr("Restore Factory Configuration"));
+    _reset->setAction(DataCenter::initialized
+                          ? std::function<void()>([this] { _restoreFactoryConfiguration(); })
+                          : std::function<void()>());
+}
+
+void AboutPage::_restoreFactoryConfiguration() {
+    auto* dialog =
+        new ConfirmDialog(window(), [] { return tr("Restore to factory configuration?"); });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [] { Device::restoreFactory(); });
+    dialog->present();
+}
+
+void AboutPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _update();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,135 @@
+#include "ui/dialogs/device_dialog.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "core/broadcast_receiver.h"
+#include "core/models/device.h"
+#include "core/scheduler.h"
+#include "core/topics.h"
+#include "link/bluetooth_le.h"
+#include "link/bluetooth_le_communicator.h"
+#include "widgets/password_field.h"
+#include "widgets/toast_overlay.h"
+
+DeviceDialog::DeviceDialog(QWidget* window)
+    : BackdropDialog(window, QSize(300, 500)),
+      _title(new QLabel(panel())),
+      _password(new PasswordField(panel())),
+      _list(new QListWidget(panel())) {
+    setObjectName(QStringLiteral("deviceDialog"));
+    _title->setObjectName(QStringLiteral("dialogTitle"));
+    _title->setAlignment(Qt::AlignCenter);
+    _password->hide();
+    _list->setObjectName(QStringLiteral("deviceList"));
+    content()->addWidget(_title);
+    content()->addWidget(_password);
+    content()->addWidget(_list, 1);
+    _retranslate();
+
+    connect(_password, &QLineEdit::textChanged, this, &DeviceDialog::_onPasswordEdited);
+    connect(_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { pick(_list->row(item)); });
+    BroadcastReceiver::instance().subscribe<int>(topicAuthenticate,
+                                                 [this](int value) { _onAuthenticate(value); });
+    BluetoothLECommunicator::instance().startScan(
+        [this](const ScanResult& result) { addResult(result); });
+}
+
+DeviceDialog::~DeviceDialog() {
+    if (!_closed) {
+        done(Rejected);
+    }
+}
+
+// Closing stops the scan and its listener whether or not an entry was tapped.
+void DeviceDialog::done(int result) {
+    if (!_closed) {
+        _closed = true;
+        ++_pick;
+        BluetoothLE::stopScan();
+        BluetoothLECommunicator::instance().stopListen();
+        BroadcastReceiver::instance().unsubscribe(topicAuthenticate);
+    }
+    BackdropDialog::done(result);
+}
+
+void DeviceDialog::addResult(const ScanResult& result) {
+    const auto known = std::find_if(_results.begin(), _results.end(), [&](const ScanResult& r) {
+        return r.deviceId == result.deviceId;
+    });
+    if (known == _results.end()) {
+        _results.push_back(result);
+    } else if (!result.name.isEmpty()) {
+        known->name = result.name;
+    }
+    _redraw();
+}
+
+void DeviceDialog::pick(int index) {
+    if (_selected != -1 || index < 0 || index >= static_cast<int>(_results.size())) {
+        return;
+    }
+    _selected = index;
+    BluetoothLE::stopScan();
+    BluetoothLECommunicator::instance().connect(_results[static_cast<std::size_t>(index)].deviceId);
+    const auto pick = ++_pick;
+    // The connection attempt goes on; after the pause another entry may be tapped.
+    Scheduler::after(repickMs, [this, alive = _lifetime.token(), pick] {
+        if (!alive.expired() && pick == _pick) {
+            _selected = -1;
+            _redraw();
+        }
+    });
+    _redraw();
+}
+
+void DeviceDialog::_onAuthenticate(int value) {
+    if (value == 1) {
+        accept();
+    } else if (value == 0) {
+        _showPassword();
+    } else if (value == -1) {
+        ToastOverlay::show(tr("The password is incorrect, please re-enter"));
+        BluetoothLECommunicator::instance().disconnect();
+    }
+}
+
+void DeviceDialog::_showPassword() {
+    _password->clear();
+    _password->show();
+    _password->setFocus();
+}
+
+// Six digits go out at once; the field hides so nothing more can be typed into it.
+void DeviceDialog::_onPasswordEdited(const QString& text) {
+    if (text.size() != PasswordField::maxDigits) {
+        return;
+    }
+    Device::authenticate(text.toUInt());
+    _password->hide();
+    _password->clear();
+}
+
+void DeviceDialog::_redraw() {
+    _list->clear();
+    for (const auto& result : _results) {
+        const auto name = result.name.isEmpty() ? QStringLiteral("--") : result.name;
+        auto* item = new QListWidgetItem(name + QLatin1Char('\n') + result.deviceId, _list);
+        item->setFlags(_selected == -1 ? Qt::ItemIsEnabled : Qt::NoItemFlags);
+    }
+}
+
+void DeviceDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _retranslate();
+    }
+    BackdropDialog::changeEvent(event);
+}
+
+void DeviceDialog::_retranslate() {
+    _title->setText(tr("Device List"));
+    _password->setPlaceholderText(tr("Please input password"));
+}

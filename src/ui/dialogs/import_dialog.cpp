@@ -1,0 +1,46 @@
+#include "ui/dialogs/import_dialog.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "core/config/preset_import.h"
+
+ImportDialog::ImportDialog(QWidget* window, std::unique_ptr<PresetImport> import)
+    : BackdropDialog(window, QSize(360, 120)),
+      _title(new QLabel(panel())),
+      _bar(new QProgressBar(panel())),
+      _import(std::move(import)) {
+    setObjectName(QStringLiteral("importDialog"));
+    _title->setObjectName(QStringLiteral("dialogTitle"));
+    _title->setAlignment(Qt::AlignCenter);
+    _title->setText(tr("Importing"));
+    _bar->setRange(0, PresetImport::acknowledgements);
+    _bar->setTextVisible(false);
+    content()->addWidget(_title);
+    content()->addWidget(_bar);
+    _onProgress();
+    _progress = _import->listen([this] { _onProgress(); });
+}
+
+ImportDialog::~ImportDialog() = default;
+
+void ImportDialog::done(int result) {
+    _import->stop();
+    BackdropDialog::done(result);
+}
+
+void ImportDialog::_onProgress() {
+    _bar->setValue(_import->slices());
+    if (_import->finished()) {
+        accept();
+    }
+}
+
+void ImportDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _title->setText(tr("Importing"));
+    }
+    BackdropDialog::changeEvent(event);
+}

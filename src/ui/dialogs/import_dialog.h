@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "core/subscription.h"
+#include "widgets/backdrop_dialog.h"
+
+class PresetImport;
+class QLabel;
+class QProgressBar;
+
+// Shows how far a preset import has come and closes when it is done. The import goes on as long
+// as the dialog is open; closing it early (a click beside it) ends it.
+class ImportDialog : public BackdropDialog {
+    Q_OBJECT
+
+public:
+    ImportDialog(QWidget* window, std::unique_ptr<PresetImport> import);
+    ~ImportDialog() override;
+
+    const PresetImport& import() const { return *_import; }
+    QProgressBar* progressBar() const { return _bar; }
+    void done(int result) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _onProgress();
+
+    QLabel* _title;
+    QProgressBar* _bar;
+    std::unique_ptr<PresetImport> _import;
+    Subscription _progress;
+};

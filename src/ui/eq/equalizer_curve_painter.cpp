@@ -1,0 +1,169 @@
+#include "ui/eq/equalizer_curve_painter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "ui/shell/theme.h"
+
+namespace {
+
+constexpr double markerRadius = EqCurveLayout::pickRadius;
+
+constexpr std::array<int, 28> gridFrequencies = {
+    20,  30,  40,  50,   60,   70,   80,   90,   100,  200,  300,  400,  500,   600,
+    700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
+
+struct FrequencyLabel {
+    int frequency;
+    const char* text;
+};
+constexpr std::array<FrequencyLabel, 18> frequencyLabels = {{{20, "20"},
+                                                             {30, "30"},
+                                                             {40, "40"},
+                                                             {50, "50"},
+                                                             {70, "70"},
+                                                             {100, "100"},
+                                                             {200, "200"},
+                                                             {300, "300"},
+                                                             {500, "500"},
+                                                             {700, "700"},
+                                                             {1000, "1K"},
+                                                             {2000, "2K"},
+                                                             {3000, "3K"},
+                                                             {4000, "4K"},
+                                                             {5000, "5K"},
+                                                             {7000, "7K"},
+                                                             {10000, "10K"},
+                                                             {20000, "20K"}}};
+constexpr std::array<const char*, 5> gainLabels = {"10", "0", "-10", "-20", "-30"};
+
+QPen gridPen() {
+    return QPen(QColor(255, 255, 255, 97), 1);
+}
+
+QString shortest(double value) {
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    QString written = QString::fromLatin1(text.data(), static_cast<int>(result.ptr - text.data()));
+    if (!written.contains(QLatin1Char('.')) && !written.contains(QLatin1Char('e'))) {
+        written += QStringLiteral(".0");
+    }
+    return written;
+}
+
+}  // namespace
+
+EqualizerCurvePainter::EqualizerCurvePainter(const EqCurveLayout& layout,
+                                             const EqResponse::Curve& curve, int hoverBand)
+    : _layout(layout), _curve(curve), _hoverBand(hoverBand) {}
+
+QPointF EqualizerCurvePainter::_at(double frequency, double gain) const {
+    return {_layout.x(frequency), _layout.y(gain)};
+}
+
+QString EqualizerCurvePainter::valuesText(double gain, int frequency, double q) {
+    return shortest(gain) + QLatin1Char(' ') + QString::number(frequency) + QLatin1Char(' ') +
+           shortest(q);
+}
+
+void EqualizerCurvePainter::_drawText(QPainter& painter, const QString& text, QPointF centre,
+                                      int size) {
+    auto font = painter.font();
+    font.setPixelSize(size);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const auto bounds =
+        metrics.boundingRect(QRectF(0, 0, 100, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const double left = centre.x() - std::ceil(bounds.width()) / 2;
+    const double top = centre.y() - std::ceil(bounds.height()) / 2 - 1;
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(left, top, std::ceil(bounds.width()) + 1, std::ceil(bounds.height())),
+                     Qt::AlignLeft | Qt::TextWordWrap, text);
+}
+
+// Dashes of 3 px with gaps of 2 px from the first point on, while the distance walked is shorter
+// than the line.
+void EqualizerCurvePainter::_drawDashLine(QPainter& painter, QPointF from, QPointF to) {
+    const auto delta = to - from;
+    const double length = std::hypot(delta.x(), delta.y());
+    if (length <= 0) {
+        return;
+    }
+    const auto unit = delta / length;
+    QVector<QLineF> dashes;
+    for (double walked = 0; walked < length; walked += 5) {
+        dashes.push_back(QLineF(from + unit * walked, from + unit * std::min(walked + 3, length)));
+    }
+    painter.drawLines(dashes);
+}
+
+void EqualizerCurvePainter::paintBackground(QPainter& painter) const {
+    const double w = _layout.width();
+    const double h = _layout.height();
+    painter.fillRect(QRectF(0, 0, w, h), QColor(0, 0, 0, 97));
+    painter.setPen(gridPen());
+    for (int i = 0; i < 4; ++i) {
+        const double level = 30 + (h - 55) / 4 * i;
+        _drawDashLine(painter, QPointF(25, level), QPointF(w - 20, level));
+    }
+    for (const auto frequency : gridFrequencies) {
+        const double at = _layout.x(frequency);
+        _drawDashLine(painter, QPointF(at, 20), QPointF(at, h - 20));
+    }
+}
+
+void EqualizerCurvePainter::paintScales(QPainter& painter) const {
+    const double w = _layout.width();
+    const double h = _layout.height();
+    painter.setPen(gridPen());
+    painter.drawLine(QPointF(22, h - 25), QPointF(w - 15, h - 25));
+    painter.drawLine(QPointF(25, 20), QPointF(25, h - 20));
+    for (const auto& label : frequencyLabels) {
+        _drawText(painter, QString::fromLatin1(label.text),
+                  QPointF(_layout.x(label.frequency), h - 15));
+    }
+    for (std::size_t k = 0; k < gainLabels.size(); ++k) {
+        _drawText(painter, QString::fromLatin1(gainLabels[k]),
+                  QPointF(12.5, 30 + (h - 55) / 4 * static_cast<double>(k)));
+    }
+}
+
+void EqualizerCurvePainter::paintContent(QPainter& painter) const {
+    // The polyline as its segments: stroked one by one they cost a fifth of one long path, and
+    // the curve is drawn on every movement of a drag.
+    QVector<QLineF> response;
+    response.reserve(static_cast<qsizetype>(_curve.size()));
+    const auto point = [this](const EqResponse::FrequencyGain& p) {
+        return _at(p.frequency, std::max(p.gain, EqCurveLayout::bottomDb));
+    };
+    QPointF previous = point(_curve.front());
+    for (std::size_t i = 1; i < _curve.size(); ++i) {
+        const QPointF next = point(_curve[i]);
+        response.push_back(QLineF(previous, next));
+        previous = next;
+    }
+    painter.setPen(QPen(QColor::fromRgba(Theme::accent), 2, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(response);
+
+    const auto& markers = _layout.markers();
+    for (const auto& marker : markers) {
+        const QPointF centre(marker.centre.x, marker.centre.y);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x60, 0x7d, 0x8b));
+        painter.drawEllipse(centre, markerRadius, markerRadius);
+        _drawText(painter, QString::number(marker.band + 1), centre, 8);
+    }
+    // The label over every marker.
+    const auto hovered = std::find_if(markers.begin(), markers.end(), [this](const auto& marker) {
+        return marker.band == _hoverBand;
+    });
+    if (hovered != markers.end()) {
+        _drawText(painter, valuesText(hovered->gain, hovered->frequency, hovered->q),
+                  QPointF(hovered->centre.x, hovered->centre.y - 12));
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include "core/eq_curve_layout.h"
+#include "core/eq_response.h"
+
+class QPainter;
+
+// Draws the EQ curve of the selected channel where the layout places things: the dashed grid
+// over three decades and +10 to -30 dB, the response (clamped at -30 dB), a numbered marker per
+// band and the hovered band's values. What never changes for a size (background grid, axes,
+// labels) is drawn by the two layers of its own, so a drag repaints only the response and the
+// markers.
+class EqualizerCurvePainter {
+public:
+    EqualizerCurvePainter(const EqCurveLayout& layout, const EqResponse::Curve& curve,
+                          int hoverBand);
+
+    // "-3.25 1000 7.0": gain and Q in their shortest form with at least one decimal.
+    static QString valuesText(double gain, int frequency, double q);
+
+    // The fill and the dashed grid, drawn under the response.
+    void paintBackground(QPainter& painter) const;
+    // Axes and labels, drawn over the response.
+    void paintScales(QPainter& painter) const;
+    // The response, the markers and the hover label.
+    void paintContent(QPainter& painter) const;
+
+private:
+    static void _drawText(QPainter& painter, const QString& text, QPointF centre, int size = 10);
+    static void _drawDashLine(QPainter& painter, QPointF from, QPointF to);
+    QPointF _at(double frequency, double gain) const;
+
+    const EqCurveLayout& _layout;
+    const EqResponse::Curve& _curve;
+    int _hoverBand;
+};

@@ -1,0 +1,387 @@
+#include "ui/eq/equalizer_page.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/data_center/data_center.h"
+#include "core/models/cross_over.h"
+#include "core/models/device.h"
+#include "core/models/equalizer.h"
+#include "core/models/mute.h"
+#include "core/models/volume.h"
+#include "ui/eq/equalizer_curve.h"
+#include "ui/shell/edit_history.h"
+#include "ui/shell/icons.h"
+#include "widgets/check_button.h"
+#include "widgets/click_button.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/filter_box.h"
+#include "widgets/frequency_box.h"
+#include "widgets/gain_box.h"
+#include "widgets/q_value_box.h"
+#include "widgets/volume_tuning_digit_box.h"
+
+namespace {
+
+QString nameOf(int channel) {
+    return QString::fromStdString(Device::instance().outputName(channel));
+}
+
+void restyle(QWidget* widget) {
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+}  // namespace
+
+EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
+    : QWidget(parent),
+      _history(history),
+      _linked(new CheckButton({}, this)),
+      _volume(new ClickButton({}, this)),
+      _reset(new ClickButton({}, this)),
+      _curve(new EqualizerCurve(this)) {
+    setObjectName(QStringLiteral("equalizerPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 0);
+    layout->setSpacing(6);
+    layout->addWidget(_channelStrip());
+    layout->addWidget(_curve, 1);
+    layout->addWidget(_bandRows());
+    layout->addWidget(_bottomBar());
+    _retranslate();
+    _connectCurve();
+    _connectBands();
+    _connectFilters();
+
+    _updateStrip();
+    _updateVolumes();
+    _updateMutes();
+    _updateBands();
+    _updateCrossOver();
+    _listeners.push_back(Equalizer::instance().listen([this] {
+        _updateStrip();
+        _updateBands();
+    }));
+    _listeners.push_back(CrossOver::instance().listen([this] { _updateCrossOver(); }));
+    _listeners.push_back(Volume::instance().listen([this] { _updateVolumes(); }));
+    _listeners.push_back(Mute::instance().listen([this] { _updateMutes(); }));
+    _listeners.push_back(Device::instance().listen([this] { _updateStrip(); }));
+}
+
+QWidget* EqualizerPage::_channelStrip() {
+    auto* strip = new QWidget(this);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* pageButtons = new QVBoxLayout;
+    for (auto* button : std::initializer_list<QPushButton*>{_linked, _volume, _reset}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedWidth(88);
+        pageButtons->addWidget(button);
+    }
+    _linked->setChangeAction([](bool on) { Equalizer::setLinked(on); });
+    _volume->setAction([] {});
+    _reset->setAction([this] { _openResetDialog(); });
+    row->addLayout(pageButtons);
+
+    for (int channel = 0; channel < outputCount; ++channel) {
+        auto& column = _strip[static_cast<std::size_t>(channel)];
+        column.name = new QPushButton(strip);
+        column.name->setObjectName(QStringLiteral("channelButton"));
+        column.name->setFixedSize(70, 28);
+        column.name->setFocusPolicy(Qt::NoFocus);
+        connect(column.name, &QPushButton::clicked, this,
+                [channel] { Equalizer::selectChannel(channel); });
+        column.volume = new VolumeTuningDigitBox(strip);
+        column.volume->setFixedSize(70, 30);
+        column.volume->setOnChanged([this, channel](double dB) {
+            _history.record(tr("volume of %1").arg(nameOf(channel)),
+                    [channel, dB] { Volume::setOutput(channel, dB); });
+        });
+        column.mute = new QToolButton(strip);
+        column.solo = new QToolButton(strip);
+        for (auto* button : {column.mute, column.solo}) {
+            button->setIconSize(QSize(20, 20));
+            button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+        connect(column.mute, &QToolButton::clicked, this,
+                [channel] { Mute::set(channel, !Mute::instance().get(channel)); });
+        connect(column.solo, &QToolButton::clicked, this,
+                [channel] { Mute::setSolo(channel, !Mute::instance().getSolo(channel)); });
+        column.solo->installEventFilter(this);
+        auto* switches = new QHBoxLayout;
+        switches->setSpacing(0);
+        switches->addWidget(column.mute);
+        switches->addWidget(column.solo);
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(2);
+        cell->addWidget(column.name, 0, Qt::AlignHCenter);
+        cell->addWidget(column.volume, 0, Qt::AlignHCenter);
+        cell->addLayout(switches);
+        row->addStretch(1);
+        row->addLayout(cell);
+    }
+    return strip;
+}
+
+// A double click on a solo button lets every channel play.
+bool EqualizerPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        Mute::allPlay();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* EqualizerPage::_bandRows() {
+    auto* rows = new QWidget(this);
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(4);
+    for (int band = 0; band < bandCount; ++band) {
+        auto* gain = new GainBox(rows);
+        auto* frequency = new FrequencyBox(rows);
+        auto* q = new QValueBox(rows);
+        _gains[static_cast<std::size_t>(band)] = gain;
+        _frequencies[static_cast<std::size_t>(band)] = frequency;
+        _qs[static_cast<std::size_t>(band)] = q;
+        grid->addWidget(gain, 0, band);
+        grid->addWidget(frequency, 1, band);
+        grid->addWidget(q, 2, band);
+    }
+    // Tab walks a row from band to band.
+    for (const auto& row : {std::vector<QWidget*>(_gains.begin(), _gains.end()),
+                            std::vector<QWidget*>(_frequencies.begin(), _frequencies.end()),
+                            std::vector<QWidget*>(_qs.begin(), _qs.end())}) {
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            QWidget::setTabOrder(row[i - 1], row[i]);
+        }
+    }
+    return rows;
+}
+
+QComboBox* EqualizerPage::_slopeBox() {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("slopeBox"));
+    box->setFocusPolicy(Qt::NoFocus);
+    for (const auto slope : CrossOver::slopes) {
+        box->addItem(QStringLiteral("%1dB").arg(slope), slope);
+    }
+    return box;
+}
+
+QWidget* EqualizerPage::_bottomBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("filterBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(80);
+    _highTitle = new QLabel(bar);
+    _lowTitle = new QLabel(bar);
+    for (auto* title : {_highTitle, _lowTitle}) {
+        title->setObjectName(QStringLiteral("filterTitle"));
+    }
+    for (auto& label : _filterLabels) {
+        label = new QLabel(bar);
+    }
+    _highFrequency = new FilterBox(bar);
+    _lowFrequency = new FilterBox(bar);
+    for (auto* box : {_highFrequency, _lowFrequency}) {
+        box->setFixedSize(80, 30);
+    }
+    _highSlope = _slopeBox();
+    _lowSlope = _slopeBox();
+
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(24, 0, 24, 0);
+    const auto group = [row](QLabel* title, QLabel* frequencyLabel, FilterBox* frequency,
+                             QLabel* slopeLabel, QComboBox* slope) {
+        row->addStretch(1);
+        row->addWidget(title);
+        row->addSpacing(16);
+        row->addWidget(frequencyLabel);
+        row->addWidget(frequency);
+        row->addSpacing(16);
+        row->addWidget(slopeLabel);
+        row->addWidget(slope);
+        row->addStretch(1);
+    };
+    group(_highTitle, _filterLabels[0], _highFrequency, _filterLabels[1], _highSlope);
+    group(_lowTitle, _filterLabels[2], _lowFrequency, _filterLabels[3], _lowSlope);
+    return bar;
+}
+
+// A whole drag is one step, however many movements it makes.
+void EqualizerPage::_connectCurve() {
+    connect(_curve, &EqualizerCurve::dragStarted, this, [this] { _history.begin(); });
+    connect(_curve, &EqualizerCurve::dragFinished, this, [this](int band) {
+        _history.end(_bandEditText(tr("band %1 on %2"), band));
+    });
+}
+
+void EqualizerPage::_connectBands() {
+    for (int band = 0; band < bandCount; ++band) {
+        const auto b = static_cast<std::size_t>(band);
+        _gains[b]->setOnChanged([this, band](double gain) {
+            _history.record(_bandEditText(tr("gain of band %1 on %2"), band),
+                    [band, gain] { Equalizer::commitGain(band, gain); });
+        });
+        _frequencies[b]->setOnChanged([this, band](double value) {
+            const int frequency = static_cast<int>(value);
+            _history.record(_bandEditText(tr("frequency of band %1 on %2"), band),
+                    [band, frequency] { Equalizer::commitFrequency(band, frequency); });
+        });
+        _qs[b]->setOnChanged([this, band](double q) {
+            _history.record(_bandEditText(tr("Q of band %1 on %2"), band),
+                    [band, q] { Equalizer::commitQValue(band, q); });
+        });
+    }
+}
+
+void EqualizerPage::_connectFilters() {
+    _highFrequency->setOnChanged([this](double value) {
+        const int frequency = static_cast<int>(value);
+        _history.record(tr("high-pass frequency on %1").arg(_editedChannelsText()), [frequency] {
+            CrossOver::setHighFrequency(Equalizer::channels(), frequency);
+        });
+    });
+    _lowFrequency->setOnChanged([this](double value) {
+        const int frequency = static_cast<int>(value);
+        _history.record(tr("low-pass frequency on %1").arg(_editedChannelsText()), [frequency] {
+            CrossOver::setLowFrequency(Equalizer::channels(), frequency);
+        });
+    });
+    connect(_highSlope, &QComboBox::activated, this, [this](int index) {
+        const int slope = _highSlope->itemData(index).toInt();
+        _history.record(tr("high-pass slope on %1").arg(_editedChannelsText()),
+                [slope] { CrossOver::setHighSlope(Equalizer::channels(), slope); });
+    });
+    connect(_lowSlope, &QComboBox::activated, this, [this](int index) {
+        const int slope = _lowSlope->itemData(index).toInt();
+        _history.record(tr("low-pass slope on %1").arg(_editedChannelsText()),
+                [slope] { CrossOver::setLowSlope(Equalizer::channels(), slope); });
+    });
+}
+
+QString EqualizerPage::_editedChannelsText() const {
+    const auto edited = Equalizer::channels();
+    if (edited.size() == 1) {
+        return nameOf(edited.front());
+    }
+    return tr("%1 and %2").arg(nameOf(edited[0]), nameOf(edited[1]));
+}
+
+// Bands are numbered from 1, as their markers are.
+QString EqualizerPage::_bandEditText(const QString& pattern, int band) const {
+    return pattern.arg(band + 1).arg(_editedChannelsText());
+}
+
+void EqualizerPage::_openResetDialog() {
+    auto* dialog = new ConfirmDialog(window(), [] { return tr("Confirm reset?"); });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] {
+        _history.record(tr("reset of %1").arg(_editedChannelsText()), [] { Equalizer::resetGains(); });
+    });
+    dialog->present();
+}
+
+void EqualizerPage::_updateStrip() {
+    _linked->setChecked(Equalizer::linked());
+    const auto edited = Equalizer::channels();
+    const auto& device = Device::instance();
+    for (int channel = 0; channel < outputCount; ++channel) {
+        auto* button = _strip[static_cast<std::size_t>(channel)].name;
+        button->setText(QString::fromStdString(device.outputName(channel)));
+        const bool shown = std::find(edited.begin(), edited.end(), channel) != edited.end();
+        if (button->property("inList").toBool() != shown) {
+            button->setProperty("inList", shown);
+            restyle(button);
+        }
+    }
+}
+
+void EqualizerPage::_updateVolumes() {
+    const auto& volume = Volume::instance();
+    for (int channel = 0; channel < outputCount; ++channel) {
+        _strip[static_cast<std::size_t>(channel)].volume->setValue(volume.output(channel));
+    }
+}
+
+void EqualizerPage::_updateMutes() {
+    const auto& mute = Mute::instance();
+    const QColor dim(255, 255, 255, 90);
+    for (int channel = 0; channel < outputCount; ++channel) {
+        const auto& column = _strip[static_cast<std::size_t>(channel)];
+        const bool muted = mute.get(channel);
+        const bool solo = mute.getSolo(channel);
+        column.mute->setIcon(Icons::speaker(muted ? dim : Qt::white, muted));
+        column.solo->setIcon(Icons::note(solo ? Qt::white : dim, !solo));
+    }
+}
+
+// Only boxes whose value changed are redrawn, so a drag touches two boxes, not 108.
+void EqualizerPage::_updateBands() {
+    const auto& equalizer = Equalizer::instance();
+    const int channel = DataCenter::selectedChannel;
+    for (int band = 0; band < bandCount; ++band) {
+        const auto b = static_cast<std::size_t>(band);
+        const bool offered = equalizer.enabled(band);
+        const double gain = equalizer.gain(channel, band);
+        const double frequency = equalizer.frequency(channel, band);
+        const double q = equalizer.qValue(channel, band);
+        if (_gains[b]->value() != gain) {
+            _gains[b]->setValue(gain);
+        }
+        if (_frequencies[b]->value() != frequency) {
+            _frequencies[b]->setValue(frequency);
+        }
+        if (_qs[b]->value() != q) {
+            _qs[b]->setValue(q);
+        }
+        for (auto* box : std::initializer_list<EntryBox*>{_gains[b], _frequencies[b], _qs[b]}) {
+            if (box->isEnabled() != offered) {
+                box->setBoxEnabled(offered);
+            }
+        }
+    }
+}
+
+void EqualizerPage::_updateCrossOver() {
+    const auto& crossOver = CrossOver::instance();
+    const int channel = DataCenter::selectedChannel;
+    _highFrequency->setValue(crossOver.highFrequency(channel));
+    _lowFrequency->setValue(crossOver.lowFrequency(channel));
+    const QSignalBlocker high(_highSlope);
+    const QSignalBlocker low(_lowSlope);
+    _highSlope->setCurrentIndex(_highSlope->findData(crossOver.highSlope(channel)));
+    _lowSlope->setCurrentIndex(_lowSlope->findData(crossOver.lowSlope(channel)));
+}
+
+void EqualizerPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void EqualizerPage::_retranslate() {
+    _linked->setText(tr("Linked"));
+    _volume->setText(tr("Volume"));
+    _reset->setText(tr("Reset"));
+    _highTitle->setText(tr("HPF"));
+    _lowTitle->setText(tr("LPF"));
+    _filterLabels[0]->setText(tr("Frequency"));
+    _filterLabels[1]->setText(tr("Slope"));
+    _filterLabels[2]->setText(tr("Frequency"));
+    _filterLabels[3]->setText(tr("Slope"));
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QWidget>
+
+#include "core/data_center/mode_model.h"
+#include "core/subscription.h"
+
+class CheckButton;
+class ClickButton;
+class EditHistory;
+class EqualizerCurve;
+class FilterBox;
+class FrequencyBox;
+class GainBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QValueBox;
+class VolumeTuningDigitBox;
+
+// The page for the EQ and crossover of one output (or a linked pair): the channel strip, the
+// curve, the gain, frequency and Q of each band, and the high-pass and low-pass filters. Every
+// control forwards one call to a controller, which stores, sends and announces; edits of the
+// mode are recorded in the edit history.
+class EqualizerPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EqualizerPage(EditHistory& history, QWidget* parent = nullptr);
+
+    EqualizerCurve* curve() const { return _curve; }
+    CheckButton* linkedButton() const { return _linked; }
+    ClickButton* volumeButton() const { return _volume; }
+    ClickButton* resetButton() const { return _reset; }
+    QPushButton* channelButton(int channel) const {
+        return _strip[static_cast<std::size_t>(channel)].name;
+    }
+    VolumeTuningDigitBox* volumeBox(int channel) const {
+        return _strip[static_cast<std::size_t>(channel)].volume;
+    }
+    QToolButton* muteButton(int channel) const {
+        return _strip[static_cast<std::size_t>(channel)].mute;
+    }
+    QToolButton* soloButton(int channel) const {
+        return _strip[static_cast<std::size_t>(channel)].solo;
+    }
+    GainBox* gainBox(int band) const { return _gains[static_cast<std::size_t>(band)]; }
+    FrequencyBox* frequencyBox(int band) const {
+        return _frequencies[static_cast<std::size_t>(band)];
+    }
+    QValueBox* qBox(int band) const { return _qs[static_cast<std::size_t>(band)]; }
+    FilterBox* highPassBox() const { return _highFrequency; }
+    FilterBox* lowPassBox() const { return _lowFrequency; }
+    QComboBox* highSlopeBox() const { return _highSlope; }
+    QComboBox* lowSlopeBox() const { return _lowSlope; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct ChannelColumn {
+        QPushButton* name;
+        VolumeTuningDigitBox* volume;
+        QToolButton* mute;
+        QToolButton* solo;
+    };
+
+    QWidget* _channelStrip();
+    QWidget* _bandRows();
+    QWidget* _bottomBar();
+    QComboBox* _slopeBox();
+    void _connectCurve();
+    void _connectBands();
+    void _connectFilters();
+    // The name of an edit, for the undo and redo buttons.
+    QString _editedChannelsText() const;
+    QString _bandEditText(const QString& pattern, int band) const;
+    void _updateStrip();
+    void _updateVolumes();
+    void _updateMutes();
+    void _updateBands();
+    void _updateCrossOver();
+    void _retranslate();
+    void _openResetDialog();
+
+    EditHistory& _history;
+    CheckButton* _linked;
+    ClickButton* _volume;
+    ClickButton* _reset;
+    std::array<ChannelColumn, outputCount> _strip{};
+    EqualizerCurve* _curve;
+    std::array<GainBox*, bandCount> _gains{};
+    std::array<FrequencyBox*, bandCount> _frequencies{};
+    std::array<QValueBox*, bandCount> _qs{};
+    QLabel* _highTitle = nullptr;
+    QLabel* _lowTitle = nullptr;
+    std::array<QLabel*, 4> _filterLabels{};
+    FilterBox* _highFrequency = nullptr;
+    FilterBox* _lowFrequency = nullptr;
+    QComboBox* _highSlope = nullptr;
+    QComboBox* _lowSlope = nullptr;
+    std::vector<Subscription> _listeners;
+};

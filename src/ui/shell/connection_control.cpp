@@ -1,0 +1,76 @@
+#include "ui/shell/connection_control.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/broadcast_receiver.h"
+#include "core/data_center/data_center.h"
+#include "core/models/device.h"
+#include "core/topics.h"
+#include "link/bluetooth.h"
+#include "link/bluetooth_le_communicator.h"
+#include "ui/dialogs/device_dialog.h"
+#include "ui/shell/icons.h"
+#include "ui/shell/theme.h"
+#include "widgets/click_button.h"
+
+ConnectionControl::ConnectionControl(QWidget* parent)
+    : QWidget(parent), _icon(new QLabel(this)), _button(new ClickButton({}, this)) {
+    setObjectName(QStringLiteral("connectionControl"));
+    _button->setObjectName(QStringLiteral("connectButton"));
+    _button->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_icon);
+    layout->addWidget(_button);
+    _update();
+    _bluetooth = Bluetooth::instance().listen([this] { _update(); });
+    _device = Device::instance().listen([this] { _update(); });
+}
+
+void ConnectionControl::_update() {
+    const bool available = Bluetooth::isAvailable();
+    const bool connected = DataCenter::connected;
+    const auto state = !available  ? QStringLiteral("blocked")
+                       : connected ? QStringLiteral("connected")
+                                   : QStringLiteral("available");
+    // The device notifies on every piece of a download; the icon is drawn only when it changes.
+    if (state != _iconState) {
+        _iconState = state;
+        const auto icon = !available  ? Icons::blocked(QColor(255, 255, 255, 66))
+                          : connected ? Icons::bluetoothConnected(QColor::fromRgba(Theme::accent))
+                                      : Icons::bluetooth(QColor(0x61, 0x61, 0x61));
+        _icon->setPixmap(icon.pixmap(QSize(24, 24), devicePixelRatioF()));
+    }
+    _button->setText(connected ? tr("Disconnect") : tr("Connect"));
+    if (!available) {
+        _button->setAction({});
+    } else if (connected) {
+        _button->setAction([] { BluetoothLECommunicator::instance().disconnect(); });
+    } else {
+        _button->setAction([this] { _openDeviceDialog(); });
+    }
+}
+
+// A processor chosen and accepted starts the download of its image; any other end of the dialog
+// drops whatever link was being opened.
+void ConnectionControl::_openDeviceDialog() {
+    auto* dialog = new DeviceDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [](int result) {
+        if (result == QDialog::Accepted) {
+            BroadcastReceiver::instance().publish<int>(topicInitStarted, 0);
+        } else {
+            BluetoothLECommunicator::instance().disconnect();
+        }
+    });
+    dialog->present();
+}
+
+void ConnectionControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _update();
+    }
+    QWidget::changeEvent(event);
+}

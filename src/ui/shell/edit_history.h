@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QObject>
+
+#include "core/data_center/mode_model.h"
+#include "core/subscription.h"
+
+class QUndoStack;
+
+// The undo history of the edits of the active mode. An edit is recorded around the call that
+// makes it; a gesture (a marker dragged, a slider moved) is one step from its start to its end
+// however many edits it makes. Edits that change nothing leave no step. The history starts
+// afresh whenever the active mode is replaced as a whole.
+class EditHistory : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EditHistory(QObject* parent = nullptr);
+    ~EditHistory() override;
+
+    QUndoStack* stack() const { return _stack; }
+
+    // Runs `edit` and records what it changed as one step named `text`.
+    void record(const QString& text, const std::function<void()>& edit);
+    // A gesture starts: what it changes until `end` becomes one step named `text`.
+    void begin();
+    void end(const QString& text);
+
+    void undo();
+    void redo();
+
+private:
+    void _push(const QString& text, const ModeModel& before);
+
+    QUndoStack* _stack;
+    std::optional<ModeModel> _gestureStart;
+    Subscription _replaced;
+};

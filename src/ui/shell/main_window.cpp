@@ -1,0 +1,34 @@
+#include "ui/shell/main_window.h"
+
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/shell/my_home_page.h"
+#include "widgets/toast_overlay.h"
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      _home(new MyHomePage(this)),
+      _toasts(nullptr) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("KESTOVAR"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_home);
+    _toasts = new ToastOverlay(this);
+}
+
+TitleBar* MainWindow::titleBar() const {
+    return _home->titleBar();
+}
+
+void MainWindow::showWindow() {
+    setMinimumSize(minimumWindowSize);
+    resize(minimumWindowSize);
+    if (const auto* target = screen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, minimumWindowSize,
+                                        target->availableGeometry()));
+    }
+    showMaximized();
+}

@@ -1,0 +1,298 @@
+#include "ui/shell/my_home_page.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "core/broadcast_receiver.h"
+#include "core/config/config7.h"
+#include "core/config/preset_import.h"
+#include "core/console.h"
+#include "core/data_center/data_center.h"
+#include "core/models/effect.h"
+#include "core/models/source.h"
+#include "core/topics.h"
+#include "link/bluetooth_le.h"
+#include "ui/about/about_page.h"
+#include "ui/eq/equalizer_page.h"
+#include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/init_dialog.h"
+#include "ui/dialogs/select_mode_dialog.h"
+#include "ui/shell/edit_history.h"
+#include "ui/shell/title_bar.h"
+#include "widgets/check_button.h"
+#include "widgets/click_button.h"
+#include "widgets/toast_overlay.h"
+
+namespace {
+
+constexpr int sourceCount = 8;
+
+QWidget* emptyPage(const QString& name, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    return page;
+}
+
+void setItemEnabled(QComboBox* box, int index, bool enabled) {
+    if (auto* model = qobject_cast<QStandardItemModel*>(box->model())) {
+        model->item(index)->setEnabled(enabled);
+    }
+}
+
+}  // namespace
+
+MyHomePage::MyHomePage(QWidget* parent)
+    : QWidget(parent),
+      _history(new EditHistory(this)),
+      _titleBar(new TitleBar(this)),
+      _pages(new QStackedWidget(this)),
+      _import(new ClickButton({}, this)),
+      _save(new ClickButton({}, this)),
+      _undo(new ClickButton({}, this)),
+      _redo(new ClickButton({}, this)),
+      _sourceLabel(new QLabel(this)),
+      _source(new QComboBox(this)),
+      _modeLabel(new QLabel(this)),
+      _mode(new QComboBox(this)),
+      _write(new ClickButton({}, this)) {
+    setObjectName(QStringLiteral("homePage"));
+    // The bridge must exist before the plugin reports anything.
+    BluetoothLE::instance();
+
+    _pages->addWidget(emptyPage(QStringLiteral("inputOutputPage"), _pages));
+    _pages->addWidget(new EqualizerPage(*_history, _pages));
+    _pages->addWidget(emptyPage(QStringLiteral("delayPhasePage"), _pages));
+    _pages->addWidget(emptyPage(QStringLiteral("atmosPage"), _pages));
+    _pages->addWidget(new AboutPage(_pages));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_titleBar);
+    layout->addWidget(_toolBar());
+    layout->addWidget(_pages, 1);
+
+    _addShortcuts();
+    _retranslate();
+    _changeTab(inputOutputPage);
+    _sourceListener = Source::instance().listen([this] { _updateSource(); });
+    _effectListener = Effect::instance().listen([this] { _updateMode(); });
+    BroadcastReceiver::instance().subscribe<int>(topicInitStarted,
+                                                 [this](int value) { _onInitStarted(value); });
+}
+
+MyHomePage::~MyHomePage() {
+    BroadcastReceiver::instance().unsubscribe(topicInitStarted);
+}
+
+QWidget* MyHomePage::_toolBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("toolBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(16, 8, 16, 8);
+
+    _import->setAction([this] {
+        const auto path = QFileDialog::getOpenFileName(window(), {}, {}, QStringLiteral("*.tuner"));
+        if (!path.isEmpty()) {
+            importFile(path);
+        }
+    });
+    _save->setAction([this] {
+        const auto path = QFileDialog::getSaveFileName(
+            window(), tr("Please select an output file:"), {}, QStringLiteral("*.tuner"));
+        if (!path.isEmpty()) {
+            saveFile(path);
+        }
+    });
+    _write->setAction([this] { writeToMode(); });
+    auto* stack = _history->stack();
+    connect(stack, &QUndoStack::undoTextChanged, this, &MyHomePage::_updateHistoryButtons);
+    connect(stack, &QUndoStack::redoTextChanged, this, &MyHomePage::_updateHistoryButtons);
+    connect(stack, &QUndoStack::canUndoChanged, this, &MyHomePage::_updateHistoryButtons);
+    connect(stack, &QUndoStack::canRedoChanged, this, &MyHomePage::_updateHistoryButtons);
+
+    auto* files = new QHBoxLayout;
+    files->addWidget(_import);
+    files->addWidget(_save);
+    files->addSpacing(12);
+    files->addWidget(_undo);
+    files->addWidget(_redo);
+    files->addStretch(1);
+    layout->addLayout(files, 1);
+
+    for (int page = 0; page < pageCount; ++page) {
+        auto* tab = new CheckButton({}, bar);
+        tab->setChangeAction([this, page](bool) { _changeTab(page); });
+        _tabs[static_cast<std::size_t>(page)] = tab;
+        layout->addWidget(tab);
+    }
+
+    for (int source = 0; source < sourceCount; ++source) {
+        _source->addItem({}, source);
+    }
+    for (int slot = 0; slot < modeCount; ++slot) {
+        _mode->addItem({}, slot);
+    }
+    connect(_source, &QComboBox::activated, this, [](int index) { Source::set(index); });
+    connect(_mode, &QComboBox::activated, this, [](int index) { Effect::set(index); });
+    _updateSource();
+    _updateMode();
+
+    auto* choices = new QHBoxLayout;
+    choices->addStretch(1);
+    choices->addWidget(_sourceLabel);
+    choices->addWidget(_source);
+    choices->addSpacing(12);
+    choices->addWidget(_modeLabel);
+    choices->addWidget(_mode);
+    choices->addSpacing(12);
+    choices->addWidget(_write);
+    layout->addLayout(choices, 1);
+
+    // The bars are worked with the mouse; keyboard focus belongs to the pages.
+    for (auto* widget : bar->findChildren<QWidget*>()) {
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+    return bar;
+}
+
+// Window-wide, so that they work whichever page has the focus; an open dialog is a window of
+// its own and keeps them out.
+void MyHomePage::_addShortcuts() {
+    auto* undo = new QAction(this);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setShortcutContext(Qt::WindowShortcut);
+    connect(undo, &QAction::triggered, _history, &EditHistory::undo);
+    auto* redo = new QAction(this);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcutContext(Qt::WindowShortcut);
+    connect(redo, &QAction::triggered, _history, &EditHistory::redo);
+    addActions({undo, redo});
+}
+
+void MyHomePage::_updateHistoryButtons() {
+    const auto* stack = _history->stack();
+    _undo->setAction(stack->canUndo() ? std::function<void()>([this] { _history->undo(); })
+                                      : std::function<void()>());
+    _redo->setAction(stack->canRedo() ? std::function<void()>([this] { _history->redo(); })
+                                      : std::function<void()>());
+    _undo->setToolTip(stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Undo"));
+    _redo->setToolTip(stack->canRedo() ? tr("Redo %1").arg(stack->redoText()) : tr("Redo"));
+}
+
+void MyHomePage::_changeTab(int page) {
+    _pages->setCurrentIndex(page);
+    for (int i = 0; i < pageCount; ++i) {
+        _tabs[static_cast<std::size_t>(i)]->setChecked(i == page);
+    }
+}
+
+void MyHomePage::_updateSource() {
+    const QSignalBlocker blocker(_source);
+    const auto& source = Source::instance();
+    for (int i = 0; i < sourceCount; ++i) {
+        setItemEnabled(_source, i, source.enabled(i));
+    }
+    _source->setCurrentIndex(
+        DataCenter::source >= 0 && DataCenter::source < sourceCount ? DataCenter::source : -1);
+}
+
+void MyHomePage::_updateMode() {
+    const QSignalBlocker blocker(_mode);
+    for (int slot = 0; slot < modeCount; ++slot) {
+        setItemEnabled(_mode, slot, ((DataCenter::savedModes >> slot) & 1) == 1);
+    }
+    _mode->setCurrentIndex(DataCenter::modeIndex);
+}
+
+void MyHomePage::_onInitStarted(int value) {
+    // After a factory reset the user may close the dialog; after a connection it closes itself.
+    auto* dialog = new InitDialog(window(), value == 1);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
+}
+
+void MyHomePage::importFile(const QString& path) {
+    auto import = std::make_unique<PresetImport>();
+    const auto result = import->start(path.toStdString());
+    if (!result.ok()) {
+        switch (result.outcome) {
+            case LoadResult::notPreset:
+                ToastOverlay::show(tr("This file is not a preset or its version is not supported"));
+                break;
+            case LoadResult::damaged:
+                ToastOverlay::show(tr("The preset file is damaged"));
+                break;
+            default:
+                ToastOverlay::show(tr("The file could not be read"));
+                break;
+        }
+        return;
+    }
+    auto* dialog = new ImportDialog(window(), std::move(import));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [](int result) {
+        Console::line("ImportDialog " + std::to_string(result == QDialog::Accepted));
+    });
+    dialog->present();
+}
+
+void MyHomePage::saveFile(const QString& path) {
+    const auto result = Config7::saveAs(path.toStdString());
+    if (!result.ok()) {
+        ToastOverlay::show(
+            tr("The preset could not be saved: %1").arg(QString::fromStdString(result.error)));
+        return;
+    }
+    ToastOverlay::show(tr("Preset saved"));
+}
+
+void MyHomePage::writeToMode() {
+    auto* dialog = new SelectModeDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [dialog] { Effect::writeTo(dialog->chosenSlot()); });
+    dialog->present();
+}
+
+void MyHomePage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MyHomePage::_retranslate() {
+    _import->setText(tr("Import"));
+    _save->setText(tr("Save"));
+    _undo->setText(tr("Undo"));
+    _redo->setText(tr("Redo"));
+    _updateHistoryButtons();
+    const std::array<QString, pageCount> titles = {tr("Input/Output"), tr("EQ/Xover"),
+                                                   tr("Delay/Phase"), tr("Atmos"), tr("About")};
+    for (int page = 0; page < pageCount; ++page) {
+        _tabs[static_cast<std::size_t>(page)]->setText(titles[static_cast<std::size_t>(page)]);
+    }
+    _sourceLabel->setText(tr("Input"));
+    _modeLabel->setText(tr("Mode"));
+    const std::array<QString, sourceCount> sources = {
+        tr("High Level"), tr("Combiner"),  tr("Low Level"),    tr("Optical Fiber"),
+        tr("Coaxial"),    tr("WiFi Pair"), tr("WiFi Network"), tr("WiFi Direct")};
+    for (int i = 0; i < sourceCount; ++i) {
+        _source->setItemText(i, sources[static_cast<std::size_t>(i)]);
+    }
+    for (int slot = 0; slot < modeCount; ++slot) {
+        _mode->setItemText(slot, tr("Mode %1").arg(slot + 1));
+    }
+    _write->setText(tr("Write"));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "core/subscription.h"
+
+class CheckButton;
+class ClickButton;
+class EditHistory;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+class TitleBar;
+
+// The window's content: title bar, tool bar (preset files, undo and redo, the five tabs, source
+// and mode, "Write") and the page area. It keeps the edit history of the pages.
+class MyHomePage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int pageCount = 5;
+    enum Page { inputOutputPage, equalizerPage, delayPhasePage, atmosPage, aboutPage };
+
+    explicit MyHomePage(QWidget* parent = nullptr);
+    ~MyHomePage() override;
+
+    TitleBar* titleBar() const { return _titleBar; }
+    QStackedWidget* pages() const { return _pages; }
+    CheckButton* tab(int page) const { return _tabs[static_cast<std::size_t>(page)]; }
+    QComboBox* sourceBox() const { return _source; }
+    QComboBox* modeBox() const { return _mode; }
+    ClickButton* writeButton() const { return _write; }
+    ClickButton* importButton() const { return _import; }
+    ClickButton* saveButton() const { return _save; }
+    ClickButton* undoButton() const { return _undo; }
+    ClickButton* redoButton() const { return _redo; }
+    EditHistory& history() const { return *_history; }
+
+    void _changeTab(int page);
+    // Loads the preset and imports it into the processor; a file that does not load says why and
+    // sends nothing.
+    void importFile(const QString& path);
+    // Writes the six modes to `path` (".tuner" appended when missing) and says when it cannot.
+    void saveFile(const QString& path);
+    // Writes the edited settings into a mode slot of the processor and switches to it.
+    void writeToMode();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* _toolBar();
+    void _addShortcuts();
+    void _updateHistoryButtons();
+    void _updateSource();
+    void _updateMode();
+    void _retranslate();
+    void _onInitStarted(int value);
+
+    EditHistory* _history;
+    TitleBar* _titleBar;
+    QStackedWidget* _pages;
+    ClickButton* _import;
+    ClickButton* _save;
+    ClickButton* _undo;
+    ClickButton* _redo;
+    std::array<CheckButton*, pageCount> _tabs{};
+    QLabel* _sourceLabel;
+    QComboBox* _source;
+    QLabel* _modeLabel;
+    QComboBox* _mode;
+    ClickButton* _write;
+    Subscription _sourceListener;
+    Subscription _effectListener;
+};

@@ -1,0 +1,81 @@
+#include "ui/shell/theme.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace {
+
+const char* const styleSheet = R"(
+QWidget#mainWindow, QWidget#homePage { background: #1e1f22; }
+QWidget#titleBar { background: #141518; border-bottom: 1px solid #2b2d31; }
+QWidget#toolBar { background: #18191c; border-bottom: 1px solid #2b2d31; }
+QLabel { color: #e8e8e8; }
+QToolButton { border: none; border-radius: 4px; }
+QToolButton:hover { background: #2b2d31; }
+QToolButton#closeButton:hover { background: #c42b1c; }
+
+QPushButton { color: #ffffff; background: transparent; border: 1px solid #5b5f66; border-radius: 6px;
+              padding: 6px 14px; font-size: 14px; }
+QPushButton:hover { border-color: #029de0; }
+QPushButton:disabled { color: #7a7a7a; border-color: #3a3c40; }
+QPushButton[kind="highlight"]:disabled { color: #ffffff; }
+QPushButton[kind="label"] { border-color: #5b5f66; text-align: left; }
+QPushButton[kind="check"][checkedState="true"] { background: #029de0; border-color: #029de0; }
+
+QComboBox { color: #ffffff; background: #2b2d31; border: 1px solid #5b5f66; border-radius: 4px;
+            padding: 4px 10px; min-width: 110px; }
+QComboBox QAbstractItemView { color: #ffffff; background: #2b2d31; selection-background-color: #029de0; }
+
+QWidget#dialogPanel { background: #26282c; border: 1px solid #3a3c40; border-radius: 8px; }
+QLabel#dialogTitle { font-size: 17px; font-weight: 500; color: #ffffff; }
+QListWidget#deviceList { background: #1e1f22; color: #ffffff; border: none; }
+QListWidget#deviceList::item { padding: 8px; border-bottom: 1px solid #3a3c40; }
+QListWidget#deviceList::item:disabled { color: #7a7a7a; }
+QLineEdit#passwordField { color: #000000; background: #ffffff; border: 1px solid #000000;
+                          border-radius: 2px; font-size: 20px; lineedit-password-character: 8226; }
+QLineEdit#nameField { color: #000000; background: #ffffff; border: 1px solid #000000; font-size: 12px; }
+QLineEdit#editableLabel { color: #ffffff; background: transparent; border: 1px solid transparent;
+                          border-radius: 3px; }
+QLineEdit#editableLabel[selected="true"] { background: #029de0; border-color: #029de0; }
+QLineEdit#editableLabel[editing="true"] { background: #000000; border-color: red; }
+QProgressBar { background: #3a3c40; border: none; border-radius: 3px; max-height: 6px; }
+QProgressBar::chunk { background: #029de0; border-radius: 3px; }
+QPushButton#channelButton { background: rgba(255, 255, 255, 40); border: none; border-radius: 4px;
+                            padding: 0px; font-size: 13px; }
+QPushButton#channelButton[inList="true"] { background: #029de0; }
+QLineEdit#entryField { color: #ffffff; background: #2b2d31; border: 1px solid #3a3c40; border-radius: 2px;
+                       padding: 0px; font-size: 11px; selection-background-color: transparent;
+                       selection-color: #ffffff; }
+QLineEdit#entryField:focus { border-color: #029de0; selection-background-color: #029de0; }
+QLineEdit#entryField:disabled { color: #6a6a6a; background: #222326; }
+QWidget#frequencyBox QLineEdit#entryField { font-size: 10px; }
+QWidget#filterBox QLineEdit#entryField, QWidget#volumeBox QLineEdit#entryField { font-size: 14px; }
+QLabel#entryUnit { color: #9a9a9a; font-size: 9px; }
+QLabel#entrySuffix { color: #9a9a9a; font-size: 11px; }
+QWidget#filterBar { background: #141518; }
+QLabel#filterTitle { font-weight: bold; font-size: 16px; color: #ffffff; }
+QComboBox#slopeBox { min-width: 80px; font-size: 14px; }
+QLabel#toast { color: #ffffff; background: rgba(0, 0, 0, 222); border-radius: 10px; padding: 10px 18px; }
+)";
+
+}  // namespace
+
+void Theme::apply(QApplication& application) {
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x1e, 0x1f, 0x22));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x14, 0x15, 0x18));
+    palette.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2d, 0x31));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, QColor(0x2b, 0x2d, 0x31));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor::fromRgba(accent));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    application.setPalette(palette);
+    application.setStyleSheet(QString::fromLatin1(styleSheet));
+}

@@ -1,0 +1,100 @@
+#include "core/config/preset_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/broadcast_receiver.h"
+#include "core/config/config7.h"
+#include "core/data_center/data_center.h"
+#include "core/models/delay.h"
+#include "core/topics.h"
+#include "support/controller_fixture.h"
+
+namespace {
+
+class PresetImportTest : public ControllerTest {
+protected:
+    PresetImportTest() { std::filesystem::create_directories(folder); }
+    ~PresetImportTest() override { std::filesystem::remove_all(folder); }
+
+    std::string path(const char* name) const { return (folder / name).string(); }
+    void acknowledge() { BroadcastReceiver::instance().publish<int>(topicImport, 1); }
+
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+};
+
+TEST_F(PresetImportTest, LoadsTheFileThenSendsASliceForEachAcknowledgement) {
+    DataCenter::modes[2].delays[0] = 77;
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    DataCenter::modes = {};
+    int dataUpdates = 0;
+    BroadcastReceiver::instance().subscribe<int>(topicDataUpdated, [&](int) { ++dataUpdates; });
+    int delayNotes = 0;
+    const auto redrawn = Delay::instance().listen([&] { ++delayNotes; });
+
+    PresetImport import;
+    std::vector<double> progress;
+    const auto listening = import.listen([&] { progress.push_back(import.progress()); });
+    ASSERT_TRUE(import.start(path("a.tuner")).ok());
+    EXPECT_EQ(DataCenter::modes[2].delays[0], 77);
+    EXPECT_EQ(dataUpdates, 1);
+    for (int ack = 1; ack <= 9; ++ack) {
+        EXPECT_EQ(delayNotes, ack <= 7 ? 0 : 1) << ack;
+        acknowledge();
+    }
+    ASSERT_EQ(link.frames.size(), 8U);
+    for (std::size_t slice = 0; slice < 8; ++slice) {
+        EXPECT_EQ(link.frames[slice][4], 2) << slice;  // an import slice
+        EXPECT_EQ(link.frames[slice][5], slice);
+    }
+    ASSERT_EQ(progress.size(), 7U);
+    EXPECT_DOUBLE_EQ(progress.front(), 1.0 / 7);
+    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    EXPECT_TRUE(import.finished());
+    EXPECT_EQ(delayNotes, 1);  // every screen redraws once it is done
+}
+
+TEST_F(PresetImportTest, AFileThatDoesNotLoadSendsNothing) {
+    std::ofstream(folder / "notes.tuner") << "hello";
+    struct Case {
+        const char* file;
+        LoadResult::Outcome outcome;
+    };
+    for (const auto& [file, outcome] : {Case{"notes.tuner", LoadResult::notPreset},
+                                        Case{"absent.tuner", LoadResult::unreadable}}) {
+        PresetImport import;
+        EXPECT_EQ(import.start(path(file)).outcome, outcome) << file;
+        acknowledge();
+    }
+    EXPECT_TRUE(link.frames.empty());
+}
+
+TEST_F(PresetImportTest, AStoppedImportSendsNoFurtherSlice) {
+    ASSERT_TRUE(Config7::save(path("b.tuner")).ok());
+    {
+        PresetImport import;
+        ASSERT_TRUE(import.start(path("b.tuner")).ok());
+        acknowledge();
+        import.stop();
+        acknowledge();
+        EXPECT_EQ(import.slices(), 1);
+    }
+    acknowledge();
+    EXPECT_EQ(link.frames.size(), 2U);
+}
+
+TEST_F(PresetImportTest, SavingAppendsTheExtensionUnlessTheNameEndsInItInAnyCase) {
+    for (const char* name : {"plain", "upper.TUNER", "mixed.Tuner", "dotted.tune"}) {
+        ASSERT_TRUE(Config7::saveAs(path(name)).ok()) << name;
+    }
+    for (const char* name : {"plain.tuner", "upper.TUNER", "mixed.Tuner", "dotted.tune.tuner"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "upper.TUNER.tuner"));
+    EXPECT_FALSE(Config7::saveAs(path("missing/folder/x")).ok());
+}
+
+}  // namespace
