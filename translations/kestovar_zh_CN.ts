@@ -154,6 +154,50 @@
         <source>Slope</source>
         <translation>斜率</translation>
     </message>
+    <message>
+        <source>volume of %1</source>
+        <translation>%1 的音量</translation>
+    </message>
+    <message>
+        <source>band %1 on %2</source>
+        <translation>%2 的频段 %1</translation>
+    </message>
+    <message>
+        <source>gain of band %1 on %2</source>
+        <translation>%2 频段 %1 的增益</translation>
+    </message>
+    <message>
+        <source>frequency of band %1 on %2</source>
+        <translation>%2 频段 %1 的频率</translation>
+    </message>
+    <message>
+        <source>Q of band %1 on %2</source>
+        <translation>%2 频段 %1 的 Q 值</translation>
+    </message>
+    <message>
+        <source>high-pass frequency on %1</source>
+        <translation>%1 的高通频率</translation>
+    </message>
+    <message>
+        <source>low-pass frequency on %1</source>
+        <translation>%1 的低通频率</translation>
+    </message>
+    <message>
+        <source>high-pass slope on %1</source>
+        <translation>%1 的高通斜率</translation>
+    </message>
+    <message>
+        <source>low-pass slope on %1</source>
+        <translation>%1 的低通斜率</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>reset of %1</source>
+        <translation>%1 的复位</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -270,6 +314,22 @@
     <message>
         <source>Write</source>
         <translation>写入DSP</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销：%1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做：%1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
     </message>
 </context>
 <context>

@@ -52,9 +52,8 @@ void EqCurveLayout::placeMarkers(int channel) {
         _markers.push_back(
             {band, {x(frequency), y(gain)}, gain, frequency, equalizer.qValue(channel, band)});
     }
-    std::stable_sort(_markers.begin(), _markers.end(), [](const Marker& a, const Marker& b) {
-        return a.frequency < b.frequency;
-    });
+    std::stable_sort(_markers.begin(), _markers.end(),
+                     [](const Marker& a, const Marker& b) { return a.frequency < b.frequency; });
 }
 
 int EqCurveLayout::bandAt(Point at) const {

@@ -217,28 +217,28 @@ void EqResponse::_sync() {
     for (std::size_t band = 0; band < bandFilters; ++band) {
         changed |= _syncBand(channel, band);
     }
-    changed |= _syncPass(highPassFilter, {CrossOver::getHighOrder(channel),
-                                          CrossOver::getHighFrequency(channel)});
-    changed |= _syncPass(lowPassFilter, {CrossOver::getLowOrder(channel),
-                                         CrossOver::getLowFrequency(channel)});
+    changed |= _syncPass(highPassFilter,
+                         {CrossOver::getHighOrder(channel), CrossOver::getHighFrequency(channel)});
+    changed |= _syncPass(lowPassFilter,
+                         {CrossOver::getLowOrder(channel), CrossOver::getLowFrequency(channel)});
     if (changed) {
         updateResponse();
     }
 }
 
 bool EqResponse::_syncBand(int channel, std::size_t band) {
-    const auto& stored = DataCenter::activeMode.equalizers.at(static_cast<std::size_t>(channel))
-                             .at(band);
+    const auto& stored =
+        DataCenter::activeMode.equalizers.at(static_cast<std::size_t>(channel)).at(band);
     const BandInput input{stored.frequency, stored.gain, stored.q};
     if (_bands[band] == input) {
         return false;
     }
     const auto& equalizer = Equalizer::instance();
     const int b = static_cast<int>(band);
-    evaluate(filters::peekFilter(equalizer.frequency(channel, b),
-                                 equalizer.qValue(channel, b) + nudge,
-                                 equalizer.gain(channel, b) + nudge),
-             _magnitudes[band]);
+    evaluate(
+        filters::peekFilter(equalizer.frequency(channel, b), equalizer.qValue(channel, b) + nudge,
+                            equalizer.gain(channel, b) + nudge),
+        _magnitudes[band]);
     _bands[band] = input;
     return true;
 }

@@ -53,7 +53,9 @@ const std::vector<Difference>& differences() {
          {"EE 42", "EE 72"},
          {}},
         {"a crossover as one frame",
-         [](ModeModel& m) { m.crossOvers[4] = {90, -24, 5000, -12}; },
+         [](ModeModel& m) {
+             m.crossOvers[4] = {90, -24, 5000, -12};
+         },
          {{Part::crossOver, 4}},
          {"EE 51 07 04 00 5A E8 13 88 F4"},
          {}},

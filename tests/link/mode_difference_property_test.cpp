@@ -57,26 +57,37 @@ ModeModel mixed(const ModeModel& from, const ModeModel& other, StoreFiller& rand
     const auto take = [&] { return random.next(100) < percent; };
     ModeModel to = from;
     for (std::size_t c = 0; c < outputCount; ++c) {
-        if (take()) to.volumes[c] = other.volumes[c];
-        if (take()) to.delays[c] = other.delays[c];
-        if (take()) to.phases[c] = other.phases[c];
-        if (take()) to.crossOvers[c] = other.crossOvers[c];
+        if (take())
+            to.volumes[c] = other.volumes[c];
+        if (take())
+            to.delays[c] = other.delays[c];
+        if (take())
+            to.phases[c] = other.phases[c];
+        if (take())
+            to.crossOvers[c] = other.crossOvers[c];
         for (std::size_t b = 0; b < bandCount; ++b) {
-            if (take()) to.equalizers[c][b] = other.equalizers[c][b];
+            if (take())
+                to.equalizers[c][b] = other.equalizers[c][b];
         }
     }
     for (int kind = 0; kind < routeKindCount; ++kind) {
         for (int row = 0; row < rowsOfKind[static_cast<std::size_t>(kind)]; ++row) {
-            if (take()) to.input(kind, row).phase = other.input(kind, row).phase;
+            if (take())
+                to.input(kind, row).phase = other.input(kind, row).phase;
             for (std::size_t c = 0; c < outputCount; ++c) {
-                if (take()) to.routes(kind, row)[c] = other.routes(kind, row)[c];
+                if (take())
+                    to.routes(kind, row)[c] = other.routes(kind, row)[c];
             }
         }
     }
-    if (take()) to.masterVolume = other.masterVolume;
-    if (take()) to.mixMap = other.mixMap;
-    if (take()) to.noises = other.noises;
-    if (take()) to.frequencyMix = other.frequencyMix;
+    if (take())
+        to.masterVolume = other.masterVolume;
+    if (take())
+        to.mixMap = other.mixMap;
+    if (take())
+        to.noises = other.noises;
+    if (take())
+        to.frequencyMix = other.frequencyMix;
     for (int item = PanoramicModel::firstItem; item <= PanoramicModel::lastItem; ++item) {
         if (auto* value = to.panoramic.item(item); value != nullptr && take()) {
             *value = *other.panoramic.item(item);

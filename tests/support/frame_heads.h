@@ -23,9 +23,9 @@ inline std::vector<std::string> frameHeads(const std::vector<Bytes>& frames, std
     for (std::size_t i = from; i < frames.size(); ++i) {
         const auto& frame = frames[i];
         const auto length = i - from < heads.size() ? hex(heads[i - from]).size() : frame.size();
-        shown.push_back(toHex(Bytes(
-            frame.begin(),
-            frame.begin() + static_cast<std::ptrdiff_t>(std::min(length, frame.size())))));
+        shown.push_back(toHex(
+            Bytes(frame.begin(),
+                  frame.begin() + static_cast<std::ptrdiff_t>(std::min(length, frame.size())))));
     }
     return shown;
 }

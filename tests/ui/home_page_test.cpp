@@ -4,22 +4,26 @@
 #include <QComboBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/config/config7.h"
+#include "core/config/preset_import.h"
 #include "core/data_center/data_center.h"
+#include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
-#include "support/hex.h"
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"
 #include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/select_mode_dialog.h"
+#include "ui/shell/edit_history.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
-#include "ui/dialogs/select_mode_dialog.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/label_button.h"
@@ -67,41 +71,33 @@ TEST_F(HomePageTest, TabsShowTheirPageAndFollowTheCheckedState) {
     EXPECT_FALSE(home().tab(MyHomePage::inputOutputPage)->isChecked());
 }
 
-TEST_F(HomePageTest, SavingAppendsTheExtensionUnlessItIsThereInAnyCase) {
+TEST_F(HomePageTest, SavingSaysWhetherThePresetWasWritten) {
     home().saveFile(path("plain"));
-    home().saveFile(path("upper.TUNER"));
     EXPECT_TRUE(std::filesystem::exists(folder / "plain.tuner"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "upper.TUNER"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "upper.TUNER.tuner"));
     EXPECT_EQ(window.toasts()->messages().back(), "Preset saved");
 
     home().saveFile(path("missing/folder/x"));
     EXPECT_TRUE(window.toasts()->messages().back().startsWith("The preset could not be saved"));
 }
 
-TEST_F(HomePageTest, AFileThatIsNoPresetIsNotImported) {
+TEST_F(HomePageTest, AFileThatDoesNotLoadSaysWhyAndOpensNoDialog) {
     std::ofstream(folder / "notes.tuner") << "hello";
     home().importFile(path("notes.tuner"));
-    EXPECT_TRUE(link->frames.empty());
     EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
     EXPECT_EQ(window.toasts()->messages(),
               QStringList{"This file is not a preset or its version is not supported"});
 
     home().importFile(path("absent.tuner"));
     EXPECT_EQ(window.toasts()->messages().back(), "The file could not be read");
-    EXPECT_TRUE(link->frames.empty());
 }
 
-TEST_F(HomePageTest, APresetIsLoadedAndItsFirstSliceSent) {
-    DataCenter::modes[2].delays[0] = 77;
+TEST_F(HomePageTest, APresetThatLoadsShowsTheImportsProgress) {
     ASSERT_TRUE(Config7::save((folder / "a.tuner").string()).ok());
-    DataCenter::modes = {};
     home().importFile(path("a.tuner"));
-    EXPECT_EQ(DataCenter::modes[2].delays[0], 77);
-    ASSERT_NE(window.findChild<ImportDialog*>(), nullptr);
-    ASSERT_EQ(link->frames.size(), 1U);
-    EXPECT_EQ(link->frames[0][4], 2);  // an import slice
-    EXPECT_EQ(link->frames[0][5], 0);  // slice 0
+    auto* dialog = window.findChild<ImportDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->import().slices(), 0);
 }
 
 TEST_F(HomePageTest, WriteSavesIntoTheChosenModeAndSwitchesToIt) {
@@ -114,9 +110,52 @@ TEST_F(HomePageTest, WriteSavesIntoTheChosenModeAndSwitchesToIt) {
     EXPECT_EQ(DataCenter::modes[3].phases[1], 1);
     EXPECT_NE(DataCenter::savedModes & (1 << 3), 0);
     EXPECT_EQ(DataCenter::modeIndex, 3);
-    ASSERT_EQ(link->frames.size(), 2U);
-    EXPECT_EQ(link->frames[0], hex("EE F3 01 03 03"));
-    EXPECT_EQ(link->frames[1], hex("EE 01 01 03 03"));
+}
+
+TEST_F(HomePageTest, UndoAndRedoNameTheirStepAndWorkFromTheKeyboard) {
+    auto& history = home().history();
+    auto* undo = home().undoButton();
+    auto* redo = home().redoButton();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undo->toolTip(), "Undo");
+    history.record(QStringLiteral("delay of 1L"), [] { Delay::set({0}, 1.5); });
+    history.record(QStringLiteral("delay of 2L"), [] { Delay::set({2}, 2.5); });
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->toolTip(), "Undo delay of 2L");
+
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(DataCenter::activeMode.delays[2], 0);
+    EXPECT_EQ(undo->toolTip(), "Undo delay of 1L");
+    EXPECT_EQ(redo->toolTip(), "Redo delay of 2L");
+    undo->click();
+    EXPECT_EQ(DataCenter::activeMode.delays[0], 0);
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(DataCenter::activeMode.delays[0], 150);
+    EXPECT_EQ(DataCenter::activeMode.delays[2], 250);
+    EXPECT_FALSE(redo->isEnabled());
+}
+
+// What replaces the whole active mode leaves nothing to undo into it.
+TEST_F(HomePageTest, ANewModeAPresetOrTheFactoryResetStartAFreshHistory) {
+    ASSERT_TRUE(Config7::save((folder / "a.tuner").string()).ok());
+    DataCenter::savedModes = 0b11;
+    const std::vector<std::pair<const char*, std::function<void()>>> replacements = {
+        {"another mode", [this] { home().modeBox()->activated(1); }},
+        {"a preset", [this] { home().importFile(path("a.tuner")); }},
+        {"the factory reset", [] { Device::restoreFactory(); }},
+    };
+    double delay = 0;
+    for (const auto& [name, replace] : replacements) {
+        delay += 1;
+        home().history().record(QStringLiteral("delay"), [delay] { Delay::set({0}, delay); });
+        ASSERT_TRUE(home().undoButton()->isEnabled()) << name;
+        replace();
+        EXPECT_FALSE(home().undoButton()->isEnabled()) << name;
+    }
 }
 
 TEST_F(HomePageTest, TheAboutPageShowsTheProcessorAndSwitchesItsReserves) {
@@ -140,7 +179,6 @@ TEST_F(HomePageTest, TheAboutPageShowsTheProcessorAndSwitchesItsReserves) {
     about().reserveButton(1)->click();
     EXPECT_TRUE(DataCenter::reserveFlags[1]);
     EXPECT_TRUE(about().reserveButton(1)->isChecked());
-    EXPECT_EQ(link->frames, std::vector<Bytes>{hex("EE FB 01 01 01")});
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"
+#include "ui/dialogs/rename_dialog.h"
 #include "ui/shell/locale_setting.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
-#include "ui/dialogs/rename_dialog.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 

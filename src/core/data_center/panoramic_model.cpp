@@ -5,8 +5,8 @@
 namespace {
 
 constexpr std::array<int DBassModel::*, 11> bassItems = {
-    &DBassModel::isOn,     &DBassModel::ch1,   &DBassModel::ch2, &DBassModel::center,
-    &DBassModel::strength, &DBassModel::limit, &DBassModel::lp,  &DBassModel::hp,
+    &DBassModel::isOn,     &DBassModel::ch1,   &DBassModel::ch2,     &DBassModel::center,
+    &DBassModel::strength, &DBassModel::limit, &DBassModel::lp,      &DBassModel::hp,
     &DBassModel::harm,     &DBassModel::mode,  &DBassModel::harmMode};
 constexpr int surroundOnItem = 12;
 constexpr int lastChannelItem = 28;

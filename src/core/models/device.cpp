@@ -69,8 +69,8 @@ std::chrono::sys_days daysOf(int year, int month, int day) {
 
 Device::Device() {
     BroadcastReceiver::instance().subscribe<int>(topicConnection, &Device::_onConnection);
-    _imageProgress = MessageV2::imageProgress().listen(
-        [](const MessageV2::ImageProgress& progress) {
+    _imageProgress =
+        MessageV2::imageProgress().listen([](const MessageV2::ImageProgress& progress) {
             setInitProgress(progress.total, progress.received);
         });
 }

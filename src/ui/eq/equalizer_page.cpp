@@ -105,7 +105,7 @@ QWidget* EqualizerPage::_channelStrip() {
         column.volume->setFixedSize(70, 30);
         column.volume->setOnChanged([this, channel](double dB) {
             _history.record(tr("volume of %1").arg(nameOf(channel)),
-                    [channel, dB] { Volume::setOutput(channel, dB); });
+                            [channel, dB] { Volume::setOutput(channel, dB); });
         });
         column.mute = new QToolButton(strip);
         column.solo = new QToolButton(strip);
@@ -224,9 +224,8 @@ QWidget* EqualizerPage::_bottomBar() {
 // A whole drag is one step, however many movements it makes.
 void EqualizerPage::_connectCurve() {
     connect(_curve, &EqualizerCurve::dragStarted, this, [this] { _history.begin(); });
-    connect(_curve, &EqualizerCurve::dragFinished, this, [this](int band) {
-        _history.end(_bandEditText(tr("band %1 on %2"), band));
-    });
+    connect(_curve, &EqualizerCurve::dragFinished, this,
+            [this](int band) { _history.end(_bandEditText(tr("band %1 on %2"), band)); });
 }
 
 void EqualizerPage::_connectBands() {
@@ -234,16 +233,16 @@ void EqualizerPage::_connectBands() {
         const auto b = static_cast<std::size_t>(band);
         _gains[b]->setOnChanged([this, band](double gain) {
             _history.record(_bandEditText(tr("gain of band %1 on %2"), band),
-                    [band, gain] { Equalizer::commitGain(band, gain); });
+                            [band, gain] { Equalizer::commitGain(band, gain); });
         });
         _frequencies[b]->setOnChanged([this, band](double value) {
             const int frequency = static_cast<int>(value);
             _history.record(_bandEditText(tr("frequency of band %1 on %2"), band),
-                    [band, frequency] { Equalizer::commitFrequency(band, frequency); });
+                            [band, frequency] { Equalizer::commitFrequency(band, frequency); });
         });
         _qs[b]->setOnChanged([this, band](double q) {
             _history.record(_bandEditText(tr("Q of band %1 on %2"), band),
-                    [band, q] { Equalizer::commitQValue(band, q); });
+                            [band, q] { Equalizer::commitQValue(band, q); });
         });
     }
 }
@@ -264,12 +263,12 @@ void EqualizerPage::_connectFilters() {
     connect(_highSlope, &QComboBox::activated, this, [this](int index) {
         const int slope = _highSlope->itemData(index).toInt();
         _history.record(tr("high-pass slope on %1").arg(_editedChannelsText()),
-                [slope] { CrossOver::setHighSlope(Equalizer::channels(), slope); });
+                        [slope] { CrossOver::setHighSlope(Equalizer::channels(), slope); });
     });
     connect(_lowSlope, &QComboBox::activated, this, [this](int index) {
         const int slope = _lowSlope->itemData(index).toInt();
         _history.record(tr("low-pass slope on %1").arg(_editedChannelsText()),
-                [slope] { CrossOver::setLowSlope(Equalizer::channels(), slope); });
+                        [slope] { CrossOver::setLowSlope(Equalizer::channels(), slope); });
     });
 }
 
@@ -290,7 +289,8 @@ void EqualizerPage::_openResetDialog() {
     auto* dialog = new ConfirmDialog(window(), [] { return tr("Confirm reset?"); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
-        _history.record(tr("reset of %1").arg(_editedChannelsText()), [] { Equalizer::resetGains(); });
+        _history.record(tr("reset of %1").arg(_editedChannelsText()),
+                        [] { Equalizer::resetGains(); });
     });
     dialog->present();
 }

@@ -22,10 +22,10 @@
 #include "core/topics.h"
 #include "link/bluetooth_le.h"
 #include "ui/about/about_page.h"
-#include "ui/eq/equalizer_page.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
+#include "ui/eq/equalizer_page.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/title_bar.h"
 #include "widgets/check_button.h"
@@ -174,8 +174,8 @@ void MyHomePage::_addShortcuts() {
     undo->setShortcutContext(Qt::WindowShortcut);
     connect(undo, &QAction::triggered, _history, &EditHistory::undo);
     auto* redo = new QAction(this);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo->setShortcutContext(Qt::WindowShortcut);
     connect(redo, &QAction::triggered, _history, &EditHistory::redo);
     addActions({undo, redo});
