@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rounding.h"
 #include "widgets/pattern_filter.h"
 
 GainBox::GainBox(QWidget* parent)
-    : EntryBox({.step = 0.25,
-                .min = -30,
-                .max = 10,
-                .decimals = 2,
-                .hint = QStringLiteral("0"),
-                .normalise =
-                    [](double v) { return std::clamp(std::round(v / 0.25) * 0.25, -30.0, 10.0); },
-                .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
-               parent) {
+    : EntryBox(
+          {.step = quarterDb,
+           .min = -30,
+           .max = 10,
+           .decimals = 2,
+           .hint = QStringLiteral("0"),
+           .normalise = [](double v) { return std::clamp(roundToStep(v, quarterDb), -30.0, 10.0); },
+           .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
+          parent) {
     setObjectName(QStringLiteral("gainBox"));
     setFilter(new PatternFilter(QStringLiteral("^-?[0-9.]*"), PatternFilter::prefix));
     setUnitBelow(QStringLiteral("dB"));

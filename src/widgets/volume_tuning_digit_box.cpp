@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rounding.h"
 #include "widgets/pattern_filter.h"
 
 VolumeTuningDigitBox::VolumeTuningDigitBox(QWidget* parent)
-    : EntryBox({.step = 0.25,
-                .min = -20,
-                .max = 20,
-                .decimals = 2,
-                .hint = QStringLiteral("0"),
-                .normalise =
-                    [](double v) { return std::clamp(std::round(v / 0.25) * 0.25, -20.0, 20.0); },
-                .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
-               parent) {
+    : EntryBox(
+          {.step = quarterDb,
+           .min = -20,
+           .max = 20,
+           .decimals = 2,
+           .hint = QStringLiteral("0"),
+           .normalise = [](double v) { return std::clamp(roundToStep(v, quarterDb), -20.0, 20.0); },
+           .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
+          parent) {
     setObjectName(QStringLiteral("volumeBox"));
     setFilter(new PatternFilter(QStringLiteral("^-?[0-9.]*"), PatternFilter::prefix));
     setSuffix(QStringLiteral("dB"));

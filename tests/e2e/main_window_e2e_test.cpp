@@ -63,6 +63,42 @@ protected:
         advance(6000);
     }
 
+    // The EQ page showing `channel`, its curve drawn.
+    EqualizerPage* showChannel(int channel) {
+        window.homePage()->_changeTab(MyHomePage::equalizerPage);
+        auto* page = window.findChild<EqualizerPage*>();
+        page->channelButton(channel)->click();
+        page->curve()->grab();
+        return page;
+    }
+
+    // Presses the marker of `band`, moves the mouse to `to` in `steps` movements, releases.
+    static void dragMarker(EqualizerCurve* curve, int band, QPointF to, int steps = 1) {
+        QPointF marker;
+        for (const auto& m : curve->layout().markers()) {
+            if (m.band == band) {
+                marker = QPointF(m.centre.x, m.centre.y);
+            }
+        }
+        QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, marker.toPoint());
+        for (int step = 1; step <= steps; ++step) {
+            const QPointF at = marker + (to - marker) * step / steps;
+            QMouseEvent move(QEvent::MouseMove, at, curve->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(curve, &move);
+        }
+        QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    }
+
+    // Types `text` over what the field holds and confirms it with Enter.
+    void typeInto(QLineEdit* field, const char* text) {
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
     MainWindow window;
     std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -152,33 +188,10 @@ TEST_F(MainWindowEndToEnd, ConnectWorkWithTheProcessorAndDisconnect) {
 TEST_F(MainWindowEndToEnd, ADraggedMarkerAndATypedQReachTheProcessor) {
     connectWithPassword("123456");
     ASSERT_TRUE(DataCenter::initialized);
-    auto* home = window.homePage();
-    home->_changeTab(MyHomePage::equalizerPage);
-    auto* page = window.findChild<EqualizerPage*>();
-    page->channelButton(2)->click();
-    page->curve()->grab();
-
-    QPointF marker;
-    for (const auto& m : page->curve()->layout().markers()) {
-        if (m.band == 12) {
-            marker = QPointF(m.centre.x, m.centre.y);
-        }
-    }
+    auto* page = showChannel(2);
     auto* curve = page->curve();
-    QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, marker.toPoint());
-    QMouseEvent move(QEvent::MouseMove, QPointF(curve->width() * 0.6, curve->height() * 0.3),
-                     curve->mapToGlobal(QPointF(curve->width() * 0.6, curve->height() * 0.3)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(curve, &move);
-    QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier,
-                        QPoint(curve->width() * 0.6, curve->height() * 0.3));
-
-    QApplication::setActiveWindow(&window);
-    auto* q = page->qBox(12)->field();
-    q->setFocus();
-    q->selectAll();
-    QTest::keyClicks(q, "3.5");
-    QTest::keyClick(q, Qt::Key_Return);
+    dragMarker(curve, 12, QPointF(curve->width() * 0.6, curve->height() * 0.3));
+    typeInto(page->qBox(12)->field(), "3.5");
     advance(500);
 
     const auto& stored = DataCenter::activeMode.equalizers[2][12];
@@ -194,32 +207,15 @@ TEST_F(MainWindowEndToEnd, UndoAndRedoTakeTheProcessorBackAndForth) {
     connectWithPassword("123456");
     ASSERT_TRUE(DataCenter::initialized);
     auto* home = window.homePage();
-    home->_changeTab(MyHomePage::equalizerPage);
-    auto* page = window.findChild<EqualizerPage*>();
-    page->channelButton(2)->click();
+    auto* page = showChannel(2);
     auto* curve = page->curve();
-    curve->grab();
     const auto processed = [this](int band) {
         return plugin.processor().state().modes[0].equalizers[2][static_cast<std::size_t>(band)];
     };
     const auto original = processed(12);
     EXPECT_FALSE(home->undoButton()->isEnabled());
 
-    QPointF marker;
-    for (const auto& m : curve->layout().markers()) {
-        if (m.band == 12) {
-            marker = QPointF(m.centre.x, m.centre.y);
-        }
-    }
-    const QPointF target(curve->width() * 0.7, curve->height() * 0.25);
-    QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, marker.toPoint());
-    for (const double share : {0.25, 0.5, 1.0}) {
-        const QPointF at = marker + (target - marker) * share;
-        QMouseEvent move(QEvent::MouseMove, at, curve->mapToGlobal(at), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(curve, &move);
-    }
-    QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier, target.toPoint());
+    dragMarker(curve, 12, QPointF(curve->width() * 0.7, curve->height() * 0.25), 3);
     advance(500);
     const auto dragged = processed(12);
     EXPECT_NE(dragged.frequency, original.frequency);
@@ -236,17 +232,9 @@ TEST_F(MainWindowEndToEnd, UndoAndRedoTakeTheProcessorBackAndForth) {
 
     // Three edits, undone in reverse order.
     const auto before = DataCenter::activeMode;
-    auto* gain = page->gainBox(3)->field();
-    gain->setFocus();
-    gain->selectAll();
-    QTest::keyClicks(gain, "4.5");
-    QTest::keyClick(gain, Qt::Key_Return);
+    typeInto(page->gainBox(3)->field(), "4.5");
     page->highSlopeBox()->activated(2);  // -12 dB, where the processor had -24
-    auto* volume = page->volumeBox(2)->field();
-    volume->setFocus();
-    volume->selectAll();
-    QTest::keyClicks(volume, "-6");
-    QTest::keyClick(volume, Qt::Key_Return);
+    typeInto(page->volumeBox(2)->field(), "-6");
     advance(500);
     const auto edited = DataCenter::activeMode;
     EXPECT_EQ(plugin.processor().state().modes[0], edited);

@@ -138,13 +138,18 @@ TEST_F(DialogTest, ClosingTheDeviceListStopsTheScan) {
     BroadcastReceiver::instance().publish<int>(topicAuthenticate, 1);
 }
 
-TEST_F(DialogTest, TheImportDialogFollowsTheImportAndClosesWhenItIsDone) {
+// An import of the store's own settings, slice 0 sent.
+std::unique_ptr<PresetImport> startedImport() {
     const auto path = std::filesystem::path(::testing::TempDir()) / "import_dialog.tuner";
-    ASSERT_TRUE(Config7::save(path.string()).ok());
+    EXPECT_TRUE(Config7::save(path.string()).ok());
     auto import = std::make_unique<PresetImport>();
-    ASSERT_TRUE(import->start(path.string()).ok());
+    EXPECT_TRUE(import->start(path.string()).ok());
     std::filesystem::remove(path);
-    ImportDialog dialog(&window, std::move(import));
+    return import;
+}
+
+TEST_F(DialogTest, TheImportDialogFollowsTheImportAndClosesWhenItIsDone) {
+    ImportDialog dialog(&window, startedImport());
     dialog.present();
     std::vector<int> shown;
     for (int ack = 1; ack <= 7; ++ack) {
@@ -157,12 +162,7 @@ TEST_F(DialogTest, TheImportDialogFollowsTheImportAndClosesWhenItIsDone) {
 }
 
 TEST_F(DialogTest, ClosingTheImportDialogEndsTheImport) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "closed_import.tuner";
-    ASSERT_TRUE(Config7::save(path.string()).ok());
-    auto import = std::make_unique<PresetImport>();
-    ASSERT_TRUE(import->start(path.string()).ok());
-    std::filesystem::remove(path);
-    ImportDialog dialog(&window, std::move(import));
+    ImportDialog dialog(&window, startedImport());
     dialog.present();
     BroadcastReceiver::instance().publish<int>(topicImport, 1);
     dialog.reject();

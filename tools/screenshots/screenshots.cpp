@@ -172,6 +172,11 @@ int main(int argc, char* argv[]) {
             }
             r.shoot(tabs[page]);
         }
+        // The tool bar and the EQ page at the smallest size the window takes.
+        window.homePage()->_changeTab(MyHomePage::equalizerPage);
+        window.resize(MainWindow::minimumWindowSize);
+        r.shoot(QStringLiteral("tab_eq_minimum"));
+        window.resize(1600, 900);
         const std::vector<std::pair<QString, std::function<BackdropDialog*()>>> dialogs = {
             {QStringLiteral("select_mode_dialog"), [&] { return r.open<SelectModeDialog>(); }},
             {QStringLiteral("change_password_dialog"),
