@@ -37,7 +37,7 @@ void PresetImport::_onAcknowledged() {
     if (done) {
         stop();
     }
-    // A listener may end this import (its dialog closes): nothing of it is touched after.
+    // Its dialog closes on the last one; the screens redraw after it.
     notifyListeners();
     if (done) {
         Device::refresh();

@@ -36,7 +36,7 @@ ModeDifference::ModeDifference(const ModeModel& from, const ModeModel& to) : _to
 void ModeDifference::_compareOutputs(const ModeModel& from) {
     const auto compare = [this](Part part, const auto& before, const auto& after) {
         for (std::size_t channel = 0; channel < before.size(); ++channel) {
-            if (!(before[channel] == after[channel])) {
+            if (before[channel] != after[channel]) {
                 _steps.push_back({part, static_cast<int>(channel)});
             }
         }
