@@ -106,6 +106,37 @@
     </message>
 </context>
 <context>
+    <name>DelayPhasePage</name>
+    <message>
+        <source>delay of %1</source>
+        <translation>%1 的延时</translation>
+    </message>
+    <message>
+        <source>polarity of %1</source>
+        <translation>%1 的相位</translation>
+    </message>
+    <message>
+        <source>mute of %1</source>
+        <translation>%1 的静音</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>反相</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>正相</translation>
+    </message>
+    <message>
+        <source>Distances…</source>
+        <translation>距离…</translation>
+    </message>
+</context>
+<context>
     <name>DeviceDialog</name>
     <message>
         <source>The password is incorrect, please re-enter</source>
@@ -118,6 +149,33 @@
     <message>
         <source>Please input password</source>
         <translation>请输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>DistancesDialog</name>
+    <message>
+        <source>time alignment</source>
+        <translation>时间校准</translation>
+    </message>
+    <message>
+        <source>Out of reach, more than 20 ms: %1</source>
+        <translation>超出范围，需要超过 20 ms：%1</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Centimetres from each speaker to the listening position. Outputs left empty keep their delay.</source>
+        <translation>每个扬声器到听音位置的距离（厘米）。留空的输出保持原有延时。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -197,6 +255,18 @@
     <message>
         <source>reset of %1</source>
         <translation>%1 的复位</translation>
+    </message>
+    <message>
+        <source>mute of %1</source>
+        <translation>%1 的静音</translation>
+    </message>
+    <message>
+        <source>solo of %1</source>
+        <translation>%1 的独奏</translation>
+    </message>
+    <message>
+        <source>all channels playing</source>
+        <translation>全部通道播放</translation>
     </message>
 </context>
 <context>

@@ -66,8 +66,12 @@ DelayTuningDigitBox::DelayTuningDigitBox(QWidget* parent)
 
 void DelayTuningDigitBox::setDelay(double milliseconds) {
     setValue(milliseconds);
-    _distance->setText(QString::number(milliseconds * centimetresPerMillisecond, 'f', 2) +
-                       QStringLiteral("cm"));
+    const auto distance = QString::number(milliseconds * centimetresPerMillisecond, 'f', 2) +
+                          QStringLiteral("cm");
+    // A page redraws every box on each change of one delay: the others stay as they are.
+    if (_distance->text() != distance) {
+        _distance->setText(distance);
+    }
 }
 
 void DelayTuningDigitBox::_step(double delta) {
@@ -84,9 +88,11 @@ void DelayTuningDigitBox::wheelStep(int direction) {
     _step(direction > 0 ? fineStep : -fineStep);
 }
 
-// A typed delay is always reported; the owner rewrites the text when it rebuilds the box.
+// A typed delay is always reported, in the form it is stored in.
 void DelayTuningDigitBox::commitLeaving() {
     if (const auto typed = parse()) {
-        report(rules().normalise(*typed));
+        const double normalised = rules().normalise(*typed);
+        field()->setText(format(normalised));
+        report(normalised);
     }
 }

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 
 #include "core/config/config.h"
@@ -13,6 +15,8 @@
 #include "link/bluetooth_le.h"
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"
+#include "ui/delay/delay_phase_page.h"
+#include "ui/delay/distances_dialog.h"
 #include "ui/dialogs/device_dialog.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
@@ -26,6 +30,7 @@
 #include "ui/shell/title_bar.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/delay_tuning_digit_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/label_button.h"
 #include "widgets/password_field.h"
@@ -259,6 +264,35 @@ TEST_F(MainWindowEndToEnd, UndoAndRedoTakeTheProcessorBackAndForth) {
     ASSERT_TRUE(DataCenter::initialized);
     EXPECT_FALSE(home->undoButton()->isEnabled());
     EXPECT_FALSE(home->redoButton()->isEnabled());
+}
+
+TEST_F(MainWindowEndToEnd, AGroupedStepAndATimeAlignmentReachTheProcessor) {
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    window.homePage()->_changeTab(MyHomePage::delayPhasePage);
+    auto* page = window.findChild<DelayPhasePage*>();
+    const auto delays = [this] { return plugin.processor().state().modes[0].delays; };
+    const auto before = delays();
+    for (const int channel : {9, 10}) {
+        page->groupBox(channel)->setChecked(true);
+    }
+    page->delayBox(9)->plusButton()->click();
+    advance(500);
+    EXPECT_EQ(delays()[9], before[9] + 1);
+    EXPECT_EQ(delays()[10], before[10] + 1);
+
+    page->distancesButton()->click();
+    auto* dialog = window.findChild<DistancesDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& [channel, distance] : {std::pair{0, "120"}, {1, "95"}, {2, "60"}}) {
+        dialog->field(channel)->setText(QString::fromLatin1(distance));
+    }
+    dialog->applyButton()->click();
+    advance(500);
+    EXPECT_EQ(delays()[0], 0);
+    EXPECT_EQ(delays()[1], 37);
+    EXPECT_EQ(delays()[2], 88);
+    EXPECT_EQ(delays(), DataCenter::activeMode.delays);
 }
 
 }  // namespace

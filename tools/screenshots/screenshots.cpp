@@ -1,10 +1,14 @@
 // Renders every screen and dialog in English and Chinese, with the virtual processor connected
 // and initialised, to PNG files: `make screenshots` writes them to build/screenshots/.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -16,6 +20,8 @@
 #include "link/virtual_plugin.h"
 #include "ui/about/about_page.h"
 #include "ui/about/change_password_dialog.h"
+#include "ui/delay/delay_phase_page.h"
+#include "ui/delay/distances_dialog.h"
 #include "ui/dialogs/device_dialog.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
@@ -29,6 +35,7 @@
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/quorvi_app.h"
 #include "ui/shell/title_bar.h"
+#include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/password_field.h"
@@ -136,6 +143,31 @@ void showEqualizer(MainWindow& window, bool drag) {
     curve->hover(markerOf(*curve, 9));
 }
 
+// Tweeters and mids grouped, a woofer and a subwoofer inverted.
+void prepareDelays(MainWindow& window) {
+    auto* page = window.findChild<DelayPhasePage*>();
+    for (const int channel : {0, 1, 2, 3}) {
+        page->groupBox(channel)->setChecked(true);
+    }
+    for (const int channel : {5, 9}) {
+        page->phaseButton(channel)->click();
+    }
+}
+
+// Distances measured in a car, with the subwoofer so far that one output cannot wait for it.
+DistancesDialog* openDistances(MainWindow& window) {
+    auto* dialog = new DistancesDialog(&window, window.homePage()->history(), QString());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
+    const std::array<const char*, 11> distances = {"92",  "118", "95",  "121", "88", "112",
+                                                   "150", "155", "105", "800", "130"};
+    for (std::size_t channel = 0; channel < distances.size(); ++channel) {
+        dialog->field(static_cast<int>(channel))->setText(QString::fromLatin1(distances[channel]));
+    }
+    dialog->applyButton()->click();
+    return dialog;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -145,6 +177,9 @@ int main(int argc, char* argv[]) {
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
+    // The distances entered for the pictures stay out of the user's settings.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 
     ManualScheduler clock;
     VirtualPlugin plugin;
@@ -159,6 +194,7 @@ int main(int argc, char* argv[]) {
     r.setLanguage(QStringLiteral("en"));
     r.shoot(QStringLiteral("home_disconnected"));
     connectDemo(r, window, true);
+    prepareDelays(window);
 
     for (const auto* language : {"en", "zh"}) {
         r.setLanguage(QString::fromLatin1(language));
@@ -192,6 +228,7 @@ int main(int argc, char* argv[]) {
                  dialog->present();
                  return dialog;
              }},
+            {QStringLiteral("distances_dialog"), [&] { return openDistances(window); }},
             {QStringLiteral("import_dialog"),
              [&] {
                  auto* dialog = new ImportDialog(&window, std::make_unique<PresetImport>());

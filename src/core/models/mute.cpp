@@ -55,3 +55,18 @@ void Mute::allPlay() {
     }
     notify();
 }
+
+void Mute::restore(const std::array<int, outputCount>& mutes,
+                   const std::array<bool, outputCount>& solos) {
+    if (mutes == DataCenter::mutes && solos == DataCenter::solos) {
+        return;
+    }
+    DataCenter::solos = solos;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        const auto muted = mutes[index(channel)];
+        if (DataCenter::mutes[index(channel)] != muted) {
+            store(channel, muted);
+        }
+    }
+    notify();
+}

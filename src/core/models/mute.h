@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "core/data_center/mode_model.h"
 #include "core/shared_notifier.h"
 
 // Output mute and solo. Neither belongs to a mode; both are switches, sent at once.
@@ -13,6 +16,10 @@ public:
     static void setSolo(int channel, bool solo);
     // Unmutes every muted channel and clears every solo mark.
     static void allPlay();
+    // Every mute and solo mark as an earlier state held them; only the channels whose mute
+    // differs are told.
+    static void restore(const std::array<int, outputCount>& mutes,
+                        const std::array<bool, outputCount>& solos);
 
 private:
     friend class SharedNotifier<Mute>;

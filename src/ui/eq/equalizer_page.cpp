@@ -113,10 +113,15 @@ QWidget* EqualizerPage::_channelStrip() {
             button->setAutoRaise(true);
             button->setFocusPolicy(Qt::NoFocus);
         }
-        connect(column.mute, &QToolButton::clicked, this,
-                [channel] { Mute::set(channel, !Mute::instance().get(channel)); });
-        connect(column.solo, &QToolButton::clicked, this,
-                [channel] { Mute::setSolo(channel, !Mute::instance().getSolo(channel)); });
+        connect(column.mute, &QToolButton::clicked, this, [this, channel] {
+            _history.record(tr("mute of %1").arg(nameOf(channel)),
+                            [channel] { Mute::set(channel, !Mute::instance().get(channel)); });
+        });
+        connect(column.solo, &QToolButton::clicked, this, [this, channel] {
+            _history.record(tr("solo of %1").arg(nameOf(channel)), [channel] {
+                Mute::setSolo(channel, !Mute::instance().getSolo(channel));
+            });
+        });
         column.solo->installEventFilter(this);
         auto* switches = new QHBoxLayout;
         switches->setSpacing(0);
@@ -136,7 +141,7 @@ QWidget* EqualizerPage::_channelStrip() {
 // A double click on a solo button lets every channel play.
 bool EqualizerPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        Mute::allPlay();
+        _history.record(tr("all channels playing"), [] { Mute::allPlay(); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

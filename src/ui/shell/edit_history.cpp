@@ -3,9 +3,10 @@
 #include <QUndoStack>
 
 #include "core/data_center/data_center.h"
-#include "ui/shell/mode_edit_command.h"
+#include "ui/shell/edit_command.h"
 
 EditHistory::EditHistory(QObject* parent) : QObject(parent), _stack(new QUndoStack(this)) {
+    _stack->setUndoLimit(stepLimit);
     // Steps recorded against a mode that is gone would take the new one somewhere else.
     _replaced = DataCenter::modeReplaced().listen([this] {
         _gestureStart.reset();
@@ -16,13 +17,13 @@ EditHistory::EditHistory(QObject* parent) : QObject(parent), _stack(new QUndoSta
 EditHistory::~EditHistory() = default;
 
 void EditHistory::record(const QString& text, const std::function<void()>& edit) {
-    const auto before = DataCenter::activeMode;
+    const auto before = EditSnapshot::current();
     edit();
     _push(text, before);
 }
 
 void EditHistory::begin() {
-    _gestureStart = DataCenter::activeMode;
+    _gestureStart = EditSnapshot::current();
 }
 
 void EditHistory::end(const QString& text) {
@@ -42,9 +43,10 @@ void EditHistory::redo() {
     _stack->redo();
 }
 
-void EditHistory::_push(const QString& text, const ModeModel& before) {
-    if (DataCenter::activeMode == before) {
+void EditHistory::_push(const QString& text, const EditSnapshot& before) {
+    const auto after = EditSnapshot::current();
+    if (after == before) {
         return;
     }
-    _stack->push(new ModeEditCommand(text, before, DataCenter::activeMode));
+    _stack->push(new EditCommand(text, before, after));
 }

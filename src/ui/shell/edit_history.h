@@ -5,19 +5,22 @@
 
 #include <QObject>
 
-#include "core/data_center/mode_model.h"
+#include "core/models/edit_snapshot.h"
 #include "core/subscription.h"
 
 class QUndoStack;
 
-// The undo history of the edits of the active mode. An edit is recorded around the call that
-// makes it; a gesture (a marker dragged, a slider moved) is one step from its start to its end
-// however many edits it makes. Edits that change nothing leave no step. The history starts
-// afresh whenever the active mode is replaced as a whole.
+// The undo history of the edits of the active mode and of the outputs' mute and solo. An edit is
+// recorded around the call that makes it; a gesture (a marker dragged, a slider moved) is one
+// step from its start to its end however many edits it makes. Edits that change nothing leave
+// no step. The history starts afresh whenever the active mode is replaced as a whole.
 class EditHistory : public QObject {
     Q_OBJECT
 
 public:
+    // A step keeps two copies of a mode (some 24 kB): a long session keeps the latest steps.
+    static constexpr int stepLimit = 1000;
+
     explicit EditHistory(QObject* parent = nullptr);
     ~EditHistory() override;
 
@@ -33,9 +36,9 @@ public:
     void redo();
 
 private:
-    void _push(const QString& text, const ModeModel& before);
+    void _push(const QString& text, const EditSnapshot& before);
 
     QUndoStack* _stack;
-    std::optional<ModeModel> _gestureStart;
+    std::optional<EditSnapshot> _gestureStart;
     Subscription _replaced;
 };

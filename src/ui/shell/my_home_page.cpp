@@ -22,6 +22,7 @@
 #include "core/topics.h"
 #include "link/bluetooth_le.h"
 #include "ui/about/about_page.h"
+#include "ui/delay/delay_phase_page.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
@@ -70,7 +71,7 @@ MyHomePage::MyHomePage(QWidget* parent)
 
     _pages->addWidget(emptyPage(QStringLiteral("inputOutputPage"), _pages));
     _pages->addWidget(new EqualizerPage(*_history, _pages));
-    _pages->addWidget(emptyPage(QStringLiteral("delayPhasePage"), _pages));
+    _pages->addWidget(new DelayPhasePage(*_history, _pages));
     _pages->addWidget(emptyPage(QStringLiteral("atmosPage"), _pages));
     _pages->addWidget(new AboutPage(_pages));
 

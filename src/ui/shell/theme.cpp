@@ -56,6 +56,17 @@ QLabel#entrySuffix { color: #9a9a9a; font-size: 11px; }
 QWidget#filterBar { background: #141518; }
 QLabel#filterTitle { font-weight: bold; font-size: 16px; color: #ffffff; }
 QComboBox#slopeBox { min-width: 80px; font-size: 14px; }
+QWidget#delayBox QLineEdit#entryField { font-size: 14px; }
+QLineEdit#distanceField { color: #9a9a9a; background: transparent; border: none; font-size: 12px; }
+QWidget#delayBox QToolButton { color: #ffffff; font-size: 16px; min-width: 22px; }
+QLabel#delayChannelName { color: #ffffff; }
+QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #9a9a9a; border-radius: 3px;
+                       background: #2b2d31; }
+QCheckBox::indicator:checked { background: #029de0; border-color: #029de0; }
+QPushButton#phaseButton { padding: 2px 0px; font-size: 12px; }
+QLineEdit#distanceEntry { color: #000000; background: #ffffff; border: 1px solid #000000;
+                          border-radius: 2px; font-size: 14px; }
+QLabel#dialogMessage { color: #ff8a80; }
 QLabel#toast { color: #ffffff; background: rgba(0, 0, 0, 222); border-radius: 10px; padding: 10px 18px; }
 )";
 

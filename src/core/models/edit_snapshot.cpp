@@ -1,0 +1,14 @@
+#include "core/models/edit_snapshot.h"
+
+#include "core/data_center/data_center.h"
+#include "core/models/mode_difference.h"
+#include "core/models/mute.h"
+
+EditSnapshot EditSnapshot::current() {
+    return {DataCenter::activeMode, DataCenter::mutes, DataCenter::solos};
+}
+
+void EditSnapshot::restore() const {
+    ModeDifference::applyTo(mode);
+    Mute::restore(mutes, solos);
+}

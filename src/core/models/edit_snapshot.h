@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "core/data_center/mode_model.h"
+
+// What an undoable edit can change: the active mode, and the mute and solo marks of the outputs,
+// which belong to no mode.
+struct EditSnapshot {
+    ModeModel mode;
+    std::array<int, outputCount> mutes{};
+    std::array<bool, outputCount> solos{};
+
+    // The store as it is now.
+    static EditSnapshot current();
+    // Makes this the state of the store, and of the processor, through the controllers: only
+    // what differs is sent.
+    void restore() const;
+
+    bool operator==(const EditSnapshot&) const = default;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/data_center/mode_model.h"
+
+// Time alignment from measured distances: every output is delayed so that its sound arrives
+// together with that of the farthest speaker. Sound covers 34 cm per millisecond (the delay
+// page's own scale); delays are rounded to the page's 0.02 ms step. Outputs without a distance
+// keep their delay.
+class TimeAlignment {
+public:
+    using Distances = std::array<std::optional<double>, outputCount>;  // centimetres
+    static constexpr double centimetresPerMillisecond = 34;
+    static constexpr double maxDistance = 1000;
+
+    struct Plan {
+        // The delay of each output with a distance, in the processor's steps of 0.02 ms.
+        std::array<std::optional<int>, outputCount> steps;
+        // Outputs that would need more than 20 ms; while there are any, nothing is applied.
+        std::vector<int> outOfReach;
+
+        bool possible() const { return outOfReach.empty(); }
+        std::optional<double> milliseconds(int channel) const;
+    };
+
+    static Plan plan(const Distances& distances);
+    // Sets the planned delays, one output after the other, when every output is within reach.
+    static Plan apply(const Distances& distances);
+};

@@ -1,0 +1,225 @@
+#include "ui/delay/delay_phase_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QUndoStack>
+#include <functional>
+#include <map>
+
+#include "core/data_center/data_center.h"
+#include "core/models/device.h"
+#include "core/models/phase.h"
+#include "link/bluetooth_le_communicator.h"
+#include "support/frame_recorder.h"
+#include "support/ui_fixture.h"
+#include "ui/delay/distances_dialog.h"
+#include "ui/shell/edit_history.h"
+#include "widgets/check_button.h"
+#include "widgets/click_button.h"
+#include "widgets/delay_tuning_digit_box.h"
+
+namespace {
+
+class DelayPhasePageTest : public UiTest {
+protected:
+    DelayPhasePageTest() {
+        BluetoothLECommunicator::instance();
+        link = std::make_unique<FrameRecorder>();
+        window.resize(1280, 650);
+        page.resize(1280, 600);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    std::unique_ptr<FrameRecorder> link;
+    EditHistory history;
+    QWidget window;
+    DelayPhasePage page{history, &window};
+};
+
+struct PageCase {
+    const char* name;
+    std::vector<int> ticked;
+    std::map<int, int> delays;  // stored steps of 0.02 ms
+    std::function<void(DelayPhasePage&)> act;
+    std::map<int, int> expected;
+};
+
+// The delay page's own rules, each as the user meets them.
+TEST_F(DelayPhasePageTest, StepsTypedValuesAndTheLimits) {
+    const std::vector<PageCase> cases = {
+        {"plus with nothing ticked moves that output alone",
+         {},
+         {},
+         [](DelayPhasePage& p) { p.delayBox(3)->plusButton()->click(); },
+         {{3, 1}, {2, 0}, {4, 0}}},
+        {"plus on a ticked output moves the group",
+         {0, 1, 2},
+         {},
+         [](DelayPhasePage& p) { p.delayBox(1)->plusButton()->click(); },
+         {{0, 1}, {1, 1}, {2, 1}, {5, 0}}},
+        {"plus on an output that is not ticked moves it alone",
+         {0, 1, 2},
+         {},
+         [](DelayPhasePage& p) { p.delayBox(5)->plusButton()->click(); },
+         {{0, 0}, {5, 1}}},
+        {"a typed value goes to that output alone",
+         {0, 1, 2},
+         {},
+         [](DelayPhasePage& p) {
+             auto* field = p.delayBox(1)->field();
+             field->setFocus();
+             field->selectAll();
+             QTest::keyClicks(field, "7.35");
+             p.delayBox(2)->field()->setFocus();  // leaving the field
+         },
+         {{1, 368}, {0, 0}, {2, 0}}},
+        {"a grouped output at 20 ms stays while the others step up",
+         {4, 6},
+         {{4, 1000}, {6, 10}},
+         [](DelayPhasePage& p) { p.delayBox(6)->plusButton()->click(); },
+         {{4, 1000}, {6, 11}}},
+        {"a grouped output at 0 ms stays while the others step down",
+         {4, 6},
+         {{4, 0}, {6, 10}},
+         [](DelayPhasePage& p) { QTest::keyClick(p.delayBox(4)->field(), Qt::Key_Down); },
+         {{4, 0}, {6, 9}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataCenter::activeMode.delays = {};
+        for (const auto& [channel, steps] : c.delays) {
+            DataCenter::activeMode.delays[static_cast<std::size_t>(channel)] = steps;
+        }
+        for (int channel = 0; channel < outputCount; ++channel) {
+            const bool tick =
+                std::find(c.ticked.begin(), c.ticked.end(), channel) != c.ticked.end();
+            page.groupBox(channel)->setChecked(tick);
+        }
+        Delay::notify();
+        c.act(page);
+        for (const auto& [channel, steps] : c.expected) {
+            EXPECT_EQ(DataCenter::activeMode.delays[static_cast<std::size_t>(channel)], steps)
+                << "output " << channel;
+        }
+    }
+}
+
+TEST_F(DelayPhasePageTest, WhatTheRowsShow) {
+    auto* field = page.delayBox(0)->field();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "25");
+    EXPECT_EQ(field->text(), "2");  // the 5 would make it exceed 20
+
+    DataCenter::activeMode.delays[1] = 50;  // 1.00 ms
+    DataCenter::activeMode.phases[7] = 1;
+    Delay::notify();
+    Phase::notify();
+    EXPECT_EQ(page.delayBox(1)->field()->text(), "1.00");
+    EXPECT_EQ(page.delayBox(1)->distanceField()->text(), "34.00cm");
+    EXPECT_EQ(page.phaseButton(7)->text(), QString::fromUtf8("180°"));
+    EXPECT_EQ(page.phaseButton(6)->text(), QString::fromUtf8("0°"));
+    page.phaseButton(7)->click();
+    EXPECT_EQ(DataCenter::activeMode.phases[7], 0);
+    EXPECT_EQ(page.phaseButton(7)->text(), QString::fromUtf8("0°"));
+
+    DataCenter::outputNames[3] = "Door R";
+    Device::notify();
+    EXPECT_EQ(page.nameLabel(3)->text(), "Door R");
+}
+
+TEST_F(DelayPhasePageTest, EveryChangeIsAStepOfTheHistory) {
+    page.groupBox(2)->setChecked(true);
+    page.groupBox(3)->setChecked(true);
+    page.delayBox(2)->plusButton()->click();
+    page.phaseButton(4)->click();
+    page.muteButton(5)->click();
+    auto* stack = history.stack();
+    ASSERT_EQ(stack->count(), 3);
+    EXPECT_EQ(stack->text(0), "delay of 2L and 2R");
+    EXPECT_EQ(stack->text(1), "polarity of 3L");
+    EXPECT_EQ(stack->text(2), "mute of 3R");
+    history.undo();
+    history.undo();
+    history.undo();
+    EXPECT_EQ(DataCenter::mutes[5], 0);
+    EXPECT_EQ(DataCenter::activeMode.phases[4], 0);
+    EXPECT_EQ(DataCenter::activeMode.delays[2], 0);
+    EXPECT_EQ(DataCenter::activeMode.delays[3], 0);
+}
+
+class DistancesDialogTest : public DelayPhasePageTest {
+protected:
+    DistancesDialog& open(const QString& processor = QStringLiteral("AA:BB")) {
+        dialog = std::make_unique<DistancesDialog>(&window, history, processor);
+        dialog->present();
+        return *dialog;
+    }
+
+    static void enter(DistancesDialog& d, const std::map<int, const char*>& distances) {
+        for (int channel = 0; channel < outputCount; ++channel) {
+            d.field(channel)->clear();
+        }
+        for (const auto& [channel, text] : distances) {
+            d.field(channel)->setText(QString::fromLatin1(text));
+        }
+    }
+
+    std::unique_ptr<DistancesDialog> dialog;
+};
+
+TEST_F(DistancesDialogTest, ApplyAlignsTheOutputsAsOneStepAndUndoTakesItBack) {
+    DataCenter::activeMode.delays[3] = 250;
+    DataCenter::activeMode.delays[1] = 7;
+    auto& d = open();
+    enter(d, {{0, "120"}, {1, "95"}, {2, "60"}});
+    d.applyButton()->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(page.delayBox(1)->field()->text(), "0.74");
+    EXPECT_EQ(page.delayBox(2)->field()->text(), "1.76");
+    EXPECT_EQ(DataCenter::activeMode.delays[3], 250);
+    ASSERT_EQ(history.stack()->count(), 1);
+    EXPECT_EQ(history.stack()->text(0), "time alignment");
+    history.undo();
+    EXPECT_EQ(DataCenter::activeMode.delays[1], 7);
+    EXPECT_EQ(DataCenter::activeMode.delays[2], 0);
+}
+
+TEST_F(DistancesDialogTest, ASpreadBeyondTwentyMillisecondsNamesTheOutputsAndChangesNothing) {
+    DataCenter::outputNames[6] = "Rear L";
+    auto& d = open();
+    enter(d, {{4, "700"}, {6, "19"}, {7, "100"}});
+    d.applyButton()->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.message()->text(), "Out of reach, more than 20 ms: Rear L");
+    EXPECT_EQ(DataCenter::activeMode.delays, (std::array<int, outputCount>{}));
+    EXPECT_EQ(history.stack()->count(), 0);
+}
+
+TEST_F(DistancesDialogTest, FieldsTakeUpToAThousandCentimetresWithOneDecimal) {
+    auto& d = open();
+    auto* field = d.field(0);
+    field->clear();
+    QApplication::setActiveWindow(&d);
+    field->setFocus();
+    QTest::keyClicks(field, "1200.55");
+    EXPECT_EQ(field->text(), "120.5");
+}
+
+TEST_F(DistancesDialogTest, TheDistancesEnteredAreRememberedForEachProcessor) {
+    enter(open(QStringLiteral("AA:BB")), {{0, "120"}, {9, "87.5"}});
+    dialog->applyButton()->click();
+    EXPECT_EQ(open(QStringLiteral("AA:BB")).field(9)->text(), "87.5");
+    EXPECT_EQ(dialog->field(0)->text(), "120");
+    EXPECT_EQ(dialog->field(1)->text(), "");
+    EXPECT_EQ(open(QStringLiteral("CC:DD")).field(9)->text(), "");
+}
+
+}  // namespace
