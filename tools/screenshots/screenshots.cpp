@@ -208,10 +208,13 @@ int main(int argc, char* argv[]) {
             }
             r.shoot(tabs[page]);
         }
-        // The tool bar and the EQ page at the smallest size the window takes.
-        window.homePage()->_changeTab(MyHomePage::equalizerPage);
+        // The tool bar and the busiest pages at the smallest size the window takes.
         window.resize(MainWindow::minimumWindowSize);
-        r.shoot(QStringLiteral("tab_eq_minimum"));
+        for (const auto& [page, name] : {std::pair{MyHomePage::equalizerPage, "tab_eq_minimum"},
+                                         {MyHomePage::delayPhasePage, "tab_delay_phase_minimum"}}) {
+            window.homePage()->_changeTab(page);
+            r.shoot(QString::fromLatin1(name));
+        }
         window.resize(1600, 900);
         const std::vector<std::pair<QString, std::function<BackdropDialog*()>>> dialogs = {
             {QStringLiteral("select_mode_dialog"), [&] { return r.open<SelectModeDialog>(); }},
