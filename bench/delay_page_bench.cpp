@@ -7,10 +7,10 @@
 #include <QCheckBox>
 #include <QToolButton>
 
-#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
 #include "core/models/device.h"
+#include "offscreen_scene.h"
 #include "ui/delay/delay_phase_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
@@ -75,13 +75,5 @@ BENCHMARK(BM_RedrawForNewNames)
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Console::setSink([](const std::string&) {});
-    Scene drawn;
-    current = &drawn;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnOffscreenScene(argc, argv, current);
 }

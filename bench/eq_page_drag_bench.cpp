@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
 #include "core/models/equalizer.h"
+#include "offscreen_scene.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/shell/main_window.h"
@@ -91,13 +91,5 @@ BENCHMARK(BM_FullPageRepaint)
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Console::setSink([](const std::string&) {});
-    Scene drawn;
-    current = &drawn;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnOffscreenScene(argc, argv, current);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "core/console.h"
+
+// Runs the registered benchmarks against one scene of screens drawn offscreen: the application
+// first, then the scene (which `current` points to while they run), with the console quiet.
+template <class Scene>
+int runOnOffscreenScene(int argc, char* argv[], Scene*& current) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Console::setSink([](const std::string&) {});
+    Scene drawn;
+    current = &drawn;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    current = nullptr;
+    return 0;
+}
