@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int maxSteps = 1000;  // 20 ms
-
 std::size_t at(int channel) {
     return static_cast<std::size_t>(channel);
 }

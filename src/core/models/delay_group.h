@@ -12,9 +12,9 @@
 // that is not ticked, and a typed value, move that output alone. Listeners hear every tick.
 class DelayGroup : public Notifier {
 public:
-    static constexpr double maxMilliseconds = 20;
-    // The page's step: one stored step of the processor.
+    // The page's step is one stored step of the processor; its range ends at 20 ms.
     static constexpr double stepMilliseconds = 0.02;
+    static constexpr int maxSteps = 1000;
 
     static double milliseconds(int channel);
     // A typed delay, for `channel` alone.

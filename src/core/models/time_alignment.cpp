@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int maxSteps = 1000;  // 20 ms in steps of 0.02 ms
-
 // The delay in steps of 0.02 ms that makes up for `shorter` centimetres.
 int stepsFor(double shorter) {
     return roundHalfAway(shorter / TimeAlignment::centimetresPerMillisecond /
@@ -32,7 +30,7 @@ TimeAlignment::Plan TimeAlignment::plan(const Distances& distances) {
         }
         const int steps = stepsFor(farthest - *distances[channel]);
         plan.steps[channel] = steps;
-        if (steps > maxSteps) {
+        if (steps > DelayGroup::maxSteps) {
             plan.outOfReach.push_back(static_cast<int>(channel));
         }
     }
