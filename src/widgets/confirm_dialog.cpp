@@ -7,10 +7,13 @@
 
 #include "widgets/click_button.h"
 
-ConfirmDialog::ConfirmDialog(QWidget* window, std::function<QString()> question)
-    : BackdropDialog(window, QSize(300, 100)),
+ConfirmDialog::ConfirmDialog(QWidget* window, std::function<QString()> question,
+                             std::function<QString()> note)
+    : BackdropDialog(window, note ? QSize(380, 150) : QSize(300, 100)),
       _questionText(std::move(question)),
+      _noteText(std::move(note)),
       _question(new QLabel(panel())),
+      _note(new QLabel(panel())),
       _cancel(new ClickButton({}, panel())),
       _ok(new ClickButton({}, panel())) {
     setObjectName(QStringLiteral("confirmDialog"));
@@ -24,7 +27,11 @@ ConfirmDialog::ConfirmDialog(QWidget* window, std::function<QString()> question)
     buttons->addStretch(1);
     buttons->addWidget(_cancel);
     buttons->addWidget(_ok);
+    _note->setObjectName(QStringLiteral("dialogNote"));
+    _note->setWordWrap(true);
+    _note->setVisible(static_cast<bool>(_noteText));
     content()->addWidget(_question);
+    content()->addWidget(_note);
     content()->addLayout(buttons);
     _retranslate();
 }
@@ -38,6 +45,9 @@ void ConfirmDialog::changeEvent(QEvent* event) {
 
 void ConfirmDialog::_retranslate() {
     _question->setText(_questionText());
+    if (_noteText) {
+        _note->setText(_noteText());
+    }
     _cancel->setText(tr("Cancel"));
     _ok->setText(tr("OK"));
 }

@@ -7,16 +7,19 @@
 class ClickButton;
 class QLabel;
 
-// A question with "Cancel" and "OK" at the right. The question is asked again on every change of
-// language, so it stays in the language shown.
+// A question, with a note below it when there is something to warn of, and "Cancel" and "OK" at
+// the right. The texts are asked for again on every change of language, so they stay in the
+// language shown.
 class ConfirmDialog : public BackdropDialog {
     Q_OBJECT
 
 public:
-    ConfirmDialog(QWidget* window, std::function<QString()> question);
+    ConfirmDialog(QWidget* window, std::function<QString()> question,
+                  std::function<QString()> note = {});
 
     ClickButton* okButton() const { return _ok; }
     ClickButton* cancelButton() const { return _cancel; }
+    QLabel* note() const { return _note; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -25,7 +28,9 @@ private:
     void _retranslate();
 
     std::function<QString()> _questionText;
+    std::function<QString()> _noteText;
     QLabel* _question;
+    QLabel* _note;
     ClickButton* _cancel;
     ClickButton* _ok;
 };

@@ -29,12 +29,6 @@ void EditableLabel::setSelected(bool selected) {
     _restyle();
 }
 
-void EditableLabel::setFontSize(double points) {
-    auto shown = font();
-    shown.setPointSizeF(points);
-    setFont(shown);
-}
-
 void EditableLabel::mouseDoubleClickEvent(QMouseEvent*) {
     if (isEditing()) {
         // A second double-click drops the edit.

@@ -16,7 +16,6 @@ public:
     QString label() const { return _label; }
     void setSelected(bool selected);
     bool isSelected() const { return _selected; }
-    void setFontSize(double points);
     bool isEditing() const { return !isReadOnly(); }
 
 signals:

@@ -29,3 +29,12 @@ void Volume::setMaster(double value) {
     notify();
     _masterTimer.arm(0, [] { MessageCenter::sendMessage(MasterVolumeMessage()); });
 }
+
+int Volume::selectedOutput() {
+    return DataCenter::selectedOutput;
+}
+
+void Volume::selectOutput(int output) {
+    DataCenter::selectedOutput = output;
+    notify();
+}

@@ -13,6 +13,10 @@ public:
     static void setOutputHundredths(int channel, int hundredths);
     double master() const;
     static void setMaster(double value);
+    // The output the routing views highlight, shared by all of them; the volumes' listeners hear
+    // of a new one.
+    static int selectedOutput();
+    static void selectOutput(int output);
 
 private:
     friend class SharedNotifier<Volume>;

@@ -18,27 +18,15 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/delay_tuning_digit_box.h"
+#include "widgets/fitted_text.h"
 
 namespace {
 
 constexpr int nameWidth = 56;
 constexpr int nameSize = 16;
-constexpr int smallestNameSize = 9;
 
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
-}
-
-// The name at size 16, smaller when it would not fit its width.
-void showName(QLabel* label, const QString& name) {
-    auto font = label->font();
-    int size = nameSize;
-    font.setPixelSize(size);
-    while (size > smallestNameSize && QFontMetrics(font).horizontalAdvance(name) > nameWidth) {
-        font.setPixelSize(--size);
-    }
-    label->setFont(font);
-    label->setText(name);
 }
 
 }  // namespace
@@ -173,11 +161,7 @@ void DelayPhasePage::_updateGroups() {
 
 void DelayPhasePage::_updateNames() {
     for (int channel = 0; channel < outputCount; ++channel) {
-        auto* label = _rows[at(channel)].name;
-        const auto name = nameOf(channel);
-        if (label->text() != name) {
-            showName(label, name);
-        }
+        FittedText::show(_rows[at(channel)].name, nameOf(channel), nameWidth, nameSize);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,17 +26,13 @@
 #include "widgets/frequency_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/q_value_box.h"
+#include "widgets/style_property.h"
 #include "widgets/volume_tuning_digit_box.h"
 
 namespace {
 
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
-}
-
-void restyle(QWidget* widget) {
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
 }
 
 }  // namespace
@@ -307,10 +302,7 @@ void EqualizerPage::_updateStrip() {
         auto* button = _strip[static_cast<std::size_t>(channel)].name;
         button->setText(QString::fromStdString(device.outputName(channel)));
         const bool shown = std::find(edited.begin(), edited.end(), channel) != edited.end();
-        if (button->property("inList").toBool() != shown) {
-            button->setProperty("inList", shown);
-            restyle(button);
-        }
+        StyleProperty::set(button, "inList", shown);
     }
 }
 

@@ -17,6 +17,11 @@ EditHistory::EditHistory(QObject* parent) : QObject(parent), _stack(new QUndoSta
 EditHistory::~EditHistory() = default;
 
 void EditHistory::record(const QString& text, const std::function<void()>& edit) {
+    // Inside a gesture the edit belongs to the gesture's step.
+    if (_gestureStart) {
+        edit();
+        return;
+    }
     const auto before = EditSnapshot::current();
     edit();
     _push(text, before);

@@ -23,6 +23,7 @@
 #include "link/bluetooth_le.h"
 #include "ui/about/about_page.h"
 #include "ui/delay/delay_phase_page.h"
+#include "ui/routing/input_output_page.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
@@ -69,7 +70,7 @@ MyHomePage::MyHomePage(QWidget* parent)
     // The bridge must exist before the plugin reports anything.
     BluetoothLE::instance();
 
-    _pages->addWidget(emptyPage(QStringLiteral("inputOutputPage"), _pages));
+    _pages->addWidget(new InputOutputPage(*_history, _pages));
     _pages->addWidget(new EqualizerPage(*_history, _pages));
     _pages->addWidget(new DelayPhasePage(*_history, _pages));
     _pages->addWidget(emptyPage(QStringLiteral("atmosPage"), _pages));

@@ -1,0 +1,12 @@
+#include "ui/routing/digit_route_fragment.h"
+
+#include "core/data_center/mode_model.h"
+
+DigitRouteFragment::DigitRouteFragment(EditHistory& history, QWidget* parent)
+    : RouteFragment(
+          {2, digitalInputCount,
+           [](int input) { return input == 0 ? QStringLiteral("L") : QStringLiteral("R"); },
+           false},
+          history, parent) {
+    setObjectName(QStringLiteral("digitRouteFragment"));
+}

@@ -1,0 +1,52 @@
+#include "ui/routing/drop_area.h"
+
+#include <QDragEnterEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+DropArea::DropArea(QWidget* parent) : QWidget(parent), _cards(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("dropArea"));
+    setAcceptDrops(true);
+    setMinimumSize(76, 60);
+    _cards->setContentsMargins(0, 2, 0, 2);
+    _cards->setSpacing(4);
+    _cards->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void DropArea::setFrame(Frame frame) {
+    if (frame != _frame) {
+        _frame = frame;
+        update();
+    }
+}
+
+void DropArea::dragEnterEvent(QDragEnterEvent* event) {
+    if (_handlers.willAccept && _handlers.willAccept(event->mimeData())) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void DropArea::dragLeaveEvent(QDragLeaveEvent*) {
+    if (_handlers.left) {
+        _handlers.left();
+    }
+}
+
+void DropArea::dropEvent(QDropEvent* event) {
+    if (_handlers.dropped) {
+        _handlers.dropped(event->mimeData());
+    }
+    event->acceptProposedAction();
+}
+
+void DropArea::paintEvent(QPaintEvent*) {
+    if (_frame == Frame::none) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(_frame == Frame::red ? QColor(Qt::red) : QColor(0x9e, 0x9e, 0x9e), 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+}

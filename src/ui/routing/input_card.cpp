@@ -1,0 +1,160 @@
+#include "ui/routing/input_card.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/console.h"
+#include "ui/routing/card_style.h"
+#include "ui/shell/icons.h"
+#include "widgets/editable_label.h"
+#include "widgets/fitted_text.h"
+#include "widgets/style_property.h"
+
+InputCard::InputCard(bool editableName, QWidget* parent)
+    : QWidget(parent), _phase(new QPushButton(this)), _remove(new QToolButton(this)) {
+    setObjectName(QStringLiteral("inputCard"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedSize(CardStyle::cardSize);
+    // Reachable from the keyboard, so that its menu can route it without a mouse.
+    setFocusPolicy(Qt::TabFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 4, 2, 4);
+    layout->setSpacing(3);
+    if (editableName) {
+        _editable = new EditableLabel(this);
+        _editable->setFixedHeight(20);
+        connect(_editable, &EditableLabel::submitted, this, [this](const QString& text) {
+            if (_actions.onRename) {
+                _actions.onRename(text);
+            }
+        });
+        layout->addWidget(_editable);
+    } else {
+        _plain = new QLabel(this);
+        _plain->setAlignment(Qt::AlignCenter);
+        layout->addWidget(_plain);
+    }
+    _phase->setObjectName(QStringLiteral("phaseBox"));
+    _phase->setFixedSize(48, 20);
+    _phase->setFocusPolicy(Qt::NoFocus);
+    _phase->installEventFilter(this);
+    connect(_phase, &QPushButton::clicked, this, [this] {
+        Console::line("onTap!");
+        if (_actions.onPhaseTap) {
+            _actions.onPhaseTap();
+        }
+    });
+    layout->addWidget(_phase, 0, Qt::AlignHCenter);
+    _remove->setObjectName(QStringLiteral("removeButton"));
+    _remove->setIcon(Icons::close(QColor(0x9e, 0x9e, 0x9e)));
+    _remove->setIconSize(QSize(10, 10));
+    _remove->setFixedSize(14, 14);
+    _remove->setFocusPolicy(Qt::NoFocus);
+    _remove->setAutoRaise(true);
+    _remove->hide();
+    connect(_remove, &QToolButton::clicked, this, [this] {
+        if (_actions.onRemove) {
+            _actions.onRemove();
+        }
+    });
+    _showPhase();
+}
+
+void InputCard::setActions(Actions actions) {
+    _actions = std::move(actions);
+    _remove->setVisible(static_cast<bool>(_actions.onRemove));
+}
+
+void InputCard::showInput(const QString& name, bool inverted, bool enabled) {
+    if (_editable != nullptr) {
+        if (_editable->label() != name) {
+            FittedText::fit(_editable, name, CardStyle::cardSize.width() - 10, 13);
+            _editable->setLabel(name);
+        }
+    } else {
+        FittedText::show(_plain, name, CardStyle::cardSize.width() - 16, 13);
+    }
+    _inverted = inverted;
+    _usable = enabled;
+    CardStyle::setLook(this, enabled ? CardStyle::Look::enabled : CardStyle::Look::disabled);
+    _showPhase();
+}
+
+// The polarity of a disabled card is shown, grey, and cannot be changed.
+void InputCard::_showPhase() {
+    _phase->setText(_inverted ? tr("180°") : tr("0°"));
+    _phase->setEnabled(_usable && static_cast<bool>(_actions.onPhaseTap));
+    StyleProperty::set(_phase, "inverted", _inverted && _usable);
+    StyleProperty::set(_phase, "usable", _usable);
+}
+
+std::vector<InputCard::Target> InputCard::targets() const {
+    if (!_usable || !_actions.targets) {
+        return {};
+    }
+    return _actions.targets();
+}
+
+void InputCard::choose(int target) {
+    if (_usable && _actions.onTarget) {
+        _actions.onTarget(target);
+    }
+}
+
+void InputCard::mousePressEvent(QMouseEvent* event) {
+    _grab = event->button() == Qt::LeftButton ? std::optional(event->position().toPoint())
+                                              : std::nullopt;
+}
+
+void InputCard::mouseMoveEvent(QMouseEvent* event) {
+    if (!_grab || !_usable || !_actions.onDrag ||
+        (event->position().toPoint() - *_grab).manhattanLength() <
+            QApplication::startDragDistance()) {
+        return;
+    }
+    const auto grab = *std::exchange(_grab, std::nullopt);
+    _actions.onDrag(true);
+    RouteDrag::run(this, grab, _actions.kind, _actions.index);
+    _actions.onDrag(false);
+}
+
+void InputCard::contextMenuEvent(QContextMenuEvent* event) {
+    const auto places = targets();
+    if (places.empty() || !_actions.menuTitle) {
+        return;
+    }
+    QMenu menu(this);
+    auto* submenu = menu.addMenu(_actions.menuTitle());
+    for (const auto& [target, name] : places) {
+        submenu->addAction(name, this, [this, target = target] { choose(target); });
+    }
+    menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                          : mapToGlobal(rect().center()));
+}
+
+void InputCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _remove->move(width() - _remove->width(), 0);
+    _remove->raise();
+}
+
+void InputCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _showPhase();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool InputCard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _phase && event->type() == QEvent::MouseButtonPress) {
+        const auto at = static_cast<QMouseEvent*>(event)->position();
+        Console::line("onTapDown: (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) +
+                      ")!");
+    }
+    return QWidget::eventFilter(watched, event);
+}

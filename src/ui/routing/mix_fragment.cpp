@@ -1,0 +1,291 @@
+#include "ui/routing/mix_fragment.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/console.h"
+#include "core/data_center/data_center.h"
+#include "core/models/device.h"
+#include "core/models/frequency_mix.h"
+#include "core/models/mix.h"
+#include "ui/routing/empty_slot.h"
+#include "ui/routing/input_card.h"
+#include "ui/routing/output_columns.h"
+#include "ui/routing/route_drag.h"
+#include "ui/routing/route_fragment.h"
+#include "ui/shell/edit_history.h"
+#include "widgets/check_button.h"
+
+namespace {
+
+constexpr int mixKind = 3;
+
+QString inputName(int input) {
+    return QString::fromStdString(Device::instance().inputName(input));
+}
+
+QString outputName(int output) {
+    return QString::fromStdString(Device::instance().outputName(output));
+}
+
+// What a dragged object carries, for the console.
+QString dataText(const QMimeData* data) {
+    for (const auto kind : {RouteDrag::Kind::slot, RouteDrag::Kind::input}) {
+        if (const auto index = RouteDrag::index(data, kind)) {
+            return QString::number(*index);
+        }
+    }
+    return QStringLiteral("null");
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("routeDivider"));
+    line->setFrameShape(QFrame::HLine);
+    return line;
+}
+
+}  // namespace
+
+MixFragment::MixFragment(EditHistory& history, QWidget* parent)
+    : QWidget(parent),
+      _history(history),
+      _outputCaption(new QLabel(this)),
+      _inputCaption(new QLabel(this)),
+      _mixing(new CheckButton({}, this)),
+      _columns(new OutputColumns({mixKind, mixSlotCount, [this](int slot) { return _slotName(slot); }},
+                                 false, history, this)) {
+    setObjectName(QStringLiteral("mixFragment"));
+    _mixing->setFocusPolicy(Qt::NoFocus);
+    _mixing->setChangeAction([this](bool on) {
+        _history.record(tr("frequency mixing"), [on] { FrequencyMix::newTurn(on); });
+    });
+    _columns->setDropHandling(
+        {[this](int output, const QMimeData* data) { return willAccept(output, dataText(data)); },
+         [this](int output) { leave(output, {}); },
+         [this](int output, const QMimeData* data) {
+             Console::line("onAccept: " + dataText(data).toStdString());
+             accept(output, RouteDrag::index(data, RouteDrag::Kind::slot));
+         }});
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(_columns);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(2);
+    top->addWidget(_captions());
+    top->addWidget(scroll, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addLayout(top, 1);
+    layout->addWidget(divider(this));
+    layout->addWidget(_slotRow());
+    layout->addWidget(divider(this));
+    layout->addWidget(_inputRow());
+    _retranslate();
+    _updateSlots();
+    _updateInputs();
+    _listeners.push_back(Mix::instance().listen([this] {
+        _updateSlots();
+        _updateInputs();
+    }));
+    _listeners.push_back(Device::instance().listen([this] {
+        _updateSlots();
+        _updateInputs();
+    }));
+    _listeners.push_back(FrequencyMix::instance().listen([this] { _updateMixing(); }));
+}
+
+QWidget* MixFragment::_captions() {
+    auto* captions = new QWidget(this);
+    auto* layout = new QVBoxLayout(captions);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_outputCaption);
+    layout->addStretch(1);
+    layout->addWidget(_mixing);
+    layout->addStretch(1);
+    layout->addWidget(_inputCaption);
+    return captions;
+}
+
+QWidget* MixFragment::_slotRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    for (int slot = 0; slot < mixSlotCount; ++slot) {
+        auto* card = new InputCard(false, row);
+        InputCard::Actions actions;
+        actions.kind = RouteDrag::Kind::slot;
+        actions.index = slot;
+        actions.onDrag = [this](bool dragging) { setDraggingSlot(dragging); };
+        actions.onPhaseTap = [this, slot] {
+            _history.record(tr("polarity of %1").arg(_slotName(slot)), [slot] {
+                Mix::setPhase(mixKind, slot, !Mix::instance().phase(mixKind, slot));
+            });
+        };
+        actions.menuTitle = [] { return tr("Route to"); };
+        actions.targets = &RouteFragment::availableOutputs;
+        actions.onTarget = [this, slot](int output) { _routeSlot(slot, output); };
+        // Emptying a slot works even where routes cannot be edited.
+        actions.onRemove = [this, slot] {
+            _history.record(tr("removal of %1 from the mix").arg(_slotName(slot)),
+                            [slot] { Mix::removeMix(slot); });
+        };
+        card->setActions(std::move(actions));
+        auto* empty = new EmptySlot(row);
+        empty->setOnDropped([this, slot](const QMimeData* data) {
+            Console::line("MIX onAccept: " + dataText(data).toStdString());
+            dropOnSlot(slot, RouteDrag::index(data, RouteDrag::Kind::input));
+        });
+        _slotCards[at(slot)] = card;
+        _emptySlots[at(slot)] = empty;
+        layout->addStretch(1);
+        layout->addWidget(card);
+        layout->addWidget(empty);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* MixFragment::_inputRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    for (int input = 0; input < highLevelInputCount; ++input) {
+        auto* card = new InputCard(false, row);
+        InputCard::Actions actions;
+        actions.kind = RouteDrag::Kind::input;
+        actions.index = input;
+        actions.onDrag = [this](bool dragging) { setDraggingInput(dragging); };
+        actions.menuTitle = [] { return tr("Put in slot"); };
+        actions.targets = [] {
+            std::vector<InputCard::Target> empty;
+            for (int slot = 0; slot < mixSlotCount; ++slot) {
+                if (Mix::inputOfMix(slot) == noneCode) {
+                    empty.emplace_back(slot, tr("Slot %1").arg(slot + 1));
+                }
+            }
+            return empty;
+        };
+        actions.onTarget = [this, input](int slot) { _fillSlot(slot, input); };
+        card->setActions(std::move(actions));
+        _inputs[at(input)] = card;
+        layout->addWidget(card);
+    }
+    return row;
+}
+
+QString MixFragment::_slotName(int slot) const {
+    const int input = Mix::inputOfMix(slot);
+    return input == noneCode ? tr("Slot %1").arg(slot + 1) : inputName(input);
+}
+
+void MixFragment::setDraggingSlot(bool dragging) {
+    _draggingSlot = dragging;
+    if (!dragging) {
+        _hovering = false;
+    }
+    _showFrames();
+}
+
+void MixFragment::setDraggingInput(bool dragging) {
+    _draggingInput = dragging;
+    for (auto* empty : _emptySlots) {
+        empty->setHighlighted(dragging);
+    }
+}
+
+bool MixFragment::willAccept(int output, const QString& data) {
+    if (Mix::instance().isOutputDisabled(output)) {
+        return false;
+    }
+    Console::line("onWillAccept: " + data.toStdString());
+    _hovering = true;
+    _showFrames();
+    return true;
+}
+
+void MixFragment::leave(int, const QString& data) {
+    Console::line("onLeave: " + data.toStdString());
+    _hovering = false;
+    _showFrames();
+}
+
+void MixFragment::accept(int output, std::optional<int> slot) {
+    if (!_draggingSlot || !slot) {
+        return;
+    }
+    _routeSlot(*slot, output);
+    _hovering = false;
+    _showFrames();
+}
+
+void MixFragment::dropOnSlot(int slot, std::optional<int> input) {
+    if (_draggingInput && input) {
+        _fillSlot(slot, *input);
+    }
+}
+
+void MixFragment::_routeSlot(int slot, int output) {
+    _history.record(tr("route of %1 to %2").arg(_slotName(slot), outputName(output)),
+                    [slot, output] { Mix::setPercentage(mixKind, slot, output, 100); });
+}
+
+// An input that already sits in a slot stays where it is.
+void MixFragment::_fillSlot(int slot, int input) {
+    _history.record(tr("%1 into the mix").arg(inputName(input)),
+                    [slot, input] { Mix::setMix(slot, input); });
+}
+
+void MixFragment::_updateSlots() {
+    const bool editable = DataCenter::routeEditable;
+    for (int slot = 0; slot < mixSlotCount; ++slot) {
+        const int input = Mix::inputOfMix(slot);
+        const bool filled = input != noneCode;
+        auto* card = _slotCards[at(slot)];
+        if (filled) {
+            card->showInput(inputName(input), Mix::instance().phase(mixKind, slot), editable);
+        }
+        card->setVisible(filled);
+        _emptySlots[at(slot)]->setVisible(!filled);
+    }
+}
+
+// The polarity box of an input here always reads 0°: polarity belongs to the slot.
+void MixFragment::_updateInputs() {
+    const auto& mix = Mix::instance();
+    const bool editable = DataCenter::routeEditable;
+    for (int input = 0; input < highLevelInputCount; ++input) {
+        _inputs[at(input)]->showInput(inputName(input), false,
+                                      editable && !mix.isInputDisabled(0, input));
+    }
+}
+
+void MixFragment::_updateMixing() {
+    const bool on = FrequencyMix::instance().isOn();
+    _mixing->setChecked(on);
+    _mixing->setText(on ? tr("On") : tr("Off"));
+}
+
+void MixFragment::_showFrames() {
+    _columns->showFrames(_draggingSlot, _hovering);
+}
+
+void MixFragment::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MixFragment::_retranslate() {
+    _outputCaption->setText(tr("Output"));
+    _inputCaption->setText(tr("Input"));
+    _updateMixing();
+    _updateSlots();
+}

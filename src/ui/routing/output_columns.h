@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include <QWidget>
+
+#include "core/data_center/mode_model.h"
+#include "core/subscription.h"
+
+class DropArea;
+class EditHistory;
+class OutputCard;
+class QMimeData;
+class RouteCard;
+
+// The sixteen output columns of a routing view: the output's card, an arrow up to it and the
+// drop area with a route card for every row routed to the output. Rows are the inputs of a route
+// kind, or the mix slots. Only the columns whose routes changed are redrawn, and a route card,
+// once made, is kept and shown again rather than made anew.
+class OutputColumns : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Rows {
+        int kind;
+        int count;
+        std::function<QString(int row)> name;
+    };
+    // How the owner handles what is dragged over and dropped on the drop area of `output`.
+    struct DropHandling {
+        std::function<bool(int output, const QMimeData*)> willAccept;
+        std::function<void(int output)> left;
+        std::function<void(int output, const QMimeData*)> dropped;
+    };
+
+    OutputColumns(Rows rows, bool editableNames, EditHistory& history, QWidget* parent = nullptr);
+
+    OutputCard* outputCard(int output) const { return _columns[at(output)].card; }
+    DropArea* dropArea(int output) const { return _columns[at(output)].area; }
+    // The route card of `row` on `output`, or none while that route was never shown.
+    RouteCard* routeCard(int row, int output) const;
+    void setDropHandling(DropHandling handling);
+    // While a card is dragged every output that takes drops shows a grey frame, red while the
+    // card is over one of them.
+    void showFrames(bool dragging, bool hovering);
+    // The routes and their names shown anew from the store.
+    void refresh();
+
+private:
+    struct Shown {
+        int level;
+        QString name;
+        bool operator==(const Shown&) const = default;
+    };
+    struct Column {
+        OutputCard* card = nullptr;
+        DropArea* area = nullptr;
+        std::vector<RouteCard*> routes;
+        std::vector<Shown> shown;
+        bool disabled = false;
+        bool editable = false;
+    };
+
+    static std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+    QWidget* _column(int output);
+    void _refreshColumn(int output);
+    RouteCard* _routeCard(int row, int output);
+    void _updateNames();
+    void _updateSelection();
+
+    Rows _rows;
+    EditHistory& _history;
+    std::array<Column, outputCount> _columns{};
+    std::vector<Subscription> _listeners;
+};

@@ -1,0 +1,62 @@
+#include "ui/routing/route_card.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/routing/card_style.h"
+#include "ui/shell/icons.h"
+#include "widgets/fitted_text.h"
+#include "widgets/tuning_digit_box.h"
+
+RouteCard::RouteCard(QWidget* parent)
+    : QWidget(parent),
+      _name(new QLabel(this)),
+      _level(new TuningDigitBox(this)),
+      _remove(new QToolButton(this)) {
+    setObjectName(QStringLiteral("routeCard"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedSize(CardStyle::cardSize);
+    _name->setAlignment(Qt::AlignCenter);
+    _remove->setObjectName(QStringLiteral("removeButton"));
+    _remove->setIcon(Icons::close(QColor(0x9e, 0x9e, 0x9e)));
+    _remove->setIconSize(QSize(10, 10));
+    _remove->setFixedSize(14, 14);
+    _remove->setFocusPolicy(Qt::NoFocus);
+    _remove->setAutoRaise(true);
+    connect(_remove, &QToolButton::clicked, this, [this] {
+        if (_onRemove) {
+            _onRemove();
+        }
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 4, 2, 4);
+    layout->setSpacing(2);
+    layout->addWidget(_name);
+    layout->addWidget(_level, 0, Qt::AlignHCenter);
+}
+
+void RouteCard::showRoute(const QString& name, int level, bool editable, bool outputDisabled) {
+    FittedText::show(_name, name, CardStyle::cardSize.width() - 16, 13);
+    _level->setValue(level);
+    _level->setBoxEnabled(editable);
+    _remove->setEnabled(editable && !outputDisabled);
+    CardStyle::setLook(this, outputDisabled ? CardStyle::Look::dimmed : CardStyle::Look::enabled);
+}
+
+void RouteCard::setOnLevel(std::function<void(int)> onLevel) {
+    _level->setOnChanged(
+        [onLevel = std::move(onLevel)](double value) { onLevel(static_cast<int>(value)); });
+}
+
+void RouteCard::setOnRemove(std::function<void()> onRemove) {
+    _onRemove = std::move(onRemove);
+}
+
+// The remove button sits on the top right corner, over the name.
+void RouteCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _remove->move(width() - _remove->width(), 0);
+    _remove->raise();
+}

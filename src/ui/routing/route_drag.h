@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+class QMimeData;
+class QPoint;
+class QWidget;
+
+// What a card carries while it is dragged: an input or a mix slot, by its index, each in a MIME
+// type of this application, so that a drop area can tell them apart and nothing from outside is
+// taken for them. The drag image is a copy of the card, held where it was grabbed.
+class RouteDrag {
+public:
+    enum class Kind { input, slot };
+
+    RouteDrag() = delete;
+
+    static std::optional<int> index(const QMimeData* data, Kind kind);
+    // Runs the drag in Qt's own loop; returns when the card is dropped or the drag is given up.
+    static void run(QWidget* card, QPoint grab, Kind kind, int index);
+};

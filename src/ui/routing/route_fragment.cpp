@@ -1,0 +1,187 @@
+#include "ui/routing/route_fragment.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/console.h"
+#include "core/data_center/data_center.h"
+#include "core/models/device.h"
+#include "core/models/mix.h"
+#include "ui/routing/input_card.h"
+#include "ui/routing/output_columns.h"
+#include "ui/routing/route_drag.h"
+#include "ui/shell/edit_history.h"
+
+namespace {
+
+QString outputName(int output) {
+    return QString::fromStdString(Device::instance().outputName(output));
+}
+
+// What a dragged object carries, for the console.
+QString dataText(const QMimeData* data) {
+    const auto input = RouteDrag::index(data, RouteDrag::Kind::input);
+    return input ? QString::number(*input) : QStringLiteral("null");
+}
+
+}  // namespace
+
+RouteFragment::RouteFragment(Variant variant, EditHistory& history, QWidget* parent)
+    : QWidget(parent),
+      _variant(std::move(variant)),
+      _history(history),
+      _outputCaption(new QLabel(this)),
+      _inputCaption(new QLabel(this)),
+      _columns(new OutputColumns({_variant.kind, _variant.inputCount, _variant.inputName},
+                                 _variant.editableNames, history, this)) {
+    _columns->setDropHandling(
+        {[this](int output, const QMimeData* data) { return willAccept(output, dataText(data)); },
+         [this](int output) { leave(output, {}); },
+         [this](int output, const QMimeData* data) {
+             if (const auto input = RouteDrag::index(data, RouteDrag::Kind::input)) {
+                 accept(output, *input);
+             }
+         }});
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(_columns);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(2);
+    top->addWidget(_captions());
+    top->addWidget(scroll, 1);
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("routeDivider"));
+    divider->setFrameShape(QFrame::HLine);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addLayout(top, 1);
+    layout->addWidget(divider);
+    layout->addWidget(_inputRow());
+    _retranslate();
+    _updateInputs();
+    _listeners.push_back(Mix::instance().listen([this] { _updateInputs(); }));
+    _listeners.push_back(Device::instance().listen([this] { _updateInputs(); }));
+}
+
+QWidget* RouteFragment::_captions() {
+    auto* captions = new QWidget(this);
+    auto* layout = new QVBoxLayout(captions);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_outputCaption);
+    layout->addStretch(1);
+    layout->addWidget(_inputCaption);
+    return captions;
+}
+
+QWidget* RouteFragment::_inputRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    const int kind = _variant.kind;
+    for (int input = 0; input < _variant.inputCount; ++input) {
+        auto* card = new InputCard(_variant.editableNames, row);
+        InputCard::Actions actions;
+        actions.kind = RouteDrag::Kind::input;
+        actions.index = input;
+        actions.onDrag = [this](bool dragging) { setDragging(dragging); };
+        actions.onPhaseTap = [this, kind, input] {
+            _history.record(tr("polarity of %1").arg(_variant.inputName(input)), [kind, input] {
+                Mix::setPhase(kind, input, !Mix::instance().phase(kind, input));
+            });
+        };
+        actions.menuTitle = [] { return tr("Route to"); };
+        actions.targets = &RouteFragment::availableOutputs;
+        actions.onTarget = [this, input](int output) { _route(input, output); };
+        if (_variant.editableNames) {
+            actions.onRename = [input](const QString& name) {
+                Device::instance().setInputName(input, name.toStdString());
+            };
+        }
+        card->setActions(std::move(actions));
+        _inputs.push_back(card);
+        layout->addStretch(1);
+        layout->addWidget(card);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+std::vector<InputCard::Target> RouteFragment::availableOutputs() {
+    std::vector<InputCard::Target> targets;
+    for (int output = 0; output < outputCount; ++output) {
+        if (!Mix::instance().isOutputDisabled(output)) {
+            targets.emplace_back(output, outputName(output));
+        }
+    }
+    return targets;
+}
+
+void RouteFragment::setDragging(bool dragging) {
+    _dragging = dragging;
+    if (!dragging) {
+        _hovering = false;
+    }
+    _showFrames();
+}
+
+bool RouteFragment::willAccept(int output, const QString& data) {
+    if (Mix::instance().isOutputDisabled(output)) {
+        return false;
+    }
+    Console::line("onWillAccept: " + data.toStdString());
+    _hovering = true;
+    _showFrames();
+    return true;
+}
+
+void RouteFragment::leave(int, const QString& data) {
+    Console::line("onLeave: " + data.toStdString());
+    _hovering = false;
+    _showFrames();
+}
+
+void RouteFragment::accept(int output, int input) {
+    Console::line("onAccept: " + std::to_string(input));
+    _route(input, output);
+    _hovering = false;
+    _showFrames();
+}
+
+// An input already routed to the output goes back to 100 %.
+void RouteFragment::_route(int input, int output) {
+    const int kind = _variant.kind;
+    _history.record(tr("route of %1 to %2").arg(_variant.inputName(input), outputName(output)),
+                    [kind, input, output] { Mix::setPercentage(kind, input, output, 100); });
+}
+
+void RouteFragment::_updateInputs() {
+    const auto& mix = Mix::instance();
+    const int kind = _variant.kind;
+    for (int input = 0; input < _variant.inputCount; ++input) {
+        const bool usable = DataCenter::routeEditable && !mix.isInputDisabled(kind, input);
+        _inputs[static_cast<std::size_t>(input)]->showInput(_variant.inputName(input),
+                                                            mix.phase(kind, input), usable);
+    }
+}
+
+void RouteFragment::_showFrames() {
+    _columns->showFrames(_dragging, _hovering);
+}
+
+void RouteFragment::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void RouteFragment::_retranslate() {
+    _outputCaption->setText(tr("Output"));
+    _inputCaption->setText(tr("Input"));
+}

@@ -1,0 +1,32 @@
+#include "widgets/arrow_check_button.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ArrowCheckButton::ArrowCheckButton(QWidget* parent) : QAbstractButton(parent) {
+    setObjectName(QStringLiteral("arrowCheckButton"));
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    setMinimumHeight(12);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (_onChanged) {
+            _onChanged(true);
+        }
+    });
+}
+
+// A filled head 12 wide and 10 high at the top, a line of width 2 down to the bottom.
+void ArrowCheckButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor grey(0x9e, 0x9e, 0x9e);
+    const double middle = width() / 2.0;
+    QPainterPath head;
+    head.moveTo(middle, 0);
+    head.lineTo(middle - 6, 10);
+    head.lineTo(middle + 6, 10);
+    head.closeSubpath();
+    painter.fillPath(head, grey);
+    painter.setPen(QPen(grey, 2));
+    painter.drawLine(QPointF(middle, 10), QPointF(middle, height()));
+}
