@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -29,6 +30,9 @@
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/routing/frequency_mix_dialog.h"
+#include "ui/routing/input_output_page.h"
+#include "ui/routing/route_fragment.h"
 #include "ui/shell/connection_control.h"
 #include "ui/shell/locale_setting.h"
 #include "ui/shell/main_window.h"
@@ -143,6 +147,16 @@ void showEqualizer(MainWindow& window, bool drag) {
     curve->hover(markerOf(*curve, 9));
 }
 
+template <class Dialog>
+Dialog* visibleDialog(MainWindow& window) {
+    for (auto* dialog : window.findChildren<Dialog*>()) {
+        if (dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
 // Tweeters and mids grouped, a woofer and a subwoofer inverted.
 void prepareDelays(MainWindow& window) {
     auto* page = window.findChild<DelayPhasePage*>();
@@ -166,6 +180,26 @@ DistancesDialog* openDistances(MainWindow& window) {
     }
     dialog->applyButton()->click();
     return dialog;
+}
+
+// The four route views, one of them while an input is dragged over an output.
+void shootRouteViews(Renderer& r, MainWindow& window) {
+    window.homePage()->_changeTab(MyHomePage::inputOutputPage);
+    auto* page = window.findChild<InputOutputPage*>();
+    const QStringList names = {QStringLiteral("route_high_level"),
+                               QStringLiteral("route_low_level"), QStringLiteral("route_digital"),
+                               QStringLiteral("route_mix")};
+    for (int view = 0; view < InputOutputPage::viewCount; ++view) {
+        page->_changeTab(view);
+        r.shoot(names[view]);
+    }
+    page->_changeTab(InputOutputPage::lowLevelView);
+    auto* low = page->routeView(InputOutputPage::lowLevelView);
+    low->setDragging(true);
+    low->willAccept(5, QStringLiteral("3"));
+    r.shoot(QStringLiteral("route_dragging"));
+    low->setDragging(false);
+    page->_changeTab(InputOutputPage::highLevelView);
 }
 
 }  // namespace
@@ -208,6 +242,7 @@ int main(int argc, char* argv[]) {
             }
             r.shoot(tabs[page]);
         }
+        shootRouteViews(r, window);
         // The tool bar and the busiest pages at the smallest size the window takes.
         window.resize(MainWindow::minimumWindowSize);
         for (const auto& [page, name] : {std::pair{MyHomePage::equalizerPage, "tab_eq_minimum"},
@@ -232,6 +267,19 @@ int main(int argc, char* argv[]) {
                  return dialog;
              }},
             {QStringLiteral("distances_dialog"), [&] { return openDistances(window); }},
+            {QStringLiteral("frequency_mix_dialog"),
+             [&] {
+                 auto* dialog = new FrequencyMixDialog(&window, window.homePage()->history());
+                 dialog->setAttribute(Qt::WA_DeleteOnClose);
+                 dialog->present();
+                 return dialog;
+             }},
+            {QStringLiteral("slave_dialog"),
+             [&] {
+                 window.homePage()->_changeTab(MyHomePage::inputOutputPage);
+                 window.findChild<InputOutputPage*>()->slaveBox()->click();
+                 return visibleDialog<ConfirmDialog>(window);
+             }},
             {QStringLiteral("import_dialog"),
              [&] {
                  auto* dialog = new ImportDialog(&window, std::make_unique<PresetImport>());
