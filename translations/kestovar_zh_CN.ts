@@ -270,6 +270,25 @@
     </message>
 </context>
 <context>
+    <name>FrequencyMixDialog</name>
+    <message>
+        <source>Mixing</source>
+        <translation>混频</translation>
+    </message>
+    <message>
+        <source>frequency mixing</source>
+        <translation>混频开关</translation>
+    </message>
+    <message>
+        <source>front mixing share</source>
+        <translation>前置混频比例</translation>
+    </message>
+    <message>
+        <source>rear mixing share</source>
+        <translation>后置混频比例</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Importing</source>
@@ -281,6 +300,131 @@
     <message>
         <source>Initializing</source>
         <translation>正在初始化</translation>
+    </message>
+</context>
+<context>
+    <name>InputCard</name>
+    <message>
+        <source>180°</source>
+        <translation>反相</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>正相</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputPage</name>
+    <message>
+        <source>master volume</source>
+        <translation>总音量</translation>
+    </message>
+    <message>
+        <source>noise gate</source>
+        <translation>噪声门</translation>
+    </message>
+    <message>
+        <source>noise gate threshold</source>
+        <translation>噪声门阈值</translation>
+    </message>
+    <message>
+        <source>noise gate time</source>
+        <translation>噪声门时间</translation>
+    </message>
+    <message>
+        <source>noise gate standby</source>
+        <translation>噪声门待机</translation>
+    </message>
+    <message>
+        <source>Confirm set to slave mode?</source>
+        <translation>确认设置为从模式？</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the control panel and cannot play Bluetooth music!</source>
+        <translation>注意：启用从模式后，将不能连接控制面板，且不能播放蓝牙音乐！</translation>
+    </message>
+    <message>
+        <source>High Route</source>
+        <translation>高电平路由</translation>
+    </message>
+    <message>
+        <source>Low Route</source>
+        <translation>低电平路由</translation>
+    </message>
+    <message>
+        <source>Digit Route</source>
+        <translation>数字路由</translation>
+    </message>
+    <message>
+        <source>Mixing</source>
+        <translation>混频</translation>
+    </message>
+    <message>
+        <source>Bluetooth Slave</source>
+        <translation>蓝牙从模式</translation>
+    </message>
+    <message>
+        <source>Master Volume</source>
+        <translation>总音量</translation>
+    </message>
+    <message>
+        <source>Noise Gate</source>
+        <translation>噪声门</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>待机</translation>
+    </message>
+</context>
+<context>
+    <name>MixFragment</name>
+    <message>
+        <source>frequency mixing</source>
+        <translation>混频开关</translation>
+    </message>
+    <message>
+        <source>polarity of %1</source>
+        <translation>%1 的相位</translation>
+    </message>
+    <message>
+        <source>Route to</source>
+        <translation>路由到</translation>
+    </message>
+    <message>
+        <source>removal of %1 from the mix</source>
+        <translation>从混频中移除 %1</translation>
+    </message>
+    <message>
+        <source>Put in slot</source>
+        <translation>放入混频槽</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>混频槽 %1</translation>
+    </message>
+    <message>
+        <source>route of %1 to %2</source>
+        <translation>%1 路由到 %2</translation>
+    </message>
+    <message>
+        <source>%1 into the mix</source>
+        <translation>%1 加入混频</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
     </message>
 </context>
 <context>
@@ -403,6 +547,17 @@
     </message>
 </context>
 <context>
+    <name>OutputColumns</name>
+    <message>
+        <source>level of %1 on %2</source>
+        <translation>%1 在 %2 上的电平</translation>
+    </message>
+    <message>
+        <source>removal of %1 from %2</source>
+        <translation>从 %2 移除 %1</translation>
+    </message>
+</context>
+<context>
     <name>RenameDialog</name>
     <message>
         <source>Channel Rename</source>
@@ -419,6 +574,40 @@
     <message>
         <source>Press Enter to confirm modification</source>
         <translation>按回车确认修改</translation>
+    </message>
+</context>
+<context>
+    <name>RoundedCheckButton</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>RouteFragment</name>
+    <message>
+        <source>polarity of %1</source>
+        <translation>%1 的相位</translation>
+    </message>
+    <message>
+        <source>Route to</source>
+        <translation>路由到</translation>
+    </message>
+    <message>
+        <source>route of %1 to %2</source>
+        <translation>%1 路由到 %2</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
     </message>
 </context>
 <context>

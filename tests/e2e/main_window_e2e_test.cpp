@@ -24,6 +24,12 @@
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/routing/input_card.h"
+#include "ui/routing/input_output_page.h"
+#include "ui/routing/mix_fragment.h"
+#include "ui/routing/output_columns.h"
+#include "ui/routing/route_card.h"
+#include "ui/routing/route_fragment.h"
 #include "ui/shell/connection_control.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
@@ -36,6 +42,7 @@
 #include "widgets/password_field.h"
 #include "widgets/q_value_box.h"
 #include "widgets/toast_overlay.h"
+#include "widgets/tuning_digit_box.h"
 #include "widgets/volume_tuning_digit_box.h"
 
 namespace {
@@ -293,6 +300,43 @@ TEST_F(MainWindowEndToEnd, AGroupedStepAndATimeAlignmentReachTheProcessor) {
     EXPECT_EQ(delays()[1], 37);
     EXPECT_EQ(delays()[2], 88);
     EXPECT_EQ(delays(), DataCenter::activeMode.delays);
+}
+
+TEST_F(MainWindowEndToEnd, ADropALevelAndASlotReachTheProcessorsMatrices) {
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    window.homePage()->_changeTab(MyHomePage::inputOutputPage);
+    auto* page = window.findChild<InputOutputPage*>();
+    const auto processed = [this] {
+        const auto& state = plugin.processor().state();
+        return state.modes[static_cast<std::size_t>(state.current)];
+    };
+
+    page->_changeTab(InputOutputPage::lowLevelView);
+    auto* low = page->routeView(InputOutputPage::lowLevelView);
+    low->setDragging(true);
+    ASSERT_TRUE(low->willAccept(9, QStringLiteral("2")));
+    low->accept(9, 2);
+    low->setDragging(false);
+
+    auto* card = low->columns()->routeCard(2, 9);
+    ASSERT_NE(card, nullptr);
+    typeInto(card->levelBox()->field(), "45");
+
+    page->_changeTab(InputOutputPage::mixView);
+    auto* mix = page->mixFragment();
+    const int slot = 5;
+    mix->slotCard(slot)->removeButton()->click();
+    mix->setDraggingInput(true);
+    mix->dropOnSlot(slot, 12);
+    mix->setDraggingInput(false);
+    advance(1000);
+
+    EXPECT_EQ(processed().lowLevelRoutes[2][9], 45);
+    EXPECT_EQ(processed().mixMap[slot], 12);
+    EXPECT_EQ(processed().lowLevelRoutes, DataCenter::activeMode.lowLevelRoutes);
+    EXPECT_EQ(processed().mixMap, DataCenter::activeMode.mixMap);
+    EXPECT_EQ(processed().mixRoutes, DataCenter::activeMode.mixRoutes);
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ QString typeOf(RouteDrag::Kind kind) {
 
 }  // namespace
 
+std::unique_ptr<QMimeData> RouteDrag::data(Kind kind, int index) {
+    auto data = std::make_unique<QMimeData>();
+    data->setData(typeOf(kind), QByteArray::number(index));
+    return data;
+}
+
 std::optional<int> RouteDrag::index(const QMimeData* data, Kind kind) {
     if (data == nullptr || !data->hasFormat(typeOf(kind))) {
         return std::nullopt;
@@ -24,9 +30,8 @@ std::optional<int> RouteDrag::index(const QMimeData* data, Kind kind) {
 
 void RouteDrag::run(QWidget* card, QPoint grab, Kind kind, int index) {
     auto* drag = new QDrag(card);
-    auto* data = new QMimeData;
-    data->setData(typeOf(kind), QByteArray::number(index));
-    drag->setMimeData(data);
+    // The drag owns what it carries.
+    drag->setMimeData(data(kind, index).release());
     drag->setPixmap(card->grab());
     drag->setHotSpot(grab);
     drag->exec(Qt::CopyAction);

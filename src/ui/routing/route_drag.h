@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 class QMimeData;
@@ -15,6 +16,7 @@ public:
 
     RouteDrag() = delete;
 
+    static std::unique_ptr<QMimeData> data(Kind kind, int index);
     static std::optional<int> index(const QMimeData* data, Kind kind);
     // Runs the drag in Qt's own loop; returns when the card is dropped or the drag is given up.
     static void run(QWidget* card, QPoint grab, Kind kind, int index);
