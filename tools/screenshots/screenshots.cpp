@@ -245,8 +245,10 @@ int main(int argc, char* argv[]) {
         shootRouteViews(r, window);
         // The tool bar and the busiest pages at the smallest size the window takes.
         window.resize(MainWindow::minimumWindowSize);
-        for (const auto& [page, name] : {std::pair{MyHomePage::equalizerPage, "tab_eq_minimum"},
-                                         {MyHomePage::delayPhasePage, "tab_delay_phase_minimum"}}) {
+        for (const auto& [page, name] :
+             {std::pair{MyHomePage::inputOutputPage, "tab_input_output_minimum"},
+              {MyHomePage::equalizerPage, "tab_eq_minimum"},
+              {MyHomePage::delayPhasePage, "tab_delay_phase_minimum"}}) {
             window.homePage()->_changeTab(page);
             r.shoot(QString::fromLatin1(name));
         }

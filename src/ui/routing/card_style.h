@@ -10,7 +10,7 @@ class CardStyle {
 public:
     enum class Look { enabled, dimmed, disabled };
 
-    static constexpr QSize cardSize{76, 50};
+    static constexpr QSize cardSize{72, 50};
 
     CardStyle() = delete;
 

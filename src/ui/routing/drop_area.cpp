@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "ui/routing/card_style.h"
+
 DropArea::DropArea(QWidget* parent) : QWidget(parent), _cards(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("dropArea"));
     setAcceptDrops(true);
-    setMinimumSize(76, 60);
+    setMinimumSize(CardStyle::cardSize.width(), 60);
     _cards->setContentsMargins(0, 2, 0, 2);
     _cards->setSpacing(4);
     _cards->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

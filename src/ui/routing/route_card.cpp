@@ -31,7 +31,7 @@ RouteCard::RouteCard(QWidget* parent)
         }
     });
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 4, 2, 4);
+    layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(2);
     layout->addWidget(_name);
     layout->addWidget(_level, 0, Qt::AlignHCenter);
