@@ -40,8 +40,10 @@ OutputCard::OutputCard(int output, bool editableName, QWidget* parent)
 
 void OutputCard::setName(const QString& name) {
     if (_editable != nullptr) {
-        FittedText::fit(_editable, name, cardSize.width() - 6, 15);
-        _editable->setLabel(name);
+        if (_editable->label() != name) {
+            FittedText::fit(_editable, name, cardSize.width() - 6, 15);
+            _editable->setLabel(name);
+        }
         return;
     }
     FittedText::show(_plain, name, cardSize.width() - 4, 13);
