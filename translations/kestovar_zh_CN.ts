@@ -418,14 +418,6 @@
         <source>Off</source>
         <translation>关</translation>
     </message>
-    <message>
-        <source>Output</source>
-        <translation>输出</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>输入</translation>
-    </message>
 </context>
 <context>
     <name>MyHomePage</name>
@@ -588,6 +580,17 @@
     </message>
 </context>
 <context>
+    <name>RouteCaptions</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+</context>
+<context>
     <name>RouteFragment</name>
     <message>
         <source>polarity of %1</source>
@@ -600,14 +603,6 @@
     <message>
         <source>route of %1 to %2</source>
         <translation>%1 路由到 %2</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>输出</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>输入</translation>
     </message>
 </context>
 <context>

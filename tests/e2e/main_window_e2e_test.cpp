@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "ui/routing/mix_fragment.h"
 #include "ui/routing/output_columns.h"
 #include "ui/routing/route_card.h"
+#include "ui/routing/route_drag.h"
 #include "ui/routing/route_fragment.h"
 #include "ui/shell/connection_control.h"
 #include "ui/shell/main_window.h"
@@ -313,13 +315,14 @@ TEST_F(MainWindowEndToEnd, ADropALevelAndASlotReachTheProcessorsMatrices) {
     };
 
     page->_changeTab(InputOutputPage::lowLevelView);
-    auto* low = page->routeView(InputOutputPage::lowLevelView);
+    auto* low = page->routeView(InputOutputPage::lowLevelView)->columns();
+    const auto input = RouteDrag::data(RouteDrag::Kind::input, 2);
     low->setDragging(true);
     ASSERT_TRUE(low->willAccept(9, QStringLiteral("2")));
-    low->accept(9, 2);
+    low->drop(9, input.get());
     low->setDragging(false);
 
-    auto* card = low->columns()->routeCard(2, 9);
+    auto* card = low->routeCard(2, 9);
     ASSERT_NE(card, nullptr);
     typeInto(card->levelBox()->field(), "45");
 

@@ -124,10 +124,10 @@ TEST_F(InputOutputPageTest, TheRulesOfThePage) {
         {"dropping on an output the processor leaves out is refused",
          [] { DataCenter::masks[1] = 0xFFFF & ~(1 << 5); },
          [](auto& t) {
-             auto& low = t.view(1);
-             low.setDragging(true);
-             EXPECT_FALSE(low.willAccept(5, QStringLiteral("3")));
-             EXPECT_TRUE(low.willAccept(6, QStringLiteral("3")));
+             auto* low = t.view(1).columns();
+             low->setDragging(true);
+             EXPECT_FALSE(low->willAccept(5, QStringLiteral("3")));
+             EXPECT_TRUE(low->willAccept(6, QStringLiteral("3")));
          },
          [](auto& t) {
              auto* columns = t.view(1).columns();
@@ -179,7 +179,8 @@ TEST_F(InputOutputPageTest, TheRulesOfThePage) {
         {"a high-level input dropped on an output of the mix view makes no route", [] {},
          [](auto& t) {
              t.mix().setDraggingInput(true);
-             t.mix().accept(3, std::nullopt);
+             const auto input = RouteDrag::data(RouteDrag::Kind::input, 4);
+             t.mix().columns()->drop(3, input.get());
          },
          [](auto&) { EXPECT_EQ(DataCenter::activeMode.mixRoutes[0][3], 0); }},
         {"the mixing button switches on with both shares at 255",
@@ -256,19 +257,19 @@ TEST_F(InputOutputPageTest, ARouteIsMadeByADropOrThroughTheMenuAndChangesOneCell
         expected.lowLevelRoutes[3][5] = 100;
         EXPECT_EQ(DataCenter::activeMode, expected) << how;
     };
-    auto& low = view(1);
-    low.setDragging(true);
-    ASSERT_TRUE(low.willAccept(5, QStringLiteral("3")));
-    low.accept(5, 3);
-    low.setDragging(false);
+    auto* low = view(1).columns();
+    const auto data = RouteDrag::data(RouteDrag::Kind::input, 3);
+    low->setDragging(true);
+    ASSERT_TRUE(low->willAccept(5, QStringLiteral("3")));
+    low->drop(5, data.get());
+    low->setDragging(false);
     expectOnlyTheCell("the drop handling");
     ASSERT_EQ(history.stack()->count(), 1);
     EXPECT_EQ(history.stack()->text(0), "route of AUX2R to 3R");
     history.undo();
     EXPECT_EQ(DataCenter::activeMode, before);
 
-    auto* area = low.columns()->dropArea(5);
-    const auto data = RouteDrag::data(RouteDrag::Kind::input, 3);
+    auto* area = low->dropArea(5);
     QDragEnterEvent enter(area->rect().center(), Qt::CopyAction, data.get(), Qt::LeftButton,
                           Qt::NoModifier);
     QApplication::sendEvent(area, &enter);
@@ -279,7 +280,7 @@ TEST_F(InputOutputPageTest, ARouteIsMadeByADropOrThroughTheMenuAndChangesOneCell
     expectOnlyTheCell("the events of a drop");
     history.undo();
 
-    low.inputCard(3)->choose(5);
+    view(1).inputCard(3)->choose(5);
     expectOnlyTheCell("the menu");
 }
 

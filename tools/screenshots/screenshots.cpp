@@ -32,6 +32,7 @@
 #include "ui/eq/equalizer_page.h"
 #include "ui/routing/frequency_mix_dialog.h"
 #include "ui/routing/input_output_page.h"
+#include "ui/routing/output_columns.h"
 #include "ui/routing/route_fragment.h"
 #include "ui/shell/connection_control.h"
 #include "ui/shell/locale_setting.h"
@@ -194,7 +195,7 @@ void shootRouteViews(Renderer& r, MainWindow& window) {
         r.shoot(names[view]);
     }
     page->_changeTab(InputOutputPage::lowLevelView);
-    auto* low = page->routeView(InputOutputPage::lowLevelView);
+    auto* low = page->routeView(InputOutputPage::lowLevelView)->columns();
     low->setDragging(true);
     low->willAccept(5, QStringLiteral("3"));
     r.shoot(QStringLiteral("route_dragging"));

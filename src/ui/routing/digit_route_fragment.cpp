@@ -5,8 +5,7 @@
 DigitRouteFragment::DigitRouteFragment(EditHistory& history, QWidget* parent)
     : RouteFragment(
           {2, digitalInputCount,
-           [](int input) { return input == 0 ? QStringLiteral("L") : QStringLiteral("R"); },
-           false},
+           [](int input) { return input == 0 ? QStringLiteral("L") : QStringLiteral("R"); }, false},
           history, parent) {
     setObjectName(QStringLiteral("digitRouteFragment"));
 }

@@ -4,11 +4,10 @@
 #include "core/models/device.h"
 
 HighLevelRouteFragment::HighLevelRouteFragment(EditHistory& history, QWidget* parent)
-    : RouteFragment({0, highLevelInputCount,
-                     [](int input) {
-                         return QString::fromStdString(Device::instance().inputName(input));
-                     },
-                     true},
-                    history, parent) {
+    : RouteFragment(
+          {0, highLevelInputCount,
+           [](int input) { return QString::fromStdString(Device::instance().inputName(input)); },
+           true},
+          history, parent) {
     setObjectName(QStringLiteral("highLevelRouteFragment"));
 }

@@ -135,7 +135,8 @@ void InputOutputPage::_connectBottomBar() {
     });
     _threshold->setOnChanged([this](double value) {
         const int gate = _view;
-        _history.record(tr("noise gate threshold"), [gate, value] { Noise::setValue(gate, value); });
+        _history.record(tr("noise gate threshold"),
+                        [gate, value] { Noise::setValue(gate, value); });
     });
     _time->setOnChanged([this](double value) {
         const int gate = _view;

@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr std::array<const char*, lowLevelInputCount> names = {"AUX1L", "AUX1R", "AUX2L",
-                                                               "AUX2R"};
+constexpr std::array<const char*, lowLevelInputCount> names = {"AUX1L", "AUX1R", "AUX2L", "AUX2R"};
 
 }  // namespace
 

@@ -3,9 +3,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMimeData>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/console.h"
@@ -16,6 +13,7 @@
 #include "ui/routing/empty_slot.h"
 #include "ui/routing/input_card.h"
 #include "ui/routing/output_columns.h"
+#include "ui/routing/route_captions.h"
 #include "ui/routing/route_drag.h"
 #include "ui/routing/route_fragment.h"
 #include "ui/shell/edit_history.h"
@@ -55,31 +53,26 @@ QFrame* divider(QWidget* parent) {
 MixFragment::MixFragment(EditHistory& history, QWidget* parent)
     : QWidget(parent),
       _history(history),
-      _outputCaption(new QLabel(this)),
-      _inputCaption(new QLabel(this)),
       _mixing(new CheckButton({}, this)),
-      _columns(new OutputColumns({mixKind, mixSlotCount, [this](int slot) { return _slotName(slot); }},
-                                 false, history, this)) {
+      _columns(
+          new OutputColumns({mixKind, mixSlotCount, [this](int slot) { return _slotName(slot); }},
+                            false, history, this)) {
     setObjectName(QStringLiteral("mixFragment"));
     _mixing->setFocusPolicy(Qt::NoFocus);
     _mixing->setChangeAction([this](bool on) {
         _history.record(tr("frequency mixing"), [on] { FrequencyMix::newTurn(on); });
     });
-    _columns->setDropHandling(
-        {[this](int output, const QMimeData* data) { return willAccept(output, dataText(data)); },
-         [this](int output) { leave(output, {}); },
-         [this](int output, const QMimeData* data) {
-             Console::line("onAccept: " + dataText(data).toStdString());
-             accept(output, RouteDrag::index(data, RouteDrag::Kind::slot));
-         }});
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(_columns);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    // Only a slot is routed; an input dropped on an output is no route.
+    _columns->setOnDropped([this](int output, const QMimeData* data) {
+        const auto slot = RouteDrag::index(data, RouteDrag::Kind::slot);
+        if (_columns->dragging() && slot) {
+            _routeSlot(*slot, output);
+        }
+    });
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
-    top->addWidget(_captions());
-    top->addWidget(scroll, 1);
+    top->addWidget(new RouteCaptions(this, _mixing));
+    top->addWidget(_columns, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addLayout(top, 1);
@@ -87,7 +80,7 @@ MixFragment::MixFragment(EditHistory& history, QWidget* parent)
     layout->addWidget(_slotRow());
     layout->addWidget(divider(this));
     layout->addWidget(_inputRow());
-    _retranslate();
+    _updateMixing();
     _updateSlots();
     _updateInputs();
     _listeners.push_back(Mix::instance().listen([this] {
@@ -99,18 +92,6 @@ MixFragment::MixFragment(EditHistory& history, QWidget* parent)
         _updateInputs();
     }));
     _listeners.push_back(FrequencyMix::instance().listen([this] { _updateMixing(); }));
-}
-
-QWidget* MixFragment::_captions() {
-    auto* captions = new QWidget(this);
-    auto* layout = new QVBoxLayout(captions);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_outputCaption);
-    layout->addStretch(1);
-    layout->addWidget(_mixing);
-    layout->addStretch(1);
-    layout->addWidget(_inputCaption);
-    return captions;
 }
 
 QWidget* MixFragment::_slotRow() {
@@ -186,11 +167,7 @@ QString MixFragment::_slotName(int slot) const {
 }
 
 void MixFragment::setDraggingSlot(bool dragging) {
-    _draggingSlot = dragging;
-    if (!dragging) {
-        _hovering = false;
-    }
-    _showFrames();
+    _columns->setDragging(dragging);
 }
 
 void MixFragment::setDraggingInput(bool dragging) {
@@ -198,31 +175,6 @@ void MixFragment::setDraggingInput(bool dragging) {
     for (auto* empty : _emptySlots) {
         empty->setHighlighted(dragging);
     }
-}
-
-bool MixFragment::willAccept(int output, const QString& data) {
-    if (Mix::instance().isOutputDisabled(output)) {
-        return false;
-    }
-    Console::line("onWillAccept: " + data.toStdString());
-    _hovering = true;
-    _showFrames();
-    return true;
-}
-
-void MixFragment::leave(int, const QString& data) {
-    Console::line("onLeave: " + data.toStdString());
-    _hovering = false;
-    _showFrames();
-}
-
-void MixFragment::accept(int output, std::optional<int> slot) {
-    if (!_draggingSlot || !slot) {
-        return;
-    }
-    _routeSlot(*slot, output);
-    _hovering = false;
-    _showFrames();
 }
 
 void MixFragment::dropOnSlot(int slot, std::optional<int> input) {
@@ -272,20 +224,10 @@ void MixFragment::_updateMixing() {
     _mixing->setText(on ? tr("On") : tr("Off"));
 }
 
-void MixFragment::_showFrames() {
-    _columns->showFrames(_draggingSlot, _hovering);
-}
-
 void MixFragment::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        _retranslate();
+        _updateMixing();
+        _updateSlots();
     }
     QWidget::changeEvent(event);
-}
-
-void MixFragment::_retranslate() {
-    _outputCaption->setText(tr("Output"));
-    _inputCaption->setText(tr("Input"));
-    _updateMixing();
-    _updateSlots();
 }

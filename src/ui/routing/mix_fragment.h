@@ -14,8 +14,6 @@ class EditHistory;
 class EmptySlot;
 class InputCard;
 class OutputColumns;
-class QLabel;
-class QMimeData;
 
 // The mix view: six slots, each taking one high-level input and routed to the outputs like an
 // input of its own. A high-level input dragged onto an empty slot fills it; a filled slot dragged
@@ -31,17 +29,12 @@ public:
     EmptySlot* emptySlot(int slot) const { return _emptySlots[at(slot)]; }
     InputCard* inputCard(int input) const { return _inputs[at(input)]; }
     CheckButton* mixingButton() const { return _mixing; }
-    bool hovering() const { return _hovering; }
-    bool draggingSlot() const { return _draggingSlot; }
     bool draggingInput() const { return _draggingInput; }
 
-    // The drop handling, callable without a mouse. Output areas route only a dragged slot; an
-    // empty slot takes only a dragged input.
+    // The drop handling, callable without a mouse. The output columns frame and route only a
+    // dragged slot; an empty slot takes only a dragged input.
     void setDraggingSlot(bool dragging);
     void setDraggingInput(bool dragging);
-    bool willAccept(int output, const QString& data);
-    void leave(int output, const QString& data);
-    void accept(int output, std::optional<int> slot);
     void dropOnSlot(int slot, std::optional<int> input);
 
 protected:
@@ -50,7 +43,6 @@ protected:
 private:
     static std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-    QWidget* _captions();
     QWidget* _slotRow();
     QWidget* _inputRow();
     QString _slotName(int slot) const;
@@ -59,19 +51,13 @@ private:
     void _updateSlots();
     void _updateInputs();
     void _updateMixing();
-    void _showFrames();
-    void _retranslate();
 
     EditHistory& _history;
-    QLabel* _outputCaption;
-    QLabel* _inputCaption;
     CheckButton* _mixing;
     OutputColumns* _columns;
     std::array<InputCard*, mixSlotCount> _slotCards{};
     std::array<EmptySlot*, mixSlotCount> _emptySlots{};
     std::array<InputCard*, highLevelInputCount> _inputs{};
-    bool _hovering = false;
-    bool _draggingSlot = false;
     bool _draggingInput = false;
     std::vector<Subscription> _listeners;
 };

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/mix.h"
@@ -10,6 +11,7 @@
 #include "ui/routing/drop_area.h"
 #include "ui/routing/output_card.h"
 #include "ui/routing/route_card.h"
+#include "ui/routing/route_drag.h"
 #include "ui/shell/edit_history.h"
 #include "widgets/arrow_check_button.h"
 
@@ -19,20 +21,37 @@ QString outputName(int output) {
     return QString::fromStdString(Device::instance().outputName(output));
 }
 
+// What a dragged card carries, for the console.
+QString dataText(const QMimeData* data) {
+    for (const auto kind : {RouteDrag::Kind::input, RouteDrag::Kind::slot}) {
+        if (const auto index = RouteDrag::index(data, kind)) {
+            return QString::number(*index);
+        }
+    }
+    return QStringLiteral("null");
+}
+
 }  // namespace
 
 OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history, QWidget* parent)
-    : QWidget(parent), _rows(std::move(rows)), _history(history) {
-    auto* layout = new QHBoxLayout(this);
+    : QScrollArea(parent), _rows(std::move(rows)), _history(history) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget(this);
+    auto* layout = new QHBoxLayout(inner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     for (int output = 0; output < outputCount; ++output) {
         auto& column = _columns[at(output)];
-        column.card = new OutputCard(output, editableNames, this);
-        column.area = new DropArea(this);
+        column.card = new OutputCard(output, editableNames, inner);
+        column.area = new DropArea(inner);
+        column.area->setHandlers(
+            {[this, output](const QMimeData* data) { return willAccept(output, dataText(data)); },
+             [this] { leave({}); }, [this, output](const QMimeData* data) { drop(output, data); }});
         column.routes.resize(at(_rows.count), nullptr);
-        layout->addWidget(_column(output), 1);
+        layout->addWidget(_column(output, inner), 1);
     }
+    setWidget(inner);
     _updateNames();
     _updateSelection();
     refresh();
@@ -44,9 +63,9 @@ OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history
     _listeners.push_back(Volume::instance().listen([this] { _updateSelection(); }));
 }
 
-QWidget* OutputColumns::_column(int output) {
+QWidget* OutputColumns::_column(int output, QWidget* parent) {
     const auto& column = _columns[at(output)];
-    auto* widget = new QWidget(this);
+    auto* widget = new QWidget(parent);
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -61,32 +80,46 @@ RouteCard* OutputColumns::routeCard(int row, int output) const {
     return _columns[at(output)].routes.at(at(row));
 }
 
-void OutputColumns::setDropHandling(DropHandling handling) {
-    for (int output = 0; output < outputCount; ++output) {
-        _columns[at(output)].area->setHandlers({[handling, output](const QMimeData* data) {
-                                                    return handling.willAccept &&
-                                                           handling.willAccept(output, data);
-                                                },
-                                                [handling, output] {
-                                                    if (handling.left) {
-                                                        handling.left(output);
-                                                    }
-                                                },
-                                                [handling, output](const QMimeData* data) {
-                                                    if (handling.dropped) {
-                                                        handling.dropped(output, data);
-                                                    }
-                                                }});
+void OutputColumns::setDragging(bool dragging) {
+    _dragging = dragging;
+    if (!dragging) {
+        _hovering = false;
+    }
+    _showFrames();
+}
+
+bool OutputColumns::willAccept(int output, const QString& data) {
+    if (Mix::instance().isOutputDisabled(output)) {
+        return false;
+    }
+    Console::line("onWillAccept: " + data.toStdString());
+    _hovering = true;
+    _showFrames();
+    return true;
+}
+
+void OutputColumns::leave(const QString& data) {
+    Console::line("onLeave: " + data.toStdString());
+    _hovering = false;
+    _showFrames();
+}
+
+void OutputColumns::drop(int output, const QMimeData* data) {
+    Console::line("onAccept: " + dataText(data).toStdString());
+    _hovering = false;
+    _showFrames();
+    if (_onDropped) {
+        _onDropped(output, data);
     }
 }
 
-void OutputColumns::showFrames(bool dragging, bool hovering) {
+void OutputColumns::_showFrames() {
     const auto& mix = Mix::instance();
     for (int output = 0; output < outputCount; ++output) {
-        const bool framed = dragging && !mix.isOutputDisabled(output);
-        _columns[at(output)].area->setFrame(!framed    ? DropArea::Frame::none
-                                            : hovering ? DropArea::Frame::red
-                                                       : DropArea::Frame::grey);
+        const bool framed = _dragging && !mix.isOutputDisabled(output);
+        _columns[at(output)].area->setFrame(!framed     ? DropArea::Frame::none
+                                            : _hovering ? DropArea::Frame::red
+                                                        : DropArea::Frame::grey);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include <QWidget>
+#include <QScrollArea>
 
 #include "core/data_center/mode_model.h"
 #include "core/subscription.h"
@@ -16,10 +16,12 @@ class QMimeData;
 class RouteCard;
 
 // The sixteen output columns of a routing view: the output's card, an arrow up to it and the
-// drop area with a route card for every row routed to the output. Rows are the inputs of a route
-// kind, or the mix slots. Only the columns whose routes changed are redrawn, and a route card,
-// once made, is kept and shown again rather than made anew.
-class OutputColumns : public QWidget {
+// drop area with a route card for every row routed to the output, scrolled when they do not fit.
+// Rows are the inputs of a route kind, or the mix slots. Only the columns whose routes changed are
+// redrawn, and a route card, once made, is kept and shown again rather than made anew. While a
+// card is dragged, every output that takes drops shows a grey frame, and all of them a red one
+// while the card is over one of them; the processor's absent outputs take nothing.
+class OutputColumns : public QScrollArea {
     Q_OBJECT
 
 public:
@@ -28,23 +30,24 @@ public:
         int count;
         std::function<QString(int row)> name;
     };
-    // How the owner handles what is dragged over and dropped on the drop area of `output`.
-    struct DropHandling {
-        std::function<bool(int output, const QMimeData*)> willAccept;
-        std::function<void(int output)> left;
-        std::function<void(int output, const QMimeData*)> dropped;
-    };
-
     OutputColumns(Rows rows, bool editableNames, EditHistory& history, QWidget* parent = nullptr);
 
     OutputCard* outputCard(int output) const { return _columns[at(output)].card; }
     DropArea* dropArea(int output) const { return _columns[at(output)].area; }
     // The route card of `row` on `output`, or none while that route was never shown.
     RouteCard* routeCard(int row, int output) const;
-    void setDropHandling(DropHandling handling);
-    // While a card is dragged every output that takes drops shows a grey frame, red while the
-    // card is over one of them.
-    void showFrames(bool dragging, bool hovering);
+    // What the owner does with what is dropped on `output`.
+    void setOnDropped(std::function<void(int output, const QMimeData* data)> onDropped) {
+        _onDropped = std::move(onDropped);
+    }
+    bool dragging() const { return _dragging; }
+    bool hovering() const { return _hovering; }
+    // The drop handling, callable without a mouse: a drag starts or ends; something dragged
+    // comes over an output, leaves it, is dropped.
+    void setDragging(bool dragging);
+    bool willAccept(int output, const QString& data);
+    void leave(const QString& data);
+    void drop(int output, const QMimeData* data);
     // The routes and their names shown anew from the store.
     void refresh();
 
@@ -65,7 +68,8 @@ private:
 
     static std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-    QWidget* _column(int output);
+    QWidget* _column(int output, QWidget* parent);
+    void _showFrames();
     void _refreshColumn(int output);
     RouteCard* _routeCard(int row, int output);
     void _updateNames();
@@ -74,5 +78,8 @@ private:
     Rows _rows;
     EditHistory& _history;
     std::array<Column, outputCount> _columns{};
+    std::function<void(int, const QMimeData*)> _onDropped;
+    bool _dragging = false;
+    bool _hovering = false;
     std::vector<Subscription> _listeners;
 };

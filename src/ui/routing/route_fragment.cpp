@@ -1,19 +1,15 @@
 #include "ui/routing/route_fragment.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMimeData>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/mix.h"
 #include "ui/routing/input_card.h"
 #include "ui/routing/output_columns.h"
+#include "ui/routing/route_captions.h"
 #include "ui/routing/route_drag.h"
 #include "ui/shell/edit_history.h"
 
@@ -23,38 +19,23 @@ QString outputName(int output) {
     return QString::fromStdString(Device::instance().outputName(output));
 }
 
-// What a dragged object carries, for the console.
-QString dataText(const QMimeData* data) {
-    const auto input = RouteDrag::index(data, RouteDrag::Kind::input);
-    return input ? QString::number(*input) : QStringLiteral("null");
-}
-
 }  // namespace
 
 RouteFragment::RouteFragment(Variant variant, EditHistory& history, QWidget* parent)
     : QWidget(parent),
       _variant(std::move(variant)),
       _history(history),
-      _outputCaption(new QLabel(this)),
-      _inputCaption(new QLabel(this)),
       _columns(new OutputColumns({_variant.kind, _variant.inputCount, _variant.inputName},
                                  _variant.editableNames, history, this)) {
-    _columns->setDropHandling(
-        {[this](int output, const QMimeData* data) { return willAccept(output, dataText(data)); },
-         [this](int output) { leave(output, {}); },
-         [this](int output, const QMimeData* data) {
-             if (const auto input = RouteDrag::index(data, RouteDrag::Kind::input)) {
-                 accept(output, *input);
-             }
-         }});
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(_columns);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    _columns->setOnDropped([this](int output, const QMimeData* data) {
+        if (const auto input = RouteDrag::index(data, RouteDrag::Kind::input)) {
+            _route(*input, output);
+        }
+    });
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
-    top->addWidget(_captions());
-    top->addWidget(scroll, 1);
+    top->addWidget(new RouteCaptions(this));
+    top->addWidget(_columns, 1);
     auto* divider = new QFrame(this);
     divider->setObjectName(QStringLiteral("routeDivider"));
     divider->setFrameShape(QFrame::HLine);
@@ -63,20 +44,9 @@ RouteFragment::RouteFragment(Variant variant, EditHistory& history, QWidget* par
     layout->addLayout(top, 1);
     layout->addWidget(divider);
     layout->addWidget(_inputRow());
-    _retranslate();
     _updateInputs();
     _listeners.push_back(Mix::instance().listen([this] { _updateInputs(); }));
     _listeners.push_back(Device::instance().listen([this] { _updateInputs(); }));
-}
-
-QWidget* RouteFragment::_captions() {
-    auto* captions = new QWidget(this);
-    auto* layout = new QVBoxLayout(captions);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_outputCaption);
-    layout->addStretch(1);
-    layout->addWidget(_inputCaption);
-    return captions;
 }
 
 QWidget* RouteFragment::_inputRow() {
@@ -89,7 +59,7 @@ QWidget* RouteFragment::_inputRow() {
         InputCard::Actions actions;
         actions.kind = RouteDrag::Kind::input;
         actions.index = input;
-        actions.onDrag = [this](bool dragging) { setDragging(dragging); };
+        actions.onDrag = [this](bool dragging) { _columns->setDragging(dragging); };
         actions.onPhaseTap = [this, kind, input] {
             _history.record(tr("polarity of %1").arg(_variant.inputName(input)), [kind, input] {
                 Mix::setPhase(kind, input, !Mix::instance().phase(kind, input));
@@ -122,37 +92,6 @@ std::vector<InputCard::Target> RouteFragment::availableOutputs() {
     return targets;
 }
 
-void RouteFragment::setDragging(bool dragging) {
-    _dragging = dragging;
-    if (!dragging) {
-        _hovering = false;
-    }
-    _showFrames();
-}
-
-bool RouteFragment::willAccept(int output, const QString& data) {
-    if (Mix::instance().isOutputDisabled(output)) {
-        return false;
-    }
-    Console::line("onWillAccept: " + data.toStdString());
-    _hovering = true;
-    _showFrames();
-    return true;
-}
-
-void RouteFragment::leave(int, const QString& data) {
-    Console::line("onLeave: " + data.toStdString());
-    _hovering = false;
-    _showFrames();
-}
-
-void RouteFragment::accept(int output, int input) {
-    Console::line("onAccept: " + std::to_string(input));
-    _route(input, output);
-    _hovering = false;
-    _showFrames();
-}
-
 // An input already routed to the output goes back to 100 %.
 void RouteFragment::_route(int input, int output) {
     const int kind = _variant.kind;
@@ -168,20 +107,4 @@ void RouteFragment::_updateInputs() {
         _inputs[static_cast<std::size_t>(input)]->showInput(_variant.inputName(input),
                                                             mix.phase(kind, input), usable);
     }
-}
-
-void RouteFragment::_showFrames() {
-    _columns->showFrames(_dragging, _hovering);
-}
-
-void RouteFragment::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        _retranslate();
-    }
-    QWidget::changeEvent(event);
-}
-
-void RouteFragment::_retranslate() {
-    _outputCaption->setText(tr("Output"));
-    _inputCaption->setText(tr("Input"));
 }

@@ -10,8 +10,6 @@
 
 class EditHistory;
 class OutputColumns;
-class QLabel;
-class QMimeData;
 
 // A routing view of one kind of inputs (high-level, low-level or digital): the sixteen output
 // columns above, the inputs below. An input is routed by dragging its card onto an output's drop
@@ -31,38 +29,20 @@ public:
 
     RouteFragment(Variant variant, EditHistory& history, QWidget* parent = nullptr);
 
+    // The output columns with their drop handling.
     OutputColumns* columns() const { return _columns; }
     InputCard* inputCard(int input) const { return _inputs.at(static_cast<std::size_t>(input)); }
-    bool dragging() const { return _dragging; }
-    bool hovering() const { return _hovering; }
     // The outputs a route can go to: those the processor has, by name.
     static std::vector<InputCard::Target> availableOutputs();
 
-    // The drop handling, callable without a mouse: a drag starts or ends; a dragged input comes
-    // over an output (refused when the processor leaves the output out), leaves it, is dropped.
-    void setDragging(bool dragging);
-    bool willAccept(int output, const QString& data);
-    void leave(int output, const QString& data);
-    void accept(int output, int input);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    QWidget* _captions();
     QWidget* _inputRow();
     void _route(int input, int output);
     void _updateInputs();
-    void _showFrames();
-    void _retranslate();
 
     Variant _variant;
     EditHistory& _history;
-    QLabel* _outputCaption;
-    QLabel* _inputCaption;
     OutputColumns* _columns;
     std::vector<InputCard*> _inputs;
-    bool _dragging = false;
-    bool _hovering = false;
     std::vector<Subscription> _listeners;
 };
