@@ -10,13 +10,13 @@
 
 #include "core/console.h"
 #include "ui/routing/card_style.h"
-#include "ui/shell/icons.h"
+#include "ui/routing/remove_button.h"
 #include "widgets/editable_label.h"
 #include "widgets/fitted_text.h"
 #include "widgets/style_property.h"
 
 InputCard::InputCard(bool editableName, QWidget* parent)
-    : QWidget(parent), _phase(new QPushButton(this)), _remove(new QToolButton(this)) {
+    : QWidget(parent), _phase(new QPushButton(this)), _remove(new RemoveButton(this)) {
     setObjectName(QStringLiteral("inputCard"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedSize(CardStyle::cardSize);
@@ -50,12 +50,6 @@ InputCard::InputCard(bool editableName, QWidget* parent)
         }
     });
     layout->addWidget(_phase, 0, Qt::AlignHCenter);
-    _remove->setObjectName(QStringLiteral("removeButton"));
-    _remove->setIcon(Icons::close(QColor(0x9e, 0x9e, 0x9e)));
-    _remove->setIconSize(QSize(10, 10));
-    _remove->setFixedSize(14, 14);
-    _remove->setFocusPolicy(Qt::NoFocus);
-    _remove->setAutoRaise(true);
     _remove->hide();
     connect(_remove, &QToolButton::clicked, this, [this] {
         if (_actions.onRemove) {
@@ -135,12 +129,6 @@ void InputCard::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                           : mapToGlobal(rect().center()));
-}
-
-void InputCard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    _remove->move(width() - _remove->width(), 0);
-    _remove->raise();
 }
 
 void InputCard::changeEvent(QEvent* event) {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/routing/card_style.h"
-#include "ui/shell/icons.h"
+#include "ui/routing/remove_button.h"
 #include "widgets/fitted_text.h"
 #include "widgets/tuning_digit_box.h"
 
@@ -14,17 +14,11 @@ RouteCard::RouteCard(QWidget* parent)
     : QWidget(parent),
       _name(new QLabel(this)),
       _level(new TuningDigitBox(this)),
-      _remove(new QToolButton(this)) {
+      _remove(new RemoveButton(this)) {
     setObjectName(QStringLiteral("routeCard"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedSize(CardStyle::cardSize);
     _name->setAlignment(Qt::AlignCenter);
-    _remove->setObjectName(QStringLiteral("removeButton"));
-    _remove->setIcon(Icons::close(QColor(0x9e, 0x9e, 0x9e)));
-    _remove->setIconSize(QSize(10, 10));
-    _remove->setFixedSize(14, 14);
-    _remove->setFocusPolicy(Qt::NoFocus);
-    _remove->setAutoRaise(true);
     connect(_remove, &QToolButton::clicked, this, [this] {
         if (_onRemove) {
             _onRemove();
@@ -55,8 +49,3 @@ void RouteCard::setOnRemove(std::function<void()> onRemove) {
 }
 
 // The remove button sits on the top right corner, over the name.
-void RouteCard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    _remove->move(width() - _remove->width(), 0);
-    _remove->raise();
-}

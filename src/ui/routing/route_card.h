@@ -25,9 +25,6 @@ public:
     TuningDigitBox* levelBox() const { return _level; }
     QToolButton* removeButton() const { return _remove; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QLabel* _name;
     TuningDigitBox* _level;

@@ -1,0 +1,28 @@
+#include "ui/routing/remove_button.h"
+
+#include <QEvent>
+
+#include "ui/shell/icons.h"
+
+RemoveButton::RemoveButton(QWidget* card) : QToolButton(card) {
+    setObjectName(QStringLiteral("removeButton"));
+    setIcon(Icons::close(QColor(0x9e, 0x9e, 0x9e)));
+    setIconSize(QSize(10, 10));
+    setFixedSize(14, 14);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRaise(true);
+    card->installEventFilter(this);
+    _place();
+}
+
+bool RemoveButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize) {
+        _place();
+    }
+    return QToolButton::eventFilter(watched, event);
+}
+
+void RemoveButton::_place() {
+    move(parentWidget()->width() - width(), 0);
+    raise();
+}
