@@ -31,16 +31,6 @@ QString outputName(int output) {
     return QString::fromStdString(Device::instance().outputName(output));
 }
 
-// What a dragged object carries, for the console.
-QString dataText(const QMimeData* data) {
-    for (const auto kind : {RouteDrag::Kind::slot, RouteDrag::Kind::input}) {
-        if (const auto index = RouteDrag::index(data, kind)) {
-            return QString::number(*index);
-        }
-    }
-    return QStringLiteral("null");
-}
-
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setObjectName(QStringLiteral("routeDivider"));
@@ -120,7 +110,7 @@ QWidget* MixFragment::_slotRow() {
         card->setActions(std::move(actions));
         auto* empty = new EmptySlot(row);
         empty->setOnDropped([this, slot](const QMimeData* data) {
-            Console::line("MIX onAccept: " + dataText(data).toStdString());
+            Console::line("MIX onAccept: " + RouteDrag::describe(data).toStdString());
             dropOnSlot(slot, RouteDrag::index(data, RouteDrag::Kind::input));
         });
         _slotCards[at(slot)] = card;

@@ -21,16 +21,6 @@ QString outputName(int output) {
     return QString::fromStdString(Device::instance().outputName(output));
 }
 
-// What a dragged card carries, for the console.
-QString dataText(const QMimeData* data) {
-    for (const auto kind : {RouteDrag::Kind::input, RouteDrag::Kind::slot}) {
-        if (const auto index = RouteDrag::index(data, kind)) {
-            return QString::number(*index);
-        }
-    }
-    return QStringLiteral("null");
-}
-
 }  // namespace
 
 OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history, QWidget* parent)
@@ -45,9 +35,11 @@ OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history
         auto& column = _columns[at(output)];
         column.card = new OutputCard(output, editableNames, inner);
         column.area = new DropArea(inner);
-        column.area->setHandlers(
-            {[this, output](const QMimeData* data) { return willAccept(output, dataText(data)); },
-             [this] { leave({}); }, [this, output](const QMimeData* data) { drop(output, data); }});
+        column.area->setHandlers({[this, output](const QMimeData* data) {
+                                      return willAccept(output, RouteDrag::describe(data));
+                                  },
+                                  [this] { leave({}); },
+                                  [this, output](const QMimeData* data) { drop(output, data); }});
         column.routes.resize(at(_rows.count), nullptr);
         layout->addWidget(_column(output, inner), 1);
     }
@@ -105,7 +97,7 @@ void OutputColumns::leave(const QString& data) {
 }
 
 void OutputColumns::drop(int output, const QMimeData* data) {
-    Console::line("onAccept: " + dataText(data).toStdString());
+    Console::line("onAccept: " + RouteDrag::describe(data).toStdString());
     _hovering = false;
     _showFrames();
     if (_onDropped) {

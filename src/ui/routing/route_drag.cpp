@@ -28,6 +28,15 @@ std::optional<int> RouteDrag::index(const QMimeData* data, Kind kind) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+QString RouteDrag::describe(const QMimeData* data) {
+    for (const auto kind : {Kind::input, Kind::slot}) {
+        if (const auto carried = index(data, kind)) {
+            return QString::number(*carried);
+        }
+    }
+    return QStringLiteral("null");
+}
+
 void RouteDrag::run(QWidget* card, QPoint grab, Kind kind, int index) {
     auto* drag = new QDrag(card);
     // The drag owns what it carries.

@@ -5,6 +5,7 @@
 
 class QMimeData;
 class QPoint;
+class QString;
 class QWidget;
 
 // What a card carries while it is dragged: an input or a mix slot, by its index, each in a MIME
@@ -18,6 +19,8 @@ public:
 
     static std::unique_ptr<QMimeData> data(Kind kind, int index);
     static std::optional<int> index(const QMimeData* data, Kind kind);
+    // The index a dragged object carries, or "null", for the console.
+    static QString describe(const QMimeData* data);
     // Runs the drag in Qt's own loop; returns when the card is dropped or the drag is given up.
     static void run(QWidget* card, QPoint grab, Kind kind, int index);
 };
