@@ -66,8 +66,8 @@ DelayTuningDigitBox::DelayTuningDigitBox(QWidget* parent)
 
 void DelayTuningDigitBox::setDelay(double milliseconds) {
     setValue(milliseconds);
-    const auto distance = QString::number(milliseconds * centimetresPerMillisecond, 'f', 2) +
-                          QStringLiteral("cm");
+    const auto distance =
+        QString::number(milliseconds * centimetresPerMillisecond, 'f', 2) + QStringLiteral("cm");
     // A page redraws every box on each change of one delay: the others stay as they are.
     if (_distance->text() != distance) {
         _distance->setText(distance);

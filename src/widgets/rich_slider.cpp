@@ -9,6 +9,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace {
+
+// Room above the slider for the scale's ticks and labels, and the height of the slider's row.
+constexpr int scaleBand = 24;
+constexpr int sliderRow = 30;
+
+}  // namespace
+
 RichSlider::RichSlider(double min, double max, int majorInterval, QStringList scaleLabels,
                        QWidget* parent)
     : QWidget(parent),
@@ -22,7 +30,7 @@ RichSlider::RichSlider(double min, double max, int majorInterval, QStringList sc
       _label(new QLabel(this)),
       _number(new QLabel(this)) {
     setObjectName(QStringLiteral("richSlider"));
-    setFixedHeight(60);
+    setFixedHeight(scaleBand + 60);
     _minus->setText(QStringLiteral("⊖"));
     _plus->setText(QStringLiteral("⊕"));
     for (auto* button : {_minus, _plus}) {
@@ -30,7 +38,6 @@ RichSlider::RichSlider(double min, double max, int majorInterval, QStringList sc
         button->setFocusPolicy(Qt::NoFocus);
     }
     _slider->setRange(static_cast<int>(std::lround(min)), static_cast<int>(std::lround(max)));
-    _slider->installEventFilter(this);
     _number->setObjectName(QStringLiteral("sliderValue"));
     _number->setFixedWidth(50);
     _number->setAlignment(Qt::AlignCenter);
@@ -48,7 +55,7 @@ RichSlider::RichSlider(double min, double max, int majorInterval, QStringList sc
     lower->addSpacing(2);
     lower->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, scaleBand, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(upper);
     layout->addLayout(lower);
@@ -85,11 +92,12 @@ void RichSlider::_report(double value) {
     }
 }
 
-// The scale is drawn behind the slider's groove.
-bool RichSlider::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _slider && event->type() == QEvent::Paint) {
-        QPainter painter(_slider);
-        _scale.paint(painter, _slider->width(), _slider->height());
-    }
-    return QWidget::eventFilter(watched, event);
+// The scale is drawn as if over the slider's row of 30 pixels, centred on its groove; its ticks
+// and labels rise into the band above.
+void RichSlider::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto groove = _slider->geometry();
+    painter.translate(groove.x(), groove.center().y() - sliderRow / 2.0);
+    _scale.paint(painter, groove.width(), sliderRow);
 }

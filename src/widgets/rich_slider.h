@@ -10,7 +10,9 @@ class QLabel;
 class QSlider;
 class QToolButton;
 
-// A slider with a scale behind it, minus and plus buttons, a label and the value below.
+// A slider with a scale above its groove (ticks, longer every major interval, and the labels over
+// them, in a band of their own so that nothing is cut off), minus and plus buttons, a label and
+// the value below.
 class RichSlider : public QWidget {
     Q_OBJECT
 
@@ -27,7 +29,7 @@ public:
     QToolButton* plusButton() const { return _plus; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _report(double value);

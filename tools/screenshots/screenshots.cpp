@@ -1,6 +1,7 @@
 // Renders every screen and dialog in English and Chinese, with the virtual processor connected
 // and initialised, to PNG files: `make screenshots` writes them to build/screenshots/.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -40,10 +41,14 @@
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/quorvi_app.h"
 #include "ui/shell/title_bar.h"
+#include "ui/surround/panoramic_page.h"
+#include "widgets/channel_selector.h"
+#include "widgets/channel_selector2.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/password_field.h"
+#include "widgets/switch_button.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
@@ -69,6 +74,13 @@ public:
         for (auto* dialog : _window.findChildren<BackdropDialog*>()) {
             if (dialog->isVisible()) {
                 dialog->render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+            }
+        }
+        // An open drop-down list is a window of its own, over the main one.
+        for (auto* popup : QApplication::topLevelWidgets()) {
+            if (popup->isVisible() && popup->windowType() == Qt::Popup) {
+                popup->render(&painter,
+                              popup->mapToGlobal(QPoint(0, 0)) - _window.mapToGlobal(QPoint(0, 0)));
             }
         }
         painter.end();
@@ -203,6 +215,36 @@ void shootRouteViews(Renderer& r, MainWindow& window) {
     page->_changeTab(InputOutputPage::highLevelView);
 }
 
+// Roles on the front and rear outputs, both effects on, the subwoofers as bass outputs; then the
+// second bass output's list open, the first one's output grey in it.
+void shootAtmos(Renderer& r, MainWindow& window) {
+    window.homePage()->_changeTab(MyHomePage::atmosPage);
+    auto* page = window.findChild<PanoramicPage*>();
+    if (!page->surroundSwitch()->isOn()) {
+        page->surroundSwitch()->click();
+    }
+    if (!page->bassSwitch()->isOn()) {
+        page->bassSwitch()->click();
+    }
+    const std::array<std::pair<int, int>, 7> roles = {
+        {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {6, 2}, {7, 3}, {8, 4}}};
+    for (const auto& [output, role] : roles) {
+        auto* selector = page->roleSelector(output);
+        selector->activated(selector->findData(role));
+    }
+    for (const auto& [index, output] : {std::pair{0, 9}, {1, 10}}) {
+        auto* selector = page->bassSelector(index);
+        selector->activated(selector->findData(output));
+    }
+    r.shoot(QStringLiteral("atmos"));
+    // Offscreen the list opens wherever the small virtual screen has room; put it under its box.
+    auto* selector = page->bassSelector(1);
+    selector->showPopup();
+    selector->view()->window()->move(selector->mapToGlobal(QPoint(0, selector->height())));
+    r.shoot(QStringLiteral("atmos_selector_open"));
+    selector->hidePopup();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -244,6 +286,7 @@ int main(int argc, char* argv[]) {
             r.shoot(tabs[page]);
         }
         shootRouteViews(r, window);
+        shootAtmos(r, window);
         // The tool bar and the busiest pages at the smallest size the window takes.
         window.resize(MainWindow::minimumWindowSize);
         for (const auto& [page, name] :

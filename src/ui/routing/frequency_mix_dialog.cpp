@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include "core/models/frequency_mix.h"
@@ -54,9 +53,7 @@ RichSlider* FrequencyMixDialog::_slider(const QString& caption) {
 
 // A slider held and moved is one step; a click on minus or plus is a step of its own.
 void FrequencyMixDialog::_connectSlider(RichSlider* slider, const char* step, void (*set)(double)) {
-    connect(slider->slider(), &QSlider::sliderPressed, this, [this] { _history.begin(); });
-    connect(slider->slider(), &QSlider::sliderReleased, this,
-            [this, step] { _history.end(tr(step)); });
+    _history.recordGestures(slider->slider(), [step] { return tr(step); });
     slider->setOnChanged([this, step, set](double value) {
         _history.record(tr(step), [set, value] { set(value); });
     });

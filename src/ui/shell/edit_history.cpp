@@ -1,5 +1,6 @@
 #include "ui/shell/edit_history.h"
 
+#include <QSlider>
 #include <QUndoStack>
 
 #include "core/data_center/data_center.h"
@@ -38,6 +39,12 @@ void EditHistory::end(const QString& text) {
     const auto before = std::move(*_gestureStart);
     _gestureStart.reset();
     _push(text, before);
+}
+
+void EditHistory::recordGestures(QSlider* slider, std::function<QString()> text) {
+    connect(slider, &QSlider::sliderPressed, this, [this] { begin(); });
+    connect(slider, &QSlider::sliderReleased, this,
+            [this, text = std::move(text)] { end(text()); });
 }
 
 void EditHistory::undo() {

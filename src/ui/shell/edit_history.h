@@ -8,6 +8,7 @@
 #include "core/models/edit_snapshot.h"
 #include "core/subscription.h"
 
+class QSlider;
 class QUndoStack;
 
 // The undo history of the edits of the active mode and of the outputs' mute and solo. An edit is
@@ -31,6 +32,8 @@ public:
     // A gesture starts: what it changes until `end` becomes one step named `text`.
     void begin();
     void end(const QString& text);
+    // A slider held and moved is one gesture, named when it is let go.
+    void recordGestures(QSlider* slider, std::function<QString()> text);
 
     void undo();
     void redo();

@@ -23,13 +23,14 @@
 #include "link/bluetooth_le.h"
 #include "ui/about/about_page.h"
 #include "ui/delay/delay_phase_page.h"
-#include "ui/routing/input_output_page.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/routing/input_output_page.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/title_bar.h"
+#include "ui/surround/panoramic_page.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/toast_overlay.h"
@@ -37,12 +38,6 @@
 namespace {
 
 constexpr int sourceCount = 8;
-
-QWidget* emptyPage(const QString& name, QWidget* parent) {
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    return page;
-}
 
 void setItemEnabled(QComboBox* box, int index, bool enabled) {
     if (auto* model = qobject_cast<QStandardItemModel*>(box->model())) {
@@ -73,7 +68,7 @@ MyHomePage::MyHomePage(QWidget* parent)
     _pages->addWidget(new InputOutputPage(*_history, _pages));
     _pages->addWidget(new EqualizerPage(*_history, _pages));
     _pages->addWidget(new DelayPhasePage(*_history, _pages));
-    _pages->addWidget(emptyPage(QStringLiteral("atmosPage"), _pages));
+    _pages->addWidget(new PanoramicPage(*_history, _pages));
     _pages->addWidget(new AboutPage(_pages));
 
     auto* layout = new QVBoxLayout(this);

@@ -25,7 +25,7 @@ QPushButton[kind="check"][checkedState="true"] { background: #029de0; border-col
 
 QComboBox { color: #ffffff; background: #2b2d31; border: 1px solid #5b5f66; border-radius: 4px;
             padding: 4px 10px; min-width: 110px; }
-QComboBox QAbstractItemView { color: #ffffff; background: #2b2d31; selection-background-color: #029de0; }
+QComboBox QAbstractItemView { background: #2b2d31; selection-background-color: #029de0; }
 
 QWidget#dialogPanel { background: #26282c; border: 1px solid #3a3c40; border-radius: 8px; }
 QLabel#dialogTitle { font-size: 17px; font-weight: 500; color: #ffffff; }
@@ -85,6 +85,19 @@ QWidget#percentBox QLabel#entrySuffix { font-size: 9px; }
 QFrame#routeDivider { color: #3a3c40; }
 QWidget#routeBar { background: #141518; }
 QLabel#dialogNote { color: #ffcc80; }
+QFrame#panoramicPanel { border: 1px solid #3a3c40; border-radius: 6px; }
+QFrame#panelLine { color: #3a3c40; }
+QLabel#panelTitle { font-size: 16px; font-weight: bold; color: #ffffff; }
+QLabel#outputNameFrame { border: 1px solid #5b5f66; border-radius: 3px; padding: 2px; color: #ffffff; }
+ValueComboBox { color: #000000; background: #ffffff; border: none; border-radius: 11px;
+                padding: 2px 10px; font-size: 13px; min-width: 100px; }
+ValueComboBox::drop-down { width: 0px; border: none; }
+ValueComboBox QAbstractItemView { background: #ffffff; selection-background-color: #029de0; }
+QPushButton#optionButton { color: #000000; background: #ffffff; border: none; border-radius: 5px;
+                           font-size: 14px; }
+QLabel#sliderValue { color: #000000; background: #ffffff; font-size: 13px; }
+QLineEdit#numberField { color: #000000; background: #ffffff; border: 1px solid #3a3c40;
+                        border-radius: 2px; }
 QLabel#toast { color: #ffffff; background: rgba(0, 0, 0, 222); border-radius: 10px; padding: 10px 18px; }
 )";
 

@@ -1,0 +1,83 @@
+#include "widgets/value_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const QColor grey(0x9e, 0x9e, 0x9e);
+
+}  // namespace
+
+ValueComboBox::ValueComboBox(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    // The list is white: its texts are black, and grey where an item says so (the drop-down's
+    // own delegate would draw every item in the box's text colour).
+    setItemDelegate(new QStyledItemDelegate(this));
+    auto palette = view()->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    view()->setPalette(palette);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const auto chosen = itemData(index);
+        if (!chosen.isValid() || !_onChanged) {
+            return;
+        }
+        _onChanged(chosen.toInt());
+    });
+}
+
+// Rebuilt only when something changed: the names are announced often.
+void ValueComboBox::setItems(const std::vector<Item>& items) {
+    if (items == _items) {
+        return;
+    }
+    _items = items;
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const auto& [value, text] : _items) {
+        addItem(text, value);
+    }
+    _show();
+}
+
+void ValueComboBox::setValue(int value) {
+    _value = value;
+    _show();
+}
+
+// The unknown value takes one extra item at the end, with no value of its own to report.
+void ValueComboBox::_show() {
+    const QSignalBlocker blocker(this);
+    const int known = static_cast<int>(_items.size());
+    while (count() > known) {
+        removeItem(count() - 1);
+    }
+    const int index = findData(_value);
+    if (index >= 0) {
+        setCurrentIndex(index);
+        return;
+    }
+    addItem(tr("Unknown (%1)").arg(_value));
+    setCurrentIndex(count() - 1);
+}
+
+void ValueComboBox::setItemState(int value, bool selectable, bool grey) {
+    auto* model = qobject_cast<QStandardItemModel*>(this->model());
+    const int index = findData(value);
+    if (model == nullptr || index < 0) {
+        return;
+    }
+    auto* item = model->item(index);
+    item->setEnabled(selectable);
+    item->setData(grey ? QVariant(::grey) : QVariant(QColor(Qt::black)), Qt::ForegroundRole);
+}
+
+void ValueComboBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _show();
+    }
+    QComboBox::changeEvent(event);
+}
