@@ -84,6 +84,40 @@
     </message>
 </context>
 <context>
+    <name>ChannelSelector</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSelector2</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>4D Surround L</source>
+        <translation>4D环绕L</translation>
+    </message>
+    <message>
+        <source>4D Surround R</source>
+        <translation>4D环绕R</translation>
+    </message>
+    <message>
+        <source>4D Surround SL</source>
+        <translation>4D环绕SL</translation>
+    </message>
+    <message>
+        <source>4D Surround SR</source>
+        <translation>4D环绕SR</translation>
+    </message>
+    <message>
+        <source>4D Center</source>
+        <translation>4D中置</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
@@ -539,6 +573,13 @@
     </message>
 </context>
 <context>
+    <name>OptionButton</name>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>未知 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>OutputColumns</name>
     <message>
         <source>level of %1 on %2</source>
@@ -547,6 +588,171 @@
     <message>
         <source>removal of %1 from %2</source>
         <translation>从 %2 移除 %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanoramicPage</name>
+    <message>
+        <source>4D surround on or off</source>
+        <translation>4D环绕开关</translation>
+    </message>
+    <message>
+        <source>surround effect</source>
+        <translation>空间效果</translation>
+    </message>
+    <message>
+        <source>surround strength</source>
+        <translation>环绕强度</translation>
+    </message>
+    <message>
+        <source>surround gain</source>
+        <translation>清晰度</translation>
+    </message>
+    <message>
+        <source>centre output</source>
+        <translation>中置输出</translation>
+    </message>
+    <message>
+        <source>surround output</source>
+        <translation>环绕输出</translation>
+    </message>
+    <message>
+        <source>music or movie</source>
+        <translation>音乐或电影</translation>
+    </message>
+    <message>
+        <source>surround role of %1</source>
+        <translation>%1 的环绕角色</translation>
+    </message>
+    <message>
+        <source>bass enhancement on or off</source>
+        <translation>低音增强开关</translation>
+    </message>
+    <message>
+        <source>first bass output</source>
+        <translation>第一低音输出</translation>
+    </message>
+    <message>
+        <source>second bass output</source>
+        <translation>第二低音输出</translation>
+    </message>
+    <message>
+        <source>bass output</source>
+        <translation>低音输出方式</translation>
+    </message>
+    <message>
+        <source>harmonic mode</source>
+        <translation>谐波状态</translation>
+    </message>
+    <message>
+        <source>bass strength</source>
+        <translation>低频强度</translation>
+    </message>
+    <message>
+        <source>harmonics</source>
+        <translation>谐波量</translation>
+    </message>
+    <message>
+        <source>bass limit</source>
+        <translation>限幅</translation>
+    </message>
+    <message>
+        <source>bass centre frequency</source>
+        <translation>中心频率</translation>
+    </message>
+    <message>
+        <source>bass low-pass</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>bass high-pass</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>4D Surround</source>
+        <translation>4D环绕</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>空间效果</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <comment>surround</comment>
+        <translation>环绕强度</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>清晰度</translation>
+    </message>
+    <message>
+        <source>Center Off</source>
+        <translation>无中置输出</translation>
+    </message>
+    <message>
+        <source>Center On</source>
+        <translation>中置输出</translation>
+    </message>
+    <message>
+        <source>Surround Off</source>
+        <translation>无环绕输出</translation>
+    </message>
+    <message>
+        <source>Surround On</source>
+        <translation>环绕输出</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>电影</translation>
+    </message>
+    <message>
+        <source>Bass R</source>
+        <translation>Bass R</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>谐波状态</translation>
+    </message>
+    <message>
+        <source>Center(40-1000Hz)</source>
+        <translation>中心频率(40-1000Hz)</translation>
+    </message>
+    <message>
+        <source>LPF(50-300Hz)</source>
+        <translation>低通(50-300Hz)</translation>
+    </message>
+    <message>
+        <source>HPF(30-300Hz)</source>
+        <translation>高通(30-300Hz)</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立体声</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>单声道</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <comment>bass</comment>
+        <translation>低频强度</translation>
+    </message>
+    <message>
+        <source>Harmonic</source>
+        <translation>谐波量</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>限幅</translation>
     </message>
 </context>
 <context>
@@ -614,6 +820,13 @@
     <message>
         <source>Mode %1</source>
         <translation>模式%1</translation>
+    </message>
+</context>
+<context>
+    <name>ValueComboBox</name>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>未知 (%1)</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,9 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/title_bar.h"
+#include "ui/surround/panoramic_page.h"
+#include "widgets/bounded_number_field.h"
+#include "widgets/channel_selector2.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/delay_tuning_digit_box.h"
@@ -43,6 +46,7 @@
 #include "widgets/label_button.h"
 #include "widgets/password_field.h"
 #include "widgets/q_value_box.h"
+#include "widgets/rich_slider.h"
 #include "widgets/toast_overlay.h"
 #include "widgets/tuning_digit_box.h"
 #include "widgets/volume_tuning_digit_box.h"
@@ -340,6 +344,29 @@ TEST_F(MainWindowEndToEnd, ADropALevelAndASlotReachTheProcessorsMatrices) {
     EXPECT_EQ(processed().lowLevelRoutes, DataCenter::activeMode.lowLevelRoutes);
     EXPECT_EQ(processed().mixMap, DataCenter::activeMode.mixMap);
     EXPECT_EQ(processed().mixRoutes, DataCenter::activeMode.mixRoutes);
+}
+
+TEST_F(MainWindowEndToEnd, ARoleASliderAndAFrequencyReachTheProcessorsEffects) {
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    window.homePage()->_changeTab(MyHomePage::atmosPage);
+    auto* page = window.findChild<PanoramicPage*>();
+    const auto processed = [this] {
+        const auto& state = plugin.processor().state();
+        return state.modes[static_cast<std::size_t>(state.current)].panoramic;
+    };
+
+    auto* role = page->roleSelector(4);
+    role->activated(role->findData(2));
+    page->bassSlider(0)->plusButton()->click();
+    typeInto(page->frequencyField(1)->field(), "125");
+    advance(1000);
+
+    EXPECT_EQ(processed().surround.ch5, 2);
+    EXPECT_EQ(processed().dBass.strength, DataCenter::activeMode.panoramic.dBass.strength);
+    EXPECT_EQ(processed().dBass.strength, 1);
+    EXPECT_EQ(processed().dBass.lp, 13);  // tens of hertz
+    EXPECT_EQ(processed(), DataCenter::activeMode.panoramic);
 }
 
 }  // namespace
