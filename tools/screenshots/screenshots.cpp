@@ -1,7 +1,7 @@
 // Renders every screen and dialog in English and Chinese, with the virtual processor connected
 // and initialised, to PNG files: `make screenshots` writes them to build/screenshots/.
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -292,7 +292,8 @@ int main(int argc, char* argv[]) {
         for (const auto& [page, name] :
              {std::pair{MyHomePage::inputOutputPage, "tab_input_output_minimum"},
               {MyHomePage::equalizerPage, "tab_eq_minimum"},
-              {MyHomePage::delayPhasePage, "tab_delay_phase_minimum"}}) {
+              {MyHomePage::delayPhasePage, "tab_delay_phase_minimum"},
+              {MyHomePage::atmosPage, "tab_atmos_minimum"}}) {
             window.homePage()->_changeTab(page);
             r.shoot(QString::fromLatin1(name));
         }
