@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QCommandLineParser>
 #include <memory>
 
@@ -6,6 +5,7 @@
 #include "link/qt_scheduler.h"
 #include "link/radio_plugin.h"
 #include "link/virtual_plugin.h"
+#include "ui/shell/guarded_application.h"
 #include "ui/shell/quorvi_app.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool readOptions(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     const bool demo = readOptions(argc, argv);
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KESTOVAR"));
     QApplication::setApplicationVersion(QStringLiteral(KESTOVAR_VERSION));
 

@@ -46,8 +46,13 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
     return overlong || surrogate || codePoint > 0x10FFFF ? 0 : length;
 }
 
-constexpr std::array<std::string_view, 8> whiteSpace = {" ",  "\t", "\n",       "\r",
-                                                        "\v", "\f", "\xC2\xA0", "\xE3\x80\x80"};
+// Every character Unicode counts as white space (its White_Space property), in UTF-8.
+constexpr std::array<std::string_view, 25> whiteSpace = {
+    "\x09",         "\x0A",         "\x0B",         "\x0C",         "\x0D",
+    "\x20",         "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80",
+    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
 
 std::size_t leadingSpace(std::string_view text) {
     for (const auto space : whiteSpace) {

@@ -51,7 +51,7 @@ TEST_F(DeviceTest, RenamingTrimsTheNameNotifiesAndTellsTheProcessor) {
     ASSERT_EQ(link.frames.size(), 1U);
     EXPECT_EQ(toHex(link.frames[0]), toHex(hex("EE F4 0C 01 03 44 6F 6F 72 20 4C 00 00 00 00 04")));
 
-    device.setInputName(0, "\xE3\x80\x80 ");
+    device.setInputName(0, "\xE3\x80\x80 \xE2\x80\x83\xE2\x81\x9F\xC2\x85\xE1\x9A\x80");
     device.setOutputName(3, "   ");
     EXPECT_EQ(DataCenter::outputNames[3], "Door L");
     EXPECT_EQ(DataCenter::inputNames[0], "");

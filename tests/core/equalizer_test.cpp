@@ -67,6 +67,12 @@ TEST_F(EqualizerTest, TheProtocolVersionIsReadWhenTheTimerFires) {
     EXPECT_EQ(link.frames[2], hex("EE E1 03 05 02 0A 11"));
 }
 
+TEST_F(EqualizerTest, QValuesAreLoggedAsShortAsTheyRead) {
+    Equalizer::setQValue({5}, 2, 0.75);
+    EXPECT_TRUE(console.contains("[5] 2 0.75"));
+    EXPECT_FALSE(console.contains("0.750000"));
+}
+
 TEST_F(EqualizerTest, GainsRoundHalvesAwayFromZero) {
     Equalizer::setGain({0}, 0, 1.234, false);
     EXPECT_EQ(DataCenter::activeMode.equalizers[0][0].gain, 123);

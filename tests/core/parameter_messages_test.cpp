@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/message/cross_over_message.h"
@@ -128,6 +130,11 @@ TEST(ParameterMessages, WholeChannelFramesCarryAllBandsAndTheBandMask) {
         "4646464646464646464646464646465A465A4646465A46464646464646646446464646460800000001 59",
         0));
     expectFrames(cases);
+    // One line per frame built, not one per time its payload is asked for.
+    const auto& lines = console.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("MASK: "); }),
+              3);
     EXPECT_TRUE(console.contains("MASK: 68719476735"));
 }
 

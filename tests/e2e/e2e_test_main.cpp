@@ -4,13 +4,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "ui/shell/guarded_application.h"
+
 // The main window needs one QApplication for the whole test process; headless unless the caller
 // chose a platform.
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     // What the screens remember between runs stays in this test's own folder.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

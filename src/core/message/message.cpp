@@ -28,7 +28,10 @@ Bytes Message::payload() const {
 Bytes Message::build() const {
     const auto body = payload();
     ByteWriter writer;
-    writer.u8(startOut).u8(code()).u8(payloadLength()).bytes(body).u8(checksum(body));
+    // The length of the body just built: building it again would do the work (and its console
+    // lines) twice.
+    writer.u8(startOut).u8(code()).u8(static_cast<std::int64_t>(body.size())).bytes(body);
+    writer.u8(checksum(body));
     return writer.take();
 }
 

@@ -16,6 +16,7 @@
 #include "core/message_center.h"
 #include "core/models/cross_over.h"
 #include "core/rounding.h"
+#include "core/shortest_text.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void Equalizer::setFrequency(const Channels& channels, int band, int frequency, 
 }
 
 void Equalizer::setQValue(const Channels& channels, int band, double q) {
-    Console::line(listText(channels) + " " + std::to_string(band) + " " + std::to_string(q));
+    Console::line(listText(channels) + " " + std::to_string(band) + " " + shortestText(q));
     const auto stored = roundHalfAway(q * 10);
     for (const auto channel : channels) {
         bandOf(channel, band).q = stored;

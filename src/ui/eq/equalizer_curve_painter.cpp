@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
+#include "core/shortest_text.h"
 #include "ui/shell/theme.h"
 
 namespace {
@@ -46,9 +46,7 @@ QPen gridPen() {
 }
 
 QString shortest(double value) {
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    QString written = QString::fromLatin1(text.data(), static_cast<int>(result.ptr - text.data()));
+    auto written = QString::fromStdString(shortestText(value));
     if (!written.contains(QLatin1Char('.')) && !written.contains(QLatin1Char('e'))) {
         written += QStringLiteral(".0");
     }

@@ -1,0 +1,52 @@
+// Nothing that fails reaches the event loop: a timer task or a user action that throws is written
+// to the console (a user action also told in a short message) and the application goes on.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "core/console_capture.h"
+#include "core/manual_scheduler.h"
+#include "core/scheduler.h"
+#include "link/qt_scheduler.h"
+#include "widgets/toast_overlay.h"
+
+namespace {
+
+bool saw(const ConsoleCapture& console, const std::string& start) {
+    for (const auto& line : console.lines()) {
+        if (line.rfind(start, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Guards, ATimerTaskThatThrowsIsWrittenDownAndTheLoopGoesOn) {
+    const ConsoleCapture console;
+    const QtScheduler scheduler;
+    bool later = false;
+    Scheduler::after(0, [] { throw std::runtime_error("broken task"); });
+    Scheduler::after(5, [&later] { later = true; });
+    QTRY_VERIFY(later);
+    EXPECT_TRUE(saw(console, "A timer task failed: broken task"));
+}
+
+TEST(Guards, AUserActionThatThrowsIsToldAndTheApplicationGoesOn) {
+    const ConsoleCapture console;
+    ManualScheduler clock;
+    QWidget window;
+    ToastOverlay toasts(&window);
+    auto* button = new QPushButton(QStringLiteral("Go"), &window);
+    QObject::connect(button, &QPushButton::clicked,
+                     [] { throw std::out_of_range("channel 99"); });
+    window.show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(saw(console, "A user action failed: channel 99"));
+    EXPECT_EQ(toasts.messages(), QStringList{"That did not work: channel 99"});
+    EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
