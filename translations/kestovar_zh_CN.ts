@@ -323,6 +323,17 @@
     </message>
 </context>
 <context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>That did not work: %1</source>
+        <translation>操作未成功：%1</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Importing</source>
@@ -334,6 +345,10 @@
     <message>
         <source>Initializing</source>
         <translation>正在初始化</translation>
+    </message>
+    <message>
+        <source>The connection was lost while reading the processor&apos;s settings</source>
+        <translation>读取处理器参数时连接已断开</translation>
     </message>
 </context>
 <context>
@@ -408,6 +423,17 @@
     <message>
         <source>Standby</source>
         <translation>待机</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The processor&apos;s settings could not be read: %1</source>
+        <translation>无法读取处理器参数：%1</translation>
+    </message>
+    <message>
+        <source>The radio refused the connection request. Please connect again.</source>
+        <translation>蓝牙拒绝了连接请求，请重新连接。</translation>
     </message>
 </context>
 <context>

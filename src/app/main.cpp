@@ -1,5 +1,7 @@
 #include <QCommandLineParser>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "link/bluetooth_le.h"
 #include "link/qt_scheduler.h"
@@ -10,9 +12,14 @@
 
 namespace {
 
+struct Options {
+    bool demo = false;
+    VirtualProcessorOptions::Faults faults;
+};
+
 // The options, read before any window exists, so that --help and --version work without a
-// display. Returns whether the virtual processor is wanted.
-bool readOptions(int argc, char* argv[]) {
+// display. None when the options cannot be used; the reason is printed.
+std::optional<Options> readOptions(int argc, char* argv[]) {
     const QCoreApplication probe(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("KESTOVAR"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTOVAR_VERSION));
@@ -25,23 +32,45 @@ bool readOptions(int argc, char* argv[]) {
         QStringLiteral("demo"),
         QStringLiteral("Use the built-in virtual processor (password 123456) "
                        "instead of the Bluetooth radio."));
-    parser.addOption(demo);
+    const QCommandLineOption faults(
+        QStringLiteral("demo-faults"),
+        QStringLiteral("Let the virtual processor play faults: a comma-separated list of "
+                       "drop-after-received=BYTES, drop-after-sent=BYTES, reject-write=N, "
+                       "late=MS and damaged-image."),
+        QStringLiteral("faults"));
+    parser.addOptions({demo, faults});
     parser.process(probe);
-    return parser.isSet(demo);
+    Options options{parser.isSet(demo) || parser.isSet(faults), {}};
+    if (parser.isSet(faults)) {
+        const auto parsed =
+            VirtualProcessorOptions::Faults::parse(parser.value(faults).toStdString());
+        if (!parsed) {
+            std::fprintf(stderr, "kestovar: unknown faults: %s\n",
+                         qPrintable(parser.value(faults)));
+            return std::nullopt;
+        }
+        options.faults = *parsed;
+    }
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool demo = readOptions(argc, argv);
+    const auto options = readOptions(argc, argv);
+    if (!options) {
+        return 2;
+    }
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KESTOVAR"));
     QApplication::setApplicationVersion(QStringLiteral(KESTOVAR_VERSION));
 
     const QtScheduler scheduler;
     std::unique_ptr<BlePlugin> plugin;
-    if (demo) {
-        plugin = std::make_unique<VirtualPlugin>();
+    if (options->demo) {
+        VirtualProcessorOptions processor;
+        processor.faults = options->faults;
+        plugin = std::make_unique<VirtualPlugin>(processor);
     } else {
         plugin = std::make_unique<RadioPlugin>();
     }

@@ -14,6 +14,12 @@ bool Communicator::send(const Bytes& frame) {
     return true;
 }
 
+void Communicator::hangUp() {
+    if (_current != nullptr) {
+        _current->disconnect();
+    }
+}
+
 void Communicator::registerLink(Communicator* link) {
     _current = link;
 }

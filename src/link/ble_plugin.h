@@ -19,6 +19,7 @@
 // {"type": "ConnectionState", "deviceId", "state": "connected" | "disconnected"},
 // {"ServiceState": "discovered", "deviceId", "services" (lower-case UUID texts)},
 // {"type": "Notifiable", "characteristic", "state": "ready"},
+// {"type": "WriteFailed", "deviceId"} (a write the radio refused after "writeValue" returned),
 // {"deviceId", "characteristicValue": {"characteristic", "value" (list of integers 0 to 255)}}.
 // Events never arrive inside `invokeMethod`; they follow on the event loop.
 class BlePlugin {

@@ -58,6 +58,10 @@ void BluetoothLE::setNotifiableHandler(NotifiableHandler handler) {
     instance()._notifiableHandler = std::move(handler);
 }
 
+void BluetoothLE::setWriteFailureHandler(WriteFailureHandler handler) {
+    instance()._writeFailureHandler = std::move(handler);
+}
+
 QVariant BluetoothLE::_invoke(const QString& method, const QVariantMap& arguments) {
     auto* plugin = instance()._plugin;
     if (plugin == nullptr) {
@@ -105,7 +109,7 @@ void BluetoothLE::setNotifiable(const QString& deviceId) {
     Console::line("setNotifiable invokeMethod success");
 }
 
-void BluetoothLE::writeValue(const QString& deviceId, const Bytes& value) {
+bool BluetoothLE::writeValue(const QString& deviceId, const Bytes& value) {
     const QByteArray bytes(reinterpret_cast<const char*>(value.data()),
                            static_cast<qsizetype>(value.size()));
     const auto result =
@@ -117,7 +121,9 @@ void BluetoothLE::writeValue(const QString& deviceId, const Bytes& value) {
                  {QStringLiteral("bleOutputProperty"), QStringLiteral("withoutResponse")}});
     if (result.isValid() && !result.toBool()) {
         Console::line("writeValue catchError");
+        return false;
     }
+    return true;
 }
 
 Subscription BluetoothLE::listenScanResults(std::function<void(const ScanResult&)> listener) {
@@ -152,6 +158,11 @@ void BluetoothLE::_handleType(const QVariantMap& event) {
         const auto characteristic = EventMap::text(event, QStringLiteral("characteristic"));
         if (_notifiableHandler) {
             _notifiableHandler(characteristic, state == QLatin1String("ready"));
+        }
+    } else if (kind == QLatin1String("WriteFailed")) {
+        const auto deviceId = EventMap::text(event, QStringLiteral("deviceId"));
+        if (_writeFailureHandler) {
+            _writeFailureHandler(deviceId);
         }
     }
 }

@@ -23,6 +23,7 @@ public:
     using ValueHandler =
         std::function<void(const QString& deviceId, const QString& characteristic, const Bytes&)>;
     using NotifiableHandler = std::function<void(const QString& characteristic, bool ready)>;
+    using WriteFailureHandler = std::function<void(const QString& deviceId)>;
 
     static BluetoothLE& instance();
 
@@ -33,6 +34,7 @@ public:
     static void setServiceHandler(ServiceHandler handler);
     static void setValueHandler(ValueHandler handler);
     static void setNotifiableHandler(NotifiableHandler handler);
+    static void setWriteFailureHandler(WriteFailureHandler handler);
 
     static bool isAvailable();
     static void startScan();
@@ -41,7 +43,9 @@ public:
     static void disconnect(const QString& deviceId);
     static void discoverServices(const QString& deviceId);
     static void setNotifiable(const QString& deviceId);
-    static void writeValue(const QString& deviceId, const Bytes& value);
+    // False when the radio refused the write at once; a refusal it finds later arrives as an
+    // event for the write-failure handler.
+    static bool writeValue(const QString& deviceId, const Bytes& value);
 
     static Subscription listenScanResults(std::function<void(const ScanResult&)> listener);
 
@@ -61,5 +65,6 @@ private:
     ServiceHandler _serviceHandler;
     ValueHandler _valueHandler;
     NotifiableHandler _notifiableHandler;
+    WriteFailureHandler _writeFailureHandler;
     EventStream<ScanResult> _scanResults;
 };

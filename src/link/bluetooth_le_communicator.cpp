@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/message/message.h"
 #include "core/message_center.h"
+#include "core/models/device.h"
 #include "core/scheduler.h"
 #include "core/topics.h"
 #include "link/ble_ids.h"
@@ -43,6 +44,7 @@ BluetoothLECommunicator::BluetoothLECommunicator() {
     BluetoothLE::setNotifiableHandler([this](const QString& characteristic, bool ready) {
         _handleNotifiableChange(characteristic, ready);
     });
+    BluetoothLE::setWriteFailureHandler([this](const QString& id) { _handleWriteFailure(id); });
     Communicator::registerLink(this);
 }
 
@@ -56,6 +58,15 @@ void BluetoothLECommunicator::stopListen() {
 }
 
 void BluetoothLECommunicator::connect(const QString& deviceId) {
+    if (_deviceId && *_deviceId != deviceId) {
+        Console::line("Cancelling the connection to " + _deviceId->toStdString());
+        BluetoothLE::disconnect(*_deviceId);
+        const bool wasUp = _linkUp;
+        _forgetLink();
+        if (wasUp) {
+            publishConnection(0);
+        }
+    }
     _deviceId = deviceId;
     BluetoothLE::connect(deviceId);
 }
@@ -76,26 +87,50 @@ bool BluetoothLECommunicator::sendData(const Bytes& frame) {
     return true;
 }
 
+bool BluetoothLECommunicator::_isCurrent(const QString& deviceId) const {
+    if (_deviceId && *_deviceId == deviceId) {
+        return true;
+    }
+    Console::line("Ignored an event of " + deviceId.toStdString() +
+                  ": it is not the processor being connected");
+    return false;
+}
+
 void BluetoothLECommunicator::_handleConnectionChange(const QString& deviceId,
                                                       BlueConnectionState::Value state) {
+    if (!_isCurrent(deviceId)) {
+        return;
+    }
     if (state == BlueConnectionState::connected) {
+        _linkUp = true;
         publishConnection(1);
         BluetoothLE::discoverServices(deviceId);
         return;
     }
     Console::line("断开连接：" + deviceId.toStdString());
     _deviceId.reset();
-    // Whatever was still to be written was meant for the link that is gone.
+    _forgetLink();
+    publishConnection(0);
+}
+
+// Whatever was still to be written was meant for the link that is gone, and whatever part of a
+// frame had arrived will never be completed.
+void BluetoothLECommunicator::_forgetLink() {
     ++_link;
     _queue.clear();
+    _frame.clear();
     _sending = false;
-    publishConnection(0);
+    _linkUp = false;
+    MessageCenter::clearReceived();
 }
 
 void BluetoothLECommunicator::_handleServiceDiscovery(const QString& deviceId,
                                                       const QString& service) {
     Console::line("_handleServiceDiscovery " + deviceId.toStdString() + ", " +
                   service.toStdString());
+    if (!_isCurrent(deviceId)) {
+        return;
+    }
     if (service != bleIds::service) {
         return;
     }
@@ -116,7 +151,30 @@ void BluetoothLECommunicator::_handleValueChange(const QString& deviceId,
                                                  const Bytes& value) {
     Console::line("_handleValueChange " + deviceId.toStdString() + ", " +
                   characteristic.toStdString() + ", " + toHex(value));
+    if (!_isCurrent(deviceId)) {
+        return;
+    }
     MessageCenter::onReceive(value);
+}
+
+void BluetoothLECommunicator::_handleWriteFailure(const QString& deviceId) {
+    if (_isCurrent(deviceId)) {
+        _writeRefused();
+    }
+}
+
+// The processor would take the rest of a torn frame for garbage at best and for another command
+// at worst, so it is not sent. Without its greeting or password the connection cannot go on.
+void BluetoothLECommunicator::_writeRefused() {
+    Console::line("The radio refused a write; the rest of the frame is dropped");
+    const bool handshake = Message::opensConnection(_frame);
+    if (_sending) {
+        ++_frameToken;
+        _frameDone();
+    }
+    if (handshake) {
+        Device::handshakeRefused();
+    }
 }
 
 void BluetoothLECommunicator::_pump() {
@@ -124,9 +182,9 @@ void BluetoothLECommunicator::_pump() {
         return;
     }
     _sending = true;
-    auto frame = std::move(_queue.front());
+    _frame = std::move(_queue.front());
     _queue.pop_front();
-    _write20Bytes(std::move(frame), 0);
+    _write20Bytes(_frame, 0);
 }
 
 // The pause between pieces is a timer, not a sleep: the wire timing stays, the window keeps
@@ -143,15 +201,17 @@ void BluetoothLECommunicator::_write20Bytes(Bytes frame, std::size_t offset) {
     const auto n = std::min(frame.size() - offset, pieceSize);
     const auto piece = std::span<const std::uint8_t>(frame).subspan(offset, n);
     logFrame("write20Bytes: ", frame, piece);
-    BluetoothLE::writeValue(*_deviceId, Bytes(piece.begin(), piece.end()));
-    const auto link = _link;
-    Scheduler::after(piecePauseMs,
-                     [this, link, frame = std::move(frame), next = offset + n]() mutable {
-                         if (link != _link) {
-                             return;
-                         }
-                         _write20Bytes(std::move(frame), next);
-                     });
+    if (!BluetoothLE::writeValue(*_deviceId, Bytes(piece.begin(), piece.end()))) {
+        _writeRefused();
+        return;
+    }
+    Scheduler::after(piecePauseMs, [this, link = _link, token = _frameToken,
+                                    frame = std::move(frame), next = offset + n]() mutable {
+        if (link != _link || token != _frameToken) {
+            return;
+        }
+        _write20Bytes(std::move(frame), next);
+    });
 }
 
 void BluetoothLECommunicator::_frameDone() {

@@ -14,7 +14,9 @@
 
 // The one link between the application and a processor: scans, connects, finds the processor's
 // service, switches its indications on, feeds what it indicates to the message center, and
-// writes frames one at a time in pieces of at most 20 bytes, 10 ms apart.
+// writes frames one at a time in pieces of at most 20 bytes, 10 ms apart. Only the processor
+// being connected is listened to: what the radio still delivers about one picked before is
+// ignored. A piece the radio refuses ends its frame there.
 class BluetoothLECommunicator : public Communicator {
 public:
     static constexpr std::size_t pieceSize = 20;
@@ -25,8 +27,9 @@ public:
     void startScan(std::function<void(const ScanResult&)> onResult);
     // Stops listening to scan results; the caller stops the radio scan itself.
     void stopListen();
+    // Starts a connection; an attempt still under way for another processor is cancelled.
     void connect(const QString& deviceId);
-    void disconnect();
+    void disconnect() override;
     // Queues the frame for the connected processor; without one the frame is dropped.
     bool sendData(const Bytes& frame) override;
 
@@ -40,6 +43,11 @@ private:
     void _handleNotifiableChange(const QString& characteristic, bool ready);
     void _handleValueChange(const QString& deviceId, const QString& characteristic,
                             const Bytes& value);
+    void _handleWriteFailure(const QString& deviceId);
+    bool _isCurrent(const QString& deviceId) const;
+    // Forgets everything that belonged to the link that is gone.
+    void _forgetLink();
+    void _writeRefused();
 
     void _pump();
     void _write20Bytes(Bytes frame, std::size_t offset);
@@ -49,6 +57,12 @@ private:
     Subscription _scan;
     bool _sending = false;
     std::deque<Bytes> _queue;
+    // The frame whose pieces are going out or went out last.
+    Bytes _frame;
+    // Changes whenever a frame is abandoned, so that its scheduled pieces stop.
+    std::uint64_t _frameToken = 0;
+    // Whether the radio reported the current processor connected.
+    bool _linkUp = false;
     // Changes whenever the link drops, so that the pieces still scheduled for a frame of the old
     // link know to stop.
     std::uint64_t _link = 0;

@@ -10,15 +10,17 @@ namespace {
 
 const QString deviceInformationService = QStringLiteral("0000180a-0000-1000-8000-00805f9b34fb");
 
-QVariantMap connectionState(const QString& deviceId, const char* state) {
+QVariantMap connectionState(const QString& deviceId, const QString& state) {
     return {{QStringLiteral("type"), QStringLiteral("ConnectionState")},
             {QStringLiteral("deviceId"), deviceId},
-            {QStringLiteral("state"), QString::fromLatin1(state)}};
+            {QStringLiteral("state"), state}};
 }
 
 }  // namespace
 
-VirtualPlugin::VirtualPlugin(VirtualProcessorOptions options) : _processor(std::move(options)) {}
+VirtualPlugin::VirtualPlugin(VirtualProcessorOptions options) : _processor(std::move(options)) {
+    _processor.setDropHandler([this] { dropLink(); });
+}
 
 QString VirtualPlugin::deviceId() const {
     return QString::fromStdString(_processor.options().deviceId);
@@ -52,23 +54,13 @@ QVariant VirtualPlugin::invokeMethod(const QString& method, const QVariantMap& a
             if (!_connected) {
                 return;
             }
-            _processor.attach([this](const Bytes& piece) {
-                QVariantList value;
-                for (const auto byte : piece) {
-                    value.push_back(static_cast<int>(byte));
-                }
-                emitEvent({{QStringLiteral("deviceId"), deviceId()},
-                           {QStringLiteral("characteristicValue"),
-                            QVariantMap{
-                                {QStringLiteral("characteristic"), bleIds::indicateCharacteristic},
-                                {QStringLiteral("value"), value}}}});
-            });
+            _processor.attach([this](const Bytes& piece) { _indicate(deviceId(), piece); });
             emitEvent({{QStringLiteral("type"), QStringLiteral("Notifiable")},
                        {QStringLiteral("characteristic"), characteristic},
                        {QStringLiteral("state"), QStringLiteral("ready")}});
         });
     } else if (method == QLatin1String("writeValue")) {
-        if (!_connected || id != deviceId()) {
+        if (!_connected || id != deviceId() || _rejects()) {
             return false;
         }
         const auto bytes = arguments.value(QStringLiteral("value")).toByteArray();
@@ -83,6 +75,30 @@ void VirtualPlugin::dropLink() {
     if (_connected) {
         _disconnected(deviceId());
     }
+}
+
+void VirtualPlugin::sendStaleState(const QString& otherId, const QString& state) {
+    _later(0, connectionState(otherId, state));
+}
+
+void VirtualPlugin::sendStaleValue(const QString& otherId, const Bytes& value) {
+    _after(0, [this, otherId, value] { _indicate(otherId, value); });
+}
+
+void VirtualPlugin::_indicate(const QString& id, const Bytes& piece) {
+    QVariantList value;
+    for (const auto byte : piece) {
+        value.push_back(static_cast<int>(byte));
+    }
+    emitEvent({{QStringLiteral("deviceId"), id},
+               {QStringLiteral("characteristicValue"),
+                QVariantMap{{QStringLiteral("characteristic"), bleIds::indicateCharacteristic},
+                            {QStringLiteral("value"), value}}}});
+}
+
+bool VirtualPlugin::_rejects() {
+    auto& left = _processor.faults().rejectWrite;
+    return left > 0 && --left == 0;
 }
 
 void VirtualPlugin::_advertise(std::uint64_t scan) {
@@ -101,19 +117,19 @@ void VirtualPlugin::_advertise(std::uint64_t scan) {
 void VirtualPlugin::_connect(const QString& id) {
     if (id != deviceId()) {
         // Nobody answers under that id: the attempt ends as a lost link.
-        _later(connectMs, connectionState(id, "disconnected"));
+        _later(connectMs, connectionState(id, QStringLiteral("disconnected")));
         return;
     }
     _after(connectMs, [this, id] {
         _connected = true;
-        emitEvent(connectionState(id, "connected"));
+        emitEvent(connectionState(id, QStringLiteral("connected")));
     });
 }
 
 void VirtualPlugin::_disconnected(const QString& id) {
     _connected = false;
     _processor.detach();
-    _later(disconnectMs, connectionState(id, "disconnected"));
+    _later(disconnectMs, connectionState(id, QStringLiteral("disconnected")));
 }
 
 void VirtualPlugin::_later(int delayMs, QVariantMap event) {

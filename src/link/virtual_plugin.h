@@ -25,12 +25,19 @@ public:
     QString deviceId() const;
     // The processor goes out of range: the link drops from its side.
     void dropLink();
+    // What a radio delivers late about a processor picked before: a connection state or an
+    // indication under `otherId`, on the event loop.
+    void sendStaleState(const QString& otherId, const QString& state);
+    void sendStaleValue(const QString& otherId, const Bytes& value);
 
 private:
     void _advertise(std::uint64_t scan);
     void _connect(const QString& deviceId);
     void _disconnected(const QString& deviceId);
     void _later(int delayMs, QVariantMap event);
+    void _indicate(const QString& id, const Bytes& value);
+    // Whether the radio refuses this write, as the faults ask.
+    bool _rejects();
     // Runs `task` after `delayMs` unless this plugin is gone by then.
     void _after(int delayMs, std::function<void()> task);
 

@@ -1,6 +1,7 @@
 #include "link/virtual_processor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/byte_writer.h"
 #include "core/data_center/mode_model.h"
@@ -123,8 +124,25 @@ void VirtualProcessor::detach() {
 }
 
 void VirtualProcessor::receive(std::span<const std::uint8_t> piece) {
+    auto& left = _options.faults.dropAfterReceived;
+    const bool drops = left > 0 && piece.size() >= left;
+    if (drops) {
+        piece = piece.first(left);
+    }
+    if (left > 0) {
+        left -= piece.size();
+    }
     _input.insert(_input.end(), piece.begin(), piece.end());
     _takeFrames();
+    if (drops) {
+        _dropLink();
+    }
+}
+
+void VirtualProcessor::_dropLink() {
+    if (_drop) {
+        _drop();
+    }
 }
 
 void VirtualProcessor::_takeFrames() {
@@ -451,7 +469,7 @@ Bytes VirtualProcessor::imagePayload() const {
         }
         writer.u8(bits);
     }
-    writer.u8(_state.current);
+    writer.u8(_options.faults.damagedImage ? 7 : _state.current);
     return writer.take();
 }
 
@@ -475,12 +493,7 @@ void VirtualProcessor::_send(const Bytes& frame) {
     }
     if (!_sending) {
         _sending = true;
-        const auto link = _link;
-        Scheduler::after(_options.paceMs, [this, alive = _lifetime.token(), link] {
-            if (!alive.expired() && link == _link) {
-                _sendNext();
-            }
-        });
+        _scheduleNext(_options.paceMs + _options.faults.lateMs);
     }
 }
 
@@ -489,11 +502,25 @@ void VirtualProcessor::_sendNext() {
         _sending = false;
         return;
     }
-    const auto piece = std::move(_pieces.front());
+    auto piece = std::move(_pieces.front());
     _pieces.pop_front();
+    auto& left = _options.faults.dropAfterSent;
+    if (left > 0 && piece.size() >= left) {
+        piece.resize(std::exchange(left, 0));
+        _indicate(piece);
+        _dropLink();
+        return;
+    }
+    if (left > 0) {
+        left -= piece.size();
+    }
     _indicate(piece);
+    _scheduleNext(_options.paceMs);
+}
+
+void VirtualProcessor::_scheduleNext(int delayMs) {
     const auto link = _link;
-    Scheduler::after(_options.paceMs, [this, alive = _lifetime.token(), link] {
+    Scheduler::after(delayMs, [this, alive = _lifetime.token(), link] {
         if (!alive.expired() && link == _link) {
             _sendNext();
         }

@@ -29,6 +29,9 @@ public:
     void detach();
     // One write without response of the application.
     void receive(std::span<const std::uint8_t> piece);
+    // Called when a fault drops the link from the processor's side.
+    void setDropHandler(std::function<void()> drop) { _drop = std::move(drop); }
+    VirtualProcessorOptions::Faults& faults() { return _options.faults; }
 
     const VirtualProcessorOptions& options() const { return _options; }
     VirtualProcessorState& state() { return _state; }
@@ -59,10 +62,13 @@ private:
     void _send(const Bytes& frame);
     void _sendReply(int result);
     void _sendNext();
+    void _scheduleNext(int delayMs);
+    void _dropLink();
 
     VirtualProcessorOptions _options;
     VirtualProcessorState _state;
     Indicate _indicate;
+    std::function<void()> _drop;
     Bytes _input;
     std::deque<Bytes> _pieces;
     bool _sending = false;

@@ -4,11 +4,31 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/local_date_time.h"
 
-// What kind of processor the virtual processor plays.
+// What kind of processor the virtual processor plays, and the faults it plays out.
 struct VirtualProcessorOptions {
+    // The faults of a car's radio and of a processor in trouble. The counts run from the moment
+    // they are set; each fires once and is then 0 again, so a reconnect finds a sound link.
+    struct Faults {
+        // The link drops once this many more bytes were received; 0 never.
+        std::size_t dropAfterReceived = 0;
+        // Exactly this many more bytes are indicated, then the link drops; 0 never.
+        std::size_t dropAfterSent = 0;
+        // The Nth write from now is refused by the radio; 0 never.
+        int rejectWrite = 0;
+        // Extra milliseconds before the first piece of every answer.
+        int lateMs = 0;
+        // The parameter image names a mode that does not exist (7).
+        bool damagedImage = false;
+
+        // "drop-after-received=N,drop-after-sent=N,reject-write=N,late=MS,damaged-image"; none for
+        // a text that is not such a list.
+        static std::optional<Faults> parse(std::string_view text);
+    };
+
     enum Flag {
         routeEditable = 1 << 0,
         eqLinkForced = 1 << 2,
@@ -33,4 +53,5 @@ struct VirtualProcessorOptions {
     LocalDateTime activation = {2025, 9, 12, 10, 30, 0};
     // Milliseconds between two indications of at most 20 bytes.
     int paceMs = 2;
+    Faults faults;
 };

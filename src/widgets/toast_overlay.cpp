@@ -7,6 +7,7 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
+#include "core/console.h"
 #include "core/scheduler.h"
 
 namespace {
@@ -47,6 +48,8 @@ void ToastOverlay::show(const QString& text) {
 }
 
 void ToastOverlay::showMessage(const QString& text) {
+    // What the user was told stays on the console after the message fades.
+    Console::line("Toast: " + text.toStdString());
     auto* message = new QLabel(text, this);
     message->setObjectName(QStringLiteral("toast"));
     message->setAlignment(Qt::AlignCenter);

@@ -59,16 +59,19 @@ TEST_F(DeviceTest, RenamingTrimsTheNameNotifiesAndTellsTheProcessor) {
     EXPECT_EQ(link.frames.size(), 1U);
 }
 
-TEST_F(DeviceTest, InitProgressIsAFractionAndFinishesOnceAtTheEnd) {
+// Every byte of the image may arrive and still not decode: only its applying finishes.
+TEST_F(DeviceTest, InitProgressIsAFractionAndOnlyTheAppliedImageFinishes) {
     int finished = 0;
     BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [&](int) { ++finished; });
     Device::setInitProgress(1000, 400);
     EXPECT_DOUBLE_EQ(DataCenter::initProgress, 0.4);
-    EXPECT_EQ(finished, 0);
     Device::setInitProgress(1000, 1000);
     EXPECT_DOUBLE_EQ(DataCenter::initProgress, 1.0);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished, 0);
     EXPECT_EQ(notifications, 2);
+    Device::init();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(DataCenter::initialized);
 }
 
 TEST_F(DeviceTest, ConnectionTopicDrivesTheLinkState) {

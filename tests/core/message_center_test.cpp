@@ -95,7 +95,7 @@ TEST_F(MessageCenterTest, AProtocolTwoHeaderWithABadChecksumDoesNotBlockTheBuffe
     EXPECT_EQ(authentications, (std::vector<int>{1, 0}));
 }
 
-TEST(MessageCenterProgress, ImagePiecesReportProgressAndTheLastOneFinishesTheDownload) {
+TEST(MessageCenterProgress, ImagePiecesReportProgressUpToTheWholeFrame) {
     // An image frame of 4 + 36 bytes (sub-code 0, 34 bytes of body), then a reply behind it.
     Bytes payload(35, 0x01);
     payload[0] = 0x00;
@@ -111,8 +111,6 @@ TEST(MessageCenterProgress, ImagePiecesReportProgressAndTheLastOneFinishesTheDow
     const auto listening = MessageV2::imageProgress().listen(
         [&](const MessageV2::ImageProgress& p) { announced.emplace_back(p.total, p.received); });
     Device::instance();  // shows the download
-    int finished = 0;
-    BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [&](int) { ++finished; });
     std::vector<double> progress;
     MessageCenter::onReceive(std::span(frame).first(20));
     progress.push_back(DataCenter::initProgress);
@@ -121,7 +119,6 @@ TEST(MessageCenterProgress, ImagePiecesReportProgressAndTheLastOneFinishesTheDow
 
     EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{40, 20}, {40, 40}}));
     EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
-    EXPECT_EQ(finished, 1);
 }
 
 TEST(MessageCenterSend, FramesGoToTheLinkAndPasswordsNeverReachTheConsole) {

@@ -225,7 +225,8 @@ TEST_F(ParameterImageTest, AnImageThatFailsLeavesTheStoreExactlyAsItWas) {
         EXPECT_ANY_THROW(LoadMessage::apply(image)) << what;
         EXPECT_TRUE(StoreSnapshot() == before) << what;
     }
-    EXPECT_THROW(LoadMessage::apply(outOfRange(tailOffset + 324, 6)), RangeError);
+    EXPECT_THROW(LoadMessage::apply(outOfRange(block(4, 2916 + 3), 16)), RangeError);
+    EXPECT_THROW(LoadMessage::apply(outOfRange(tailOffset + 324, 6)), FormatError);
     EXPECT_THROW(LoadMessage::apply(badName), FormatError);
     EXPECT_TRUE(link.frames.empty());
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
@@ -367,6 +368,44 @@ TEST_F(MainWindowEndToEnd, ARoleASliderAndAFrequencyReachTheProcessorsEffects) {
     EXPECT_EQ(processed().dBass.strength, 1);
     EXPECT_EQ(processed().dBass.lp, 13);  // tens of hertz
     EXPECT_EQ(processed(), DataCenter::activeMode.panoramic);
+}
+
+// A car's radio at its worst: each fault ends with the user told what state the processor is in,
+// and with no dialog left open over a link that is gone.
+TEST_F(MainWindowEndToEnd, LinkFaultsWhileConnectingAreTold) {
+    struct Case {
+        const char* fault;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"drop-after-sent=9000", "The connection was lost while reading the processor's settings"},
+        {"damaged-image",
+         "The processor's settings could not be read: it names mode 8 as the current one; "
+         "there are 6"},
+        {"reject-write=1", "The radio refused the connection request. Please connect again."},
+    };
+    for (const auto& c : cases) {
+        plugin.processor().faults() = *VirtualProcessorOptions::Faults::parse(c.fault);
+        const auto from = console.lines().size();
+        connectWithPassword("123456");
+        advance(1000);
+        std::vector<std::string> told;
+        std::copy_if(console.lines().begin() + static_cast<std::ptrdiff_t>(from),
+                     console.lines().end(), std::back_inserter(told),
+                     [](const std::string& line) { return line.rfind("Toast: ", 0) == 0; });
+        EXPECT_EQ(told, std::vector<std::string>{"Toast: " + c.message.toStdString()}) << c.fault;
+        EXPECT_EQ(window.findChild<InitDialog*>(), nullptr) << c.fault;
+        if (auto* devices = window.findChild<DeviceDialog*>()) {
+            // Only a refused greeting leaves the list open, ready for another pick at once.
+            EXPECT_STREQ(c.fault, "reject-write=1");
+            const auto* list = devices->findChild<QListWidget*>(QStringLiteral("deviceList"));
+            EXPECT_TRUE(list->item(0)->flags() & Qt::ItemIsEnabled);
+            devices->reject();
+            advance(10);
+        }
+        EXPECT_FALSE(DataCenter::connected) << c.fault;
+        EXPECT_EQ(connectButton()->text(), "Connect") << c.fault;
+    }
 }
 
 }  // namespace

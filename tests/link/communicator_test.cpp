@@ -108,6 +108,7 @@ TEST_F(CommunicatorTest, IndicationsReachTheMessageCenter) {
     int authenticated = 0;
     BroadcastReceiver::instance().subscribe<int>(topicAuthenticate,
                                                  [&](int v) { authenticated = v + 10; });
+    connect();
     plugin.deliver(
         {{"deviceId", "D1"},
          {"characteristicValue", QVariantMap{{"characteristic", bleIds::indicateCharacteristic},

@@ -20,53 +20,9 @@
 #include "link/bluetooth_le_communicator.h"
 #include "link/virtual_plugin.h"
 #include "support/store_filler.h"
+#include "support/virtual_connection_fixture.h"
 
 namespace {
-
-// The application's side of a whole connection against the virtual processor, on the manual
-// clock: bridge, communicator, device object and store as the application runs them.
-class VirtualConnectionTest : public ::testing::Test {
-protected:
-    VirtualConnectionTest() {
-        BluetoothLE::installPlugin(&plugin);
-        Device::instance();
-        auto& hub = BroadcastReceiver::instance();
-        hub.subscribe<int>(topicAuthenticate, [this](int v) {
-            events.push_back("authenticate " + std::to_string(v));
-            // What the device dialog does with a wrong password.
-            if (v == -1) {
-                link.disconnect();
-            }
-        });
-        hub.subscribe<int>(topicInitFinished, [this](int) {
-            events.push_back(std::string("init-finished, initialized ") +
-                             (DataCenter::initialized ? "yes" : "no"));
-        });
-        hub.subscribe<int>(topicConnection,
-                           [this](int v) { events.push_back("connection " + std::to_string(v)); });
-    }
-    ~VirtualConnectionTest() override { BluetoothLE::installPlugin(nullptr); }
-
-    VirtualProcessor& processor() { return plugin.processor(); }
-
-    void connectAndAuthenticate(std::uint32_t password) {
-        link.connect(plugin.deviceId());
-        clock.advance(200);
-        MessageCenter::sendMessage(AuthenticateMessage(password));
-        // The image of some 18 kB arrives in 20-byte indications 2 ms apart.
-        clock.advance(5000);
-    }
-
-    bool contains(const std::string& event) const {
-        return std::find(events.begin(), events.end(), event) != events.end();
-    }
-
-    ManualScheduler clock;
-    VirtualPlugin plugin;
-    BluetoothLECommunicator& link = BluetoothLECommunicator::instance();
-    ConsoleCapture console;
-    std::vector<std::string> events;
-};
 
 TEST_F(VirtualConnectionTest, AWholeConnectionFromScanToTheSurroundBassBlock) {
     std::vector<std::string> found;
@@ -106,12 +62,9 @@ TEST_F(VirtualConnectionTest, AWholeConnectionFromScanToTheSurroundBassBlock) {
     EXPECT_EQ(DataCenter::protocolVersion, 3);
     EXPECT_EQ(DataCenter::reserveButtons[1], "Night Mode");
     EXPECT_DOUBLE_EQ(DataCenter::initProgress, 1.0);
-    // The download is finished before the image is applied.
-    const auto finished = std::find(events.begin(), events.end(), "init-finished, initialized no");
-    const auto applied = std::find(events.begin(), events.end(), "connection 3");
-    ASSERT_NE(finished, events.end());
-    ASSERT_NE(applied, events.end());
-    EXPECT_LT(finished, applied);
+    // The download finishes once the image is applied, not when its last byte arrives.
+    EXPECT_TRUE(contains("init-finished, initialized yes"));
+    EXPECT_FALSE(contains("init-finished, initialized no"));
     EXPECT_TRUE(DataCenter::initialized);
     EXPECT_EQ(DataCenter::outputNames[0], "Tweeter L");
     EXPECT_EQ(DataCenter::activeMode.crossOvers[0], (CrossOverModel{3500, -24, 20000, 0}));

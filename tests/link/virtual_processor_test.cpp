@@ -49,4 +49,56 @@ TEST(VirtualProcessor, ItsImageAndBlockDecodeIntoItsOwnState) {
     }
 }
 
+TEST(VirtualProcessorFaults, AreReadFromTheDemoOption) {
+    using Faults = VirtualProcessorOptions::Faults;
+    const auto all = Faults::parse(
+        "drop-after-received=10,drop-after-sent=2000,reject-write=3,late=250,damaged-image");
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->dropAfterReceived, 10U);
+    EXPECT_EQ(all->dropAfterSent, 2000U);
+    EXPECT_EQ(all->rejectWrite, 3);
+    EXPECT_EQ(all->lateMs, 250);
+    EXPECT_TRUE(all->damagedImage);
+    const auto none = Faults::parse("");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->dropAfterSent, 0U);
+    EXPECT_FALSE(none->damagedImage);
+    for (const auto* wrong : {"drop=1", "late", "late=-1", "late=1x", "reject-write=99999999999",
+                              "late=5,,damaged-image"}) {
+        EXPECT_FALSE(Faults::parse(wrong)) << wrong;
+    }
+}
+
+// A drop after N bytes received takes exactly those N bytes, applies what they complete and
+// then ends the link; a late processor waits before its first piece.
+TEST(VirtualProcessorFaults, DropAndLatenessCountBytesAndMilliseconds) {
+    ManualScheduler clock;
+    VirtualProcessorOptions options;
+    options.password.reset();
+    options.faults.dropAfterReceived = 7 + 3;
+    options.faults.lateMs = 100;
+    VirtualProcessor processor(options);
+    int drops = 0;
+    processor.setDropHandler([&] {
+        ++drops;
+        processor.detach();
+    });
+    std::vector<std::int64_t> pieces;
+    processor.attach([&](const Bytes&) { pieces.push_back(clock.now()); });
+    // The greeting (7 bytes), then 3 bytes of a mute frame.
+    const Bytes writes = {0xEE, 0xF7, 0x03, 0x00, 0x00, 0x00, 0x00,
+                          0xEE, 0x03, 0x02, 0x05, 0x01, 0x06};
+    processor.receive(writes);
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(processor.faults().dropAfterReceived, 0U);
+    clock.advance(1000);
+    EXPECT_TRUE(pieces.empty());
+
+    processor.attach([&](const Bytes&) { pieces.push_back(clock.now()); });
+    processor.receive(std::span(writes).first(7));
+    clock.advance(1000);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces.front(), 1000 + options.paceMs + 100);
+}
+
 }  // namespace

@@ -47,6 +47,10 @@ bool Message::carriesPassword(std::span<const std::uint8_t> frame) {
     return frame.size() >= 2 && frame[0] == startOut && (frame[1] == 0xF0 || frame[1] == 0xF1);
 }
 
+bool Message::opensConnection(std::span<const std::uint8_t> frame) {
+    return frame.size() >= 2 && frame[0] == startOut && (frame[1] == 0xF7 || frame[1] == 0xF0);
+}
+
 ParsedFrame Message::parseFrom(const Bytes& bytes) {
     if (bytes.empty()) {
         return {};

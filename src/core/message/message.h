@@ -42,6 +42,8 @@ public:
     // True for an outgoing frame that carries a password (authentication, password change): such
     // frames never reach the console.
     static bool carriesPassword(std::span<const std::uint8_t> frame);
+    // Whether the frame is the greeting or the password that opens a connection.
+    static bool opensConnection(std::span<const std::uint8_t> frame);
     // Parses a frame of either protocol from the front of `bytes`.
     static ParsedFrame parseFrom(const Bytes& bytes);
     // The message kind for a complete, checked protocol-1 frame, or none for an unknown code.

@@ -5,10 +5,12 @@
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/field_codec.h"
+#include "core/format_error.h"
 #include "core/list_text.h"
 #include "core/message/panoramic_message.h"
 #include "core/message2/image_mode_block.h"
 #include "core/message_center.h"
+#include "core/models/device.h"
 #include "core/topics.h"
 
 namespace {
@@ -95,7 +97,12 @@ void readTail(ByteReader& reader, Image& image) {
             image.reserveFlags[i] = ((bits >> i) & 1) == 1;
         }
     }
-    image.modeToSelect = FieldCodec::readModeSlot(reader);
+    const int mode = reader.u8();
+    if (mode >= modeCount) {
+        throw FormatError("it names mode " + std::to_string(mode + 1) + " as the current one; " +
+                          "there are " + std::to_string(modeCount));
+    }
+    image.modeToSelect = mode;
     Console::line(std::to_string(image.modeToSelect) +
                   " offset: " + std::to_string(reader.offset()));
 }
@@ -135,10 +142,18 @@ void store(Image&& image) {
 
 }  // namespace
 
+// An image that does not decode leaves the store holding values that are not the processor's.
+void LoadMessage::receive() {
+    try {
+        apply(payload());
+    } catch (const std::exception& error) {
+        Device::settingsUnreadable(error.what());
+    }
+}
+
 void LoadMessage::apply(std::span<const std::uint8_t> payload) {
     Console::line("接收初始化参数");
-    auto image = decode(payload);
-    store(std::move(image));
+    store(decode(payload));
     if (DataCenter::surroundCapable || DataCenter::bassCapable) {
         // Asks the processor for the surround/bass block, which it sends by itself.
         MessageCenter::sendMessage(PanoramicMessage(0, 0));

@@ -16,7 +16,8 @@ public:
     using MessageV2::MessageV2;
 
     std::string name() const override { return "LoadMessage"; }
-    void receive() override { apply(payload()); }
+    // Applies the image that arrived; one that does not decode is reported to the device.
+    void receive() override;
 
     // Decodes an image payload (its first byte the sub-code) into the store, makes the
     // processor's current mode the active one and announces the initialised device. Throws

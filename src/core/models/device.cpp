@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "core/broadcast_receiver.h"
+#include "core/communicator.h"
+#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/message/authenticate_message.h"
 #include "core/message/bluetooth_slave_message.h"
@@ -114,6 +116,7 @@ void Device::refresh() {
 void Device::init() {
     DataCenter::initialized = true;
     refresh();
+    BroadcastReceiver::instance().publish<int>(topicInitFinished, 0);
 }
 
 void Device::connect() {
@@ -130,9 +133,6 @@ void Device::disconnect() {
 void Device::setInitProgress(int total, int received) {
     DataCenter::initProgress = static_cast<double>(received) / total;
     notify();
-    if (received == total) {
-        BroadcastReceiver::instance().publish<int>(topicInitFinished, 0);
-    }
 }
 
 void Device::clearInitProgress() {
@@ -173,6 +173,23 @@ void Device::restoreFactory() {
     refresh();
     // The processor sends its image again; the home screen shows its progress.
     BroadcastReceiver::instance().publish<int>(topicInitStarted, 1);
+}
+
+EventStream<Device::Problem>& Device::problems() {
+    static EventStream<Problem> stream;
+    return stream;
+}
+
+void Device::settingsUnreadable(const std::string& reason) {
+    Console::line("The processor's settings could not be read: " + reason);
+    problems().add({Problem::settingsUnreadable, reason});
+    Communicator::hangUp();
+}
+
+void Device::handshakeRefused() {
+    Console::line("The radio refused the connection request; closing the link");
+    problems().add({Problem::handshakeRefused, {}});
+    Communicator::hangUp();
 }
 
 std::string_view Device::defaultName(int channel) {

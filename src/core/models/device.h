@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/event_stream.h"
 #include "core/local_date_time.h"
 #include "core/shared_notifier.h"
 #include "core/subscription.h"
@@ -16,12 +17,21 @@ public:
     // The user role; 2 is a normal user.
     static constexpr int roleId = 2;
 
+    // Something about the processor that the user must hear of.
+    struct Problem {
+        enum Kind { settingsUnreadable, handshakeRefused };
+        Kind kind;
+        std::string reason;
+    };
+    static EventStream<Problem>& problems();
+
     // Notifies every controller that exists so that every screen redraws from the store.
     static void refresh();
+    // The processor's image was applied: the device is initialised and init-finished published.
     static void init();
     static void connect();
     static void disconnect();
-    // Fraction of the parameter image received; publishes init-finished once all has arrived.
+    // Fraction of the parameter image received.
     static void setInitProgress(int total, int received);
     // A download is about to be shown from its start.
     static void clearInitProgress();
@@ -35,6 +45,11 @@ public:
     // The processor goes back to its factory configuration and so does the store; every screen
     // redraws and the download of the processor's new image is announced.
     static void restoreFactory();
+    // The processor's image did not decode: nothing of it is applied and the link is closed, so
+    // that no edit goes out against values that are not the processor's.
+    static void settingsUnreadable(const std::string& reason);
+    // The radio refused the greeting or the password: the connection cannot go on.
+    static void handshakeRefused();
 
     // The name shown for a channel: the custom name, or the default "1L" ... "8R".
     std::string inputName(int channel) const;

@@ -36,6 +36,7 @@ DeviceDialog::DeviceDialog(QWidget* window)
                                                  [this](int value) { _onAuthenticate(value); });
     BluetoothLECommunicator::instance().startScan(
         [this](const ScanResult& result) { addResult(result); });
+    _problems = Device::problems().listen([this](const Device::Problem&) { _onLinkClosed(); });
 }
 
 DeviceDialog::~DeviceDialog() {
@@ -52,6 +53,7 @@ void DeviceDialog::done(int result) {
         BluetoothLE::stopScan();
         BluetoothLECommunicator::instance().stopListen();
         BroadcastReceiver::instance().unsubscribe(topicAuthenticate);
+        _problems.reset();
     }
     BackdropDialog::done(result);
 }
@@ -95,6 +97,14 @@ void DeviceDialog::_onAuthenticate(int value) {
         ToastOverlay::show(tr("The password is incorrect, please re-enter"));
         BluetoothLECommunicator::instance().disconnect();
     }
+}
+
+// The link closed on a problem the window tells of; another pick may follow at once.
+void DeviceDialog::_onLinkClosed() {
+    ++_pick;
+    _selected = -1;
+    _password->hide();
+    _redraw();
 }
 
 void DeviceDialog::_showPassword() {

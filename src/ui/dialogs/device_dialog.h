@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/lifetime.h"
+#include "core/subscription.h"
 #include "link/scan_result.h"
 #include "widgets/backdrop_dialog.h"
 
@@ -40,6 +41,7 @@ private:
     void _onAuthenticate(int value);
     void _onPasswordEdited(const QString& text);
     void _showPassword();
+    void _onLinkClosed();
     void _redraw();
     void _retranslate();
 
@@ -51,5 +53,6 @@ private:
     bool _closed = false;
     // Changes with every tap and at closing, so that an old re-pick timer does nothing.
     std::uint64_t _pick = 0;
+    Subscription _problems;
     Lifetime _lifetime;
 };

@@ -9,6 +9,7 @@
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/topics.h"
+#include "widgets/toast_overlay.h"
 
 namespace {
 
@@ -30,21 +31,32 @@ InitDialog::InitDialog(QWidget* window, bool dismissible)
     content()->addWidget(_bar);
 
     Device::clearInitProgress();
-    _update();
-    _device = Device::instance().listen([this] { _update(); });
+    _showProgress();
+    _device = Device::instance().listen([this] { _onDevice(); });
     BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [this](int) { accept(); });
+    _problems = Device::problems().listen([this](const Device::Problem&) { reject(); });
 }
 
 void InitDialog::done(int result) {
     if (!_closed) {
         _closed = true;
         _device.reset();
+        _problems.reset();
         BroadcastReceiver::instance().unsubscribe(topicInitFinished);
     }
     BackdropDialog::done(result);
 }
 
-void InitDialog::_update() {
+void InitDialog::_onDevice() {
+    if (!DataCenter::connected) {
+        ToastOverlay::show(tr("The connection was lost while reading the processor's settings"));
+        reject();
+        return;
+    }
+    _showProgress();
+}
+
+void InitDialog::_showProgress() {
     _bar->setValue(static_cast<int>(DataCenter::initProgress * barSteps));
 }
 

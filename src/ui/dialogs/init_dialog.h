@@ -6,7 +6,9 @@
 class QLabel;
 class QProgressBar;
 
-// Shows how far the processor's parameter image has come; closes itself once all of it arrived.
+// Shows how far the processor's parameter image has come; closes itself once the image was
+// applied, and with a short message when the link drops first. An image that cannot be read
+// closes it too; the window tells why.
 class InitDialog : public BackdropDialog {
     Q_OBJECT
 
@@ -20,10 +22,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void _update();
+    void _onDevice();
+    void _showProgress();
 
     QLabel* _title;
     QProgressBar* _bar;
     Subscription _device;
+    Subscription _problems;
     bool _closed = false;
 };

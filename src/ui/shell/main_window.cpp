@@ -17,6 +17,20 @@ MainWindow::MainWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_home);
     _toasts = new ToastOverlay(this);
+    _problems = Device::problems().listen(&MainWindow::_tell);
+}
+
+void MainWindow::_tell(const Device::Problem& problem) {
+    switch (problem.kind) {
+        case Device::Problem::settingsUnreadable:
+            ToastOverlay::show(tr("The processor's settings could not be read: %1")
+                                   .arg(QString::fromStdString(problem.reason)));
+            break;
+        case Device::Problem::handshakeRefused:
+            ToastOverlay::show(
+                tr("The radio refused the connection request. Please connect again."));
+            break;
+    }
 }
 
 TitleBar* MainWindow::titleBar() const {

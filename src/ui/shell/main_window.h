@@ -2,12 +2,15 @@
 
 #include <QWidget>
 
+#include "core/models/device.h"
+#include "core/subscription.h"
+
 class MyHomePage;
 class TitleBar;
 class ToastOverlay;
 
 // The application's one window: frameless, showing the home page, with the short-message overlay
-// on top of everything.
+// on top of everything; what goes wrong with the processor is told there.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -24,6 +27,9 @@ public:
     ToastOverlay* toasts() const { return _toasts; }
 
 private:
+    static void _tell(const Device::Problem& problem);
+
     MyHomePage* _home;
     ToastOverlay* _toasts;
+    Subscription _problems;
 };

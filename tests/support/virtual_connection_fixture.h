@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/broadcast_receiver.h"
+#include "core/console_capture.h"
+#include "core/data_center/data_center.h"
+#include "core/manual_scheduler.h"
+#include "core/message/authenticate_message.h"
+#include "core/message_center.h"
+#include "core/models/device.h"
+#include "core/topics.h"
+#include "link/bluetooth_le.h"
+#include "link/bluetooth_le_communicator.h"
+#include "link/virtual_plugin.h"
+
+// The application's side of a whole connection against the virtual processor, on the manual
+// clock: bridge, communicator, device object and store as the application runs them.
+class VirtualConnectionTest : public ::testing::Test {
+protected:
+    VirtualConnectionTest() {
+        BluetoothLE::installPlugin(&plugin);
+        Device::instance();
+        auto& hub = BroadcastReceiver::instance();
+        hub.subscribe<int>(topicAuthenticate, [this](int v) {
+            events.push_back("authenticate " + std::to_string(v));
+            // What the device dialog does with a wrong password.
+            if (v == -1) {
+                link.disconnect();
+            }
+        });
+        hub.subscribe<int>(topicInitFinished, [this](int) {
+            events.push_back(std::string("init-finished, initialized ") +
+                             (DataCenter::initialized ? "yes" : "no"));
+        });
+        hub.subscribe<int>(topicConnection,
+                           [this](int v) { events.push_back("connection " + std::to_string(v)); });
+        _problems = Device::problems().listen([this](const Device::Problem& problem) {
+            events.push_back("problem " + std::to_string(problem.kind) + ": " + problem.reason);
+        });
+    }
+    ~VirtualConnectionTest() override { BluetoothLE::installPlugin(nullptr); }
+
+    VirtualProcessor& processor() { return plugin.processor(); }
+
+    void connectAndAuthenticate(std::uint32_t password) {
+        link.connect(plugin.deviceId());
+        clock.advance(200);
+        MessageCenter::sendMessage(AuthenticateMessage(password));
+        // The image of some 18 kB arrives in 20-byte indications 2 ms apart.
+        clock.advance(5000);
+    }
+
+    bool contains(const std::string& event) const {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+
+    ManualScheduler clock;
+    VirtualPlugin plugin;
+    BluetoothLECommunicator& link = BluetoothLECommunicator::instance();
+    ConsoleCapture console;
+    std::vector<std::string> events;
+
+private:
+    Subscription _problems;
+};
