@@ -27,12 +27,18 @@ ConfirmDialog::ConfirmDialog(QWidget* window, std::function<QString()> question,
     buttons->addStretch(1);
     buttons->addWidget(_cancel);
     buttons->addWidget(_ok);
+    _question->setWordWrap(true);
     _note->setObjectName(QStringLiteral("dialogNote"));
     _note->setWordWrap(true);
     _note->setVisible(static_cast<bool>(_noteText));
     content()->addWidget(_question);
     content()->addWidget(_note);
     content()->addLayout(buttons);
+    _retranslate();
+}
+
+void ConfirmDialog::setOkText(std::function<QString()> text) {
+    _okText = std::move(text);
     _retranslate();
 }
 
@@ -49,5 +55,5 @@ void ConfirmDialog::_retranslate() {
         _note->setText(_noteText());
     }
     _cancel->setText(tr("Cancel"));
-    _ok->setText(tr("OK"));
+    _ok->setText(_okText ? _okText() : tr("OK"));
 }

@@ -20,6 +20,8 @@ public:
     ClickButton* okButton() const { return _ok; }
     ClickButton* cancelButton() const { return _cancel; }
     QLabel* note() const { return _note; }
+    // What "OK" says instead, asked for again on every change of language.
+    void setOkText(std::function<QString()> text);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -29,6 +31,7 @@ private:
 
     std::function<QString()> _questionText;
     std::function<QString()> _noteText;
+    std::function<QString()> _okText;
     QLabel* _question;
     QLabel* _note;
     ClickButton* _cancel;

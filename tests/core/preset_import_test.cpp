@@ -9,6 +9,7 @@
 #include "core/config/config7.h"
 #include "core/data_center/data_center.h"
 #include "core/models/delay.h"
+#include "core/models/device.h"
 #include "core/topics.h"
 #include "support/controller_fixture.h"
 
@@ -95,6 +96,49 @@ TEST_F(PresetImportTest, SavingAppendsTheExtensionUnlessTheNameEndsInItInAnyCase
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "upper.TUNER.tuner"));
     EXPECT_FALSE(Config7::saveAs(path("missing/folder/x")).ok());
+}
+
+// The processor applies each slice as it arrives: an import that ends early says so, and after how
+// many slices.
+TEST_F(PresetImportTest, ALinkDropOrAStopBeforeTheLastSliceInterruptsTheImport) {
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    for (const bool drop : {true, false}) {
+        DataCenter::connected = true;
+        PresetImport import;
+        int notes = 0;
+        const auto listening = import.listen([&] { ++notes; });
+        ASSERT_TRUE(import.start(path("a.tuner")).ok());
+        acknowledge();
+        acknowledge();
+        acknowledge();
+        EXPECT_FALSE(import.interrupted());
+        if (drop) {
+            Device::disconnect();
+            EXPECT_EQ(notes, 4) << "listeners hear of the drop";
+        } else {
+            import.stop();
+        }
+        EXPECT_TRUE(import.interrupted()) << drop;
+        EXPECT_EQ(import.slices(), 3) << drop;
+        const auto sent = link.frames.size();
+        acknowledge();
+        EXPECT_EQ(link.frames.size(), sent) << "nothing follows";
+        link.frames.clear();
+    }
+}
+
+TEST_F(PresetImportTest, AFinishedImportIsNotInterruptedByTheLinkDroppingLater) {
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    DataCenter::connected = true;
+    PresetImport import;
+    ASSERT_TRUE(import.start(path("a.tuner")).ok());
+    for (int ack = 0; ack < PresetImport::acknowledgements; ++ack) {
+        acknowledge();
+    }
+    Device::disconnect();
+    import.stop();
+    EXPECT_TRUE(import.finished());
+    EXPECT_FALSE(import.interrupted());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -42,6 +43,7 @@
 #include "widgets/channel_selector2.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/delay_tuning_digit_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/label_button.h"
@@ -405,6 +407,45 @@ TEST_F(MainWindowEndToEnd, LinkFaultsWhileConnectingAreTold) {
         }
         EXPECT_FALSE(DataCenter::connected) << c.fault;
         EXPECT_EQ(connectButton()->text(), "Connect") << c.fault;
+    }
+}
+
+// The processor applies each slice as it arrives: the user hears how far the import came and is
+// offered it again once the processor is back.
+TEST_F(MainWindowEndToEnd, AnImportCutOffByTheLinkIsOfferedAgainAfterTheReconnect) {
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    for (auto& mode : DataCenter::modes) {
+        mode.delays[3] = 404;
+    }
+    const auto preset = QString::fromStdString((folder / "cut.tuner").string());
+    window.homePage()->saveFile(preset);
+    const auto savedModes = DataCenter::modes;
+
+    window.homePage()->importFile(preset);
+    auto* importing = window.findChild<ImportDialog*>();
+    ASSERT_NE(importing, nullptr);
+    for (int step = 0; step < 2000 && importing->progressBar()->value() < 3; ++step) {
+        advance(10);
+    }
+    plugin.dropLink();
+    advance(500);
+    EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
+    const std::string told =
+        "Toast: The import stopped after slice 3 of 8: the processor holds "
+        "part of the preset. Import it again.";
+    EXPECT_TRUE(console.contains(told));
+    EXPECT_EQ(window.findChild<ConfirmDialog*>(QStringLiteral("importAgainDialog")), nullptr);
+
+    connectWithPassword("123456");
+    advance(100);
+    auto* offer = window.findChild<ConfirmDialog*>(QStringLiteral("importAgainDialog"));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->okButton()->text(), "Import again");
+    offer->okButton()->click();
+    advance(20000);
+    for (std::size_t slot = 0; slot < modeCount; ++slot) {
+        EXPECT_EQ(plugin.processor().state().modes[slot], savedModes[slot]) << slot;
     }
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/message/reply_message.h"
+#include <filesystem>
+
+#include "core/config/config7.h"
+#include "core/config/preset_import.h"
 #include "core/models/equalizer.h"
+#include "support/store_filler.h"
 #include "support/virtual_connection_fixture.h"
 
 namespace {
@@ -173,6 +177,32 @@ TEST_F(LinkFaultsTest, AnImageThatCannotBeReadIsReportedAndTheLinkCloses) {
     EXPECT_FALSE(DataCenter::initialized);
     EXPECT_FALSE(DataCenter::connected);
     EXPECT_EQ(DataCenter::modes, modes);
+}
+
+TEST_F(LinkFaultsTest, AnImportCutOffByTheLinkLeavesThePartItSentAndSaysSo) {
+    connectAndAuthenticate(123456);
+    const auto old = processor().state().modes;
+    StoreFiller(5).fill();
+    const auto preset = DataCenter::modes;
+    const auto file = std::filesystem::path(::testing::TempDir()) / "cut.tuner";
+    ASSERT_TRUE(Config7::save(file.string()).ok());
+
+    PresetImport import;
+    const auto listening = import.listen([&] {
+        if (import.slices() == 3 && DataCenter::connected) {
+            plugin.dropLink();
+        }
+    });
+    ASSERT_TRUE(import.start(file.string()).ok());
+    clock.advance(10000);
+    std::filesystem::remove(file);
+
+    EXPECT_TRUE(import.interrupted());
+    EXPECT_EQ(import.slices(), 3);
+    const auto& modes = processor().state().modes;
+    for (std::size_t slot = 0; slot < modeCount; ++slot) {
+        EXPECT_EQ(modes[slot].delays, slot < 3 ? preset[slot].delays : old[slot].delays) << slot;
+    }
 }
 
 }  // namespace

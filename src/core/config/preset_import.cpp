@@ -4,6 +4,7 @@
 
 #include "core/broadcast_receiver.h"
 #include "core/config/config.h"
+#include "core/data_center/data_center.h"
 #include "core/message2/import_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
@@ -20,7 +21,12 @@ LoadResult PresetImport::start(const std::string& path) {
     }
     _slices = 0;
     _listening = true;
+    _interrupted = false;
     BroadcastReceiver::instance().subscribe<int>(topicImport, [this](int) { _onAcknowledged(); });
+    // Without a link nothing reaches the processor; only a link that drops cuts the import off.
+    if (DataCenter::connected) {
+        _device = Device::instance().listen([this] { _onDevice(); });
+    }
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
     MessageCenter::sendMessage(ImportMessage(0));
     return result;
@@ -44,8 +50,18 @@ void PresetImport::_onAcknowledged() {
     }
 }
 
+void PresetImport::_onDevice() {
+    if (DataCenter::connected || !_listening) {
+        return;
+    }
+    stop();
+    notifyListeners();
+}
+
 void PresetImport::stop() {
+    _device.reset();
     if (std::exchange(_listening, false)) {
         BroadcastReceiver::instance().unsubscribe(topicImport);
+        _interrupted = !finished();
     }
 }

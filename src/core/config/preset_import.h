@@ -4,12 +4,16 @@
 
 #include "core/config/load_result.h"
 #include "core/notifier.h"
+#include "core/subscription.h"
 
 // Sends a preset file into the processor. The file is loaded into the store first and nothing is
 // sent when it does not load; then slice 0 goes out, and every acknowledgement of the processor
 // brings the next slice, up to slice 7. Listeners hear every acknowledgement; once slice 7 is
 // handed to the link the import is finished and every screen redraws. The processor's
 // acknowledgements are heard from `start` until the import finishes, is stopped or goes.
+// The processor applies each slice as it arrives: an import that ends early, because the link
+// dropped or it was stopped, leaves it holding the slices acknowledged so far and its old values
+// for the rest.
 class PresetImport : public Notifier {
 public:
     static constexpr int acknowledgements = 7;
@@ -27,10 +31,15 @@ public:
     bool finished() const { return _slices == acknowledgements; }
     // No further slice is sent.
     void stop();
+    // Whether the import ended before its last slice (listeners hear it when the link drops).
+    bool interrupted() const { return _interrupted; }
 
 private:
     void _onAcknowledged();
+    void _onDevice();
 
     int _slices = 0;
     bool _listening = false;
+    bool _interrupted = false;
+    Subscription _device;
 };

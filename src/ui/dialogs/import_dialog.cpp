@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/config/preset_import.h"
 
@@ -28,6 +29,9 @@ ImportDialog::~ImportDialog() = default;
 
 void ImportDialog::done(int result) {
     _import->stop();
+    if (!std::exchange(_closed, true) && _import->interrupted()) {
+        emit cut(_import->slices());
+    }
     BackdropDialog::done(result);
 }
 
@@ -35,6 +39,8 @@ void ImportDialog::_onProgress() {
     _bar->setValue(_import->slices());
     if (_import->finished()) {
         accept();
+    } else if (_import->interrupted()) {
+        reject();
     }
 }
 

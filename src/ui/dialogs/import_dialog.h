@@ -10,7 +10,8 @@ class QLabel;
 class QProgressBar;
 
 // Shows how far a preset import has come and closes when it is done. The import goes on as long
-// as the dialog is open; closing it early (a click beside it) ends it.
+// as the dialog is open; closing it early (a click beside it) ends it. An import that ends before
+// its last slice, closed early or cut off by the link, is announced with `cut`.
 class ImportDialog : public BackdropDialog {
     Q_OBJECT
 
@@ -22,6 +23,10 @@ public:
     QProgressBar* progressBar() const { return _bar; }
     void done(int result) override;
 
+signals:
+    // The import ended after `slices` acknowledged slices; the processor holds part of it.
+    void cut(int slices);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -32,4 +37,5 @@ private:
     QProgressBar* _bar;
     std::unique_ptr<PresetImport> _import;
     Subscription _progress;
+    bool _closed = false;
 };

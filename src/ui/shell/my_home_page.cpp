@@ -23,6 +23,7 @@
 #include "link/bluetooth_le.h"
 #include "ui/about/about_page.h"
 #include "ui/delay/delay_phase_page.h"
+#include "ui/dialogs/import_again_offer.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
@@ -50,6 +51,7 @@ void setItemEnabled(QComboBox* box, int index, bool enabled) {
 MyHomePage::MyHomePage(QWidget* parent)
     : QWidget(parent),
       _history(new EditHistory(this)),
+      _importAgain(new ImportAgainOffer(this, [this](const QString& path) { importFile(path); })),
       _titleBar(new TitleBar(this)),
       _pages(new QStackedWidget(this)),
       _import(new ClickButton({}, this)),
@@ -242,6 +244,9 @@ void MyHomePage::importFile(const QString& path) {
     connect(dialog, &QDialog::finished, this, [](int result) {
         Console::line("ImportDialog " + std::to_string(result == QDialog::Accepted));
     });
+    connect(
+        dialog, &ImportDialog::cut, _importAgain,
+        [this, path](int slices) { _importAgain->offer(path, slices); }, Qt::QueuedConnection);
     dialog->present();
 }
 

@@ -9,6 +9,7 @@
 class CheckButton;
 class ClickButton;
 class EditHistory;
+class ImportAgainOffer;
 class QComboBox;
 class QLabel;
 class QStackedWidget;
@@ -60,6 +61,7 @@ private:
     void _onInitStarted(int value);
 
     EditHistory* _history;
+    ImportAgainOffer* _importAgain;
     TitleBar* _titleBar;
     QStackedWidget* _pages;
     ClickButton* _import;
