@@ -349,7 +349,8 @@ int Cli::scan(const std::vector<std::string>& arguments) {
     });
     bool over = false;
     Scheduler::after(*seconds * 1000, [&over] { over = true; });
-    _environment.runUntil([&over] { return over; });
+    _environment.runUntil(
+        [&] { return over || (_environment.interrupted && _environment.interrupted()); });
     link.stopListen();
     BluetoothLE::stopScan();
     for (const auto& result : found) {
@@ -395,6 +396,13 @@ int Cli::_runSession(bool pushing, const std::string& deviceId, const std::strin
     DeviceSession session(_err, password, [&status](int result) { status = result; });
     const auto id = QString::fromStdString(deviceId);
     pushing ? session.push(id, path) : session.pull(id, path);
-    _environment.runUntil([&status] { return status.has_value(); });
+    bool interrupting = false;
+    _environment.runUntil([&] {
+        if (!interrupting && _environment.interrupted && _environment.interrupted()) {
+            interrupting = true;
+            session.interrupt();
+        }
+        return status.has_value();
+    });
     return status.value_or(failure);
 }

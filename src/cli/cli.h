@@ -25,6 +25,8 @@ public:
         std::function<void(const std::function<bool()>& done)> runUntil;
         // The connection password, asked only when the processor wants one.
         std::function<std::optional<std::uint32_t>()> password;
+        // Whether the user asked to stop (SIGINT, SIGTERM); none where nobody can.
+        std::function<bool()> interrupted;
     };
 
     Cli(std::ostream& out, std::ostream& err, Environment environment = {});

@@ -60,6 +60,9 @@ void DeviceSession::_onDeviceChanged() {
         _connected = false;
         if (_done) {
             _finished(_status);
+        } else if (_job == Job::push && _acting) {
+            _progress << "the processor dropped the link\n";
+            _stopImport();
         } else {
             _finish(1, "the processor dropped the link");
         }
@@ -148,8 +151,35 @@ void DeviceSession::_onImportAcknowledged() {
         _finish(0, "");
         return;
     }
+    if (_interrupted) {
+        _stopImport();
+        return;
+    }
     _progress << "slice " << _acknowledged + 1 << "/" << ImportMessage::sliceCount << "\n";
     MessageCenter::sendMessage(ImportMessage(_acknowledged));
+}
+
+void DeviceSession::interrupt() {
+    if (_done || _interrupted) {
+        return;
+    }
+    _interrupted = true;
+    _progress << "interrupted\n";
+    if (_job != Job::push || !_acting) {
+        _finish(1, "");
+        return;
+    }
+    Scheduler::after(sliceWaitMs, [this, alive = _lifetime.token(), session = _session] {
+        if (!alive.expired() && session == _session && !_done) {
+            _stopImport();
+        }
+    });
+}
+
+void DeviceSession::_stopImport() {
+    _finish(1, "The import stopped after slice " + std::to_string(_acknowledged) + " of " +
+                   std::to_string(ImportMessage::sliceCount) +
+                   ": the processor holds part of the preset. Import it again.");
 }
 
 void DeviceSession::_watch(std::uint64_t session) {

@@ -14,10 +14,13 @@
 // One connection to a processor from the command line: connect, authenticate, receive the
 // parameter image, then pull it into a preset file or push a preset file into the processor.
 // Progress goes to `progress`; `finished` is called once with the exit status. It runs on the
-// Scheduler and the link's events, so a test drives it with the manual clock.
+// Scheduler and the link's events, so a test drives it with the manual clock. The processor
+// applies each import slice as it arrives: a push that ends early says how far it came.
 class DeviceSession {
 public:
     static constexpr int silenceLimitSeconds = 10;
+    // How long an interrupted push waits for the acknowledgement of the slice in flight.
+    static constexpr int sliceWaitMs = 3000;
 
     using Password = std::function<std::optional<std::uint32_t>()>;
     using Finished = std::function<void(int status)>;
@@ -29,6 +32,9 @@ public:
 
     void pull(const QString& deviceId, const std::string& path);
     void push(const QString& deviceId, const std::string& path);
+    // The user asked to stop (Ctrl-C, a kill): a push finishes the slice in flight or abandons it
+    // after a short wait, anything else stops at once; the status is 1.
+    void interrupt();
 
 private:
     enum class Job { pull, push };
@@ -43,6 +49,7 @@ private:
     void _importPreset();
     void _watch(std::uint64_t session);
     void _finish(int status, const std::string& message);
+    void _stopImport();
 
     std::ostream& _progress;
     Password _password;
@@ -59,6 +66,7 @@ private:
     bool _done = false;
     int _status = 0;
     int _acknowledged = 0;
+    bool _interrupted = false;
     int _lastPercent = -1;
     // Rises with everything the processor does, so the watchdog can tell silence.
     std::uint64_t _activity = 0;

@@ -100,6 +100,29 @@ TEST_F(DeviceCommandsTest, FailuresEndWithStatusOneAndAReason) {
     EXPECT_EQ(run({"pull", "--device", "A", path("x.tuner")}), 1);  // no radio here
 }
 
+// Ctrl-C while the third slice is on its way: that slice is finished, no other follows, and the
+// user is told that the processor holds part of the preset.
+TEST_F(DeviceCommandsTest, AnInterruptedPushFinishesTheSliceInFlightAndSaysWhatTheProcessorHolds) {
+    StoreFiller(8).fill();
+    ASSERT_TRUE(Config7::save(path("in.tuner")).ok());
+    auto env = environment();
+    env.interrupted = [this] { return err.str().find("slice 3/8") != std::string::npos; };
+    Cli interrupted(out, err, env);
+    EXPECT_EQ(interrupted.run({"push", "--demo", path("in.tuner")}), 1);
+    EXPECT_NE(err.str().find("interrupted\nThe import stopped after slice 3 of 8: the processor "
+                             "holds part of the preset. Import it again.\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(err.str().find("slice 4/8"), std::string::npos);
+
+    // Before the processor asked for anything, the session simply stops.
+    err.str("");
+    env.interrupted = [] { return true; };
+    Cli early(out, err, env);
+    EXPECT_EQ(early.run({"push", "--demo", path("in.tuner")}), 1);
+    EXPECT_EQ(err.str().find("The import stopped"), std::string::npos);
+}
+
 // A radio whose processor never answers.
 class SilentPlugin : public BlePlugin {
 public:
