@@ -332,6 +332,12 @@ void RadioPlugin::watchService(const QString& deviceId, QLowEnergyController* co
             [this, deviceId, controller, service](QLowEnergyService::ServiceError error) {
                 qCWarning(radioLog) << deviceId << "service" << uuidText(service->serviceUuid())
                                     << "failed:" << error;
+                // One refused write ends its frame, not the link: the application decides.
+                if (error == QLowEnergyService::CharacteristicWriteError) {
+                    post({{QStringLiteral("type"), QStringLiteral("WriteFailed")},
+                          {QStringLiteral("deviceId"), deviceId}});
+                    return;
+                }
                 fail(deviceId, controller);
             });
 }

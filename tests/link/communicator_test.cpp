@@ -104,6 +104,22 @@ TEST_F(CommunicatorTest, ALinkThatDropsMidFrameLeavesTheQueueUsable) {
     EXPECT_EQ(pieces().back().first, 7);
 }
 
+// A radio that finds out only later that it refused a piece reports it as an event; the rest of
+// that frame stays unsent and the next frame goes out whole.
+TEST_F(CommunicatorTest, ARefusalReportedLaterEndsTheFrameInFlight) {
+    connect();
+    link.sendData(frameOf(65));
+    link.sendData(frameOf(7));
+    clock.advance(15);
+    ASSERT_EQ(pieces().size(), 2U);
+    plugin.deliver({{"type", "WriteFailed"}, {"deviceId", "D1"}});
+    clock.advance(100);
+    ASSERT_EQ(pieces().size(), 3U);
+    EXPECT_EQ(pieces().back().first, 7);
+    EXPECT_TRUE(console.contains("The radio refused a write; the rest of the frame is dropped"));
+    EXPECT_EQ(connection, std::vector<int>{1});
+}
+
 TEST_F(CommunicatorTest, IndicationsReachTheMessageCenter) {
     int authenticated = 0;
     BroadcastReceiver::instance().subscribe<int>(topicAuthenticate,

@@ -60,6 +60,8 @@ def to_bytes(value):
 _root = None
 # Hex text of every write-without-response to ae01, in arrival order.
 _written = []
+# Counts down the writes to ae01 until one fails; 0 refuses none.
+_refuse_in = 0
 
 
 def root():
@@ -207,9 +209,14 @@ def read_value(attribute, _options):
 
 def write_command(_characteristic, value, options):
     # ae01 only takes writes without response, as the processor's characteristic declares.
+    global _refuse_in  # pylint: disable=global-statement
     if str(options.get('type', '')) != 'command':
         raise dbus.exceptions.DBusException('Write with response not supported',
                                             name='org.bluez.Error.NotSupported')
+    if _refuse_in > 0:
+        _refuse_in -= 1
+        if _refuse_in == 0:
+            raise dbus.exceptions.DBusException('Write failed', name='org.bluez.Error.Failed')
     _written.append(to_bytes(value).hex())
 
 
@@ -296,6 +303,12 @@ def indicate(_manager, value):
     set_property(INDICATE_CHARACTERISTIC, CHARACTERISTIC_IFACE, 'Value', byte_array(to_bytes(value)))
 
 
+def refuse_write(_manager, n):
+    # The nth write from now fails as a radio's does when its buffer is full.
+    global _refuse_in  # pylint: disable=global-statement
+    _refuse_in = int(n)
+
+
 def drop_connection(_manager):
     device = mockobject.objects.get(DEVICE_PATH)
     if device is None or not device.props[DEVICE_IFACE]['Connected']:
@@ -310,6 +323,7 @@ def load(mock, _parameters):
         ('WrittenValues', '', 'as', written_values),
         ('Indicate', 'ay', '', indicate),
         ('DropConnection', '', '', drop_connection),
+        ('RefuseWrite', 'u', '', refuse_write),
     ])
     mock.AddObject('/org/bluez', AGENT_MANAGER_IFACE, {}, [
         ('RegisterAgent', 'os', '', ''),

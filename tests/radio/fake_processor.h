@@ -27,6 +27,11 @@ public:
                QDBusMessage::ErrorMessage;
     }
 
+    // The nth write without response from now fails.
+    bool refuseWrite(unsigned n) {
+        return _control.call(QStringLiteral("RefuseWrite"), n).type() != QDBusMessage::ErrorMessage;
+    }
+
     bool dropConnection() {
         return _control.call(QStringLiteral("DropConnection")).type() != QDBusMessage::ErrorMessage;
     }

@@ -203,4 +203,38 @@ TEST_F(RadioPluginTest, AConnectionThatCannotBeMadeEndsDisconnectedOnce) {
     EXPECT_EQ(_events.size(), 1) << eventsText().toStdString();
 }
 
+// A write the radio refuses is reported on its own; the link and the writes after it go on.
+TEST_F(RadioPluginTest, ARefusedWriteIsReportedAndTheLinkStays) {
+    const QString deviceId = findProcessor();
+    ASSERT_TRUE(connectTo(deviceId)) << eventsText().toStdString();
+    invoke("discoverServices", {{"deviceId", deviceId}});
+    ASSERT_TRUE(waitFor(
+        [](const QVariantMap& event) { return event.value("ServiceState") == "discovered"; }));
+    invoke("setNotifiable", {{"deviceId", deviceId},
+                             {"service", bleIds::service},
+                             {"characteristic", bleIds::indicateCharacteristic},
+                             {"bleInputProperty", "indication"}});
+    ASSERT_TRUE(waitFor(ofType("Notifiable"))) << eventsText().toStdString();
+
+    const auto before = _processor.writtenHex().size();
+    ASSERT_TRUE(_processor.refuseWrite(2));
+    const QByteArray frame = testFrame(60);
+    for (int at = 0; at < frame.size(); at += 20) {
+        invoke("writeValue", {{"deviceId", deviceId},
+                              {"service", bleIds::service},
+                              {"characteristic", bleIds::writeCharacteristic},
+                              {"value", frame.mid(at, 20)},
+                              {"bleOutputProperty", "withoutResponse"}});
+    }
+    const auto failed = waitFor(ofType("WriteFailed"));
+    ASSERT_TRUE(failed) << eventsText().toStdString();
+    EXPECT_EQ(failed->value("deviceId"), deviceId);
+    const QStringList expected = {frame.mid(0, 20).toHex(), frame.mid(40, 20).toHex()};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return _processor.writtenHex().mid(before) == expected; }))
+        << _processor.writtenHex().join(' ').toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(count(connectionState(deviceId, "disconnected")), 0) << eventsText().toStdString();
+    EXPECT_TRUE(_processor.isConnected());
+}
+
 }  // namespace
