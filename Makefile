@@ -3,11 +3,14 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 
+SOAK_SECONDS ?= 60
+SOAK_SEED ?= 1
+
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = load_message surround_bass preset receive_stream
 
-.PHONY: all deps configure build run test bench screenshots fuzz clean
+.PHONY: all deps configure build run test bench soak screenshots fuzz clean
 
 all: build
 
@@ -32,6 +35,11 @@ screenshots: build
 
 bench: build
 	@for program in $(BUILD_DIR)/bench/*_bench; do echo "== $$program"; "$$program"; done
+
+# Random work on every page against the virtual processor, with drops and imports, for
+# SOAK_SECONDS; fails when the processor and the store part, an error is logged or memory grows.
+soak: build
+	$(BUILD_DIR)/soak/kestovar-soak $(SOAK_SECONDS) $(SOAK_SEED)
 
 # Each fuzz target runs for FUZZ_SECONDS from the seeds in fuzz/corpus; what it finds new is kept
 # in $(FUZZ_DIR)/corpus, the seeds stay as they are.

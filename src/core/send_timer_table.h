@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <set>
+#include <map>
+#include <utility>
 
 #include "core/scheduler.h"
 
@@ -15,17 +17,38 @@ public:
     static constexpr int delayMs = 100;
 
     void arm(const Key& key, std::function<void()> send) {
-        if (!_pending.insert(key).second) {
+        const auto serial = ++_serial;
+        if (!_pending.try_emplace(key, Pending{serial, std::move(send)}).second) {
             return;
         }
-        Scheduler::after(delayMs, [this, key, send = std::move(send)] {
-            _pending.erase(key);
+        Scheduler::after(delayMs, [this, key, serial] {
+            const auto found = _pending.find(key);
+            if (found == _pending.end() || found->second.serial != serial) {
+                return;
+            }
+            const auto send = std::move(found->second.send);
+            _pending.erase(found);
             send();
         });
     }
 
     bool pending(const Key& key) const { return _pending.contains(key); }
 
+    // Sends every pending message now; their timers then have nothing left to do. Before the
+    // processor switches modes, so that an edit lands in the mode it was made in.
+    void flush() {
+        auto pending = std::exchange(_pending, {});
+        for (auto& [key, entry] : pending) {
+            entry.send();
+        }
+    }
+
 private:
-    std::set<Key> _pending;
+    struct Pending {
+        std::uint64_t serial;
+        std::function<void()> send;
+    };
+
+    std::map<Key, Pending> _pending;
+    std::uint64_t _serial = 0;
 };

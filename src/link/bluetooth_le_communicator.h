@@ -34,6 +34,8 @@ public:
     bool sendData(const Bytes& frame) override;
 
     const std::optional<QString>& deviceId() const { return _deviceId; }
+    // Whether frames are still being written or waiting for their turn.
+    bool busy() const { return _sending || !_queue.empty(); }
 
 private:
     BluetoothLECommunicator();

@@ -1,10 +1,13 @@
 #include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
+#include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
+#include "core/models/equalizer.h"
 #include "core/models/frequency_mix.h"
 #include "core/models/mix.h"
 #include "core/models/source.h"
+#include "core/models/volume.h"
 #include "core/topics.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
@@ -147,6 +150,28 @@ TEST_F(RoutingControllersTest, SaveToStoresTheSettingsAndMarksTheSlotWithoutSend
     DataCenter::activeMode.delays[4] = 0;
     Effect::set(3);
     EXPECT_EQ(DataCenter::activeMode.delays[4], 321);
+}
+
+// The processor applies an edit to the mode it is in when the edit arrives: edits still waiting
+// for their timer go out before the switch and before a write into another slot.
+TEST_F(RoutingControllersTest, EditsWaitingForTheirTimerGoOutBeforeTheModeChanges) {
+    DataCenter::selectMode(0);
+    Delay::set({4}, 3.21);
+    Equalizer::setGain({1}, 7, -2.5);
+    Effect::set(2);
+    ASSERT_EQ(link.frames.size(), 3U);
+    EXPECT_EQ(link.frames[0][1], 0xE0);  // the gain of one band
+    EXPECT_EQ(link.frames[1][1], 0x24);  // the delay of output 5
+    EXPECT_EQ(link.frames[2], hex("EE 01 01 02 02"));
+
+    Volume::setOutputHundredths(3, -300);
+    Effect::writeTo(4);
+    ASSERT_EQ(link.frames.size(), 6U);
+    EXPECT_EQ(link.frames[3][1], 0x13);
+    EXPECT_EQ(link.frames[4], hex("EE F3 01 04 04"));
+
+    clock.advance(1000);
+    EXPECT_EQ(link.frames.size(), 6U) << "nothing is sent twice";
 }
 
 }  // namespace

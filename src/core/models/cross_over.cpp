@@ -78,3 +78,10 @@ void CrossOver::setChannel(int channel, const CrossOverModel& filters) {
     notify();
     MessageCenter::sendMessage(CrossOverMessage(channel));
 }
+
+void CrossOver::sendPending() {
+    _highFrequencyTimers.flush();
+    _highSlopeTimers.flush();
+    _lowFrequencyTimers.flush();
+    _lowSlopeTimers.flush();
+}

@@ -35,6 +35,9 @@ public:
     // All four values of a channel at once, told in one frame at once.
     static void setChannel(int channel, const CrossOverModel& filters);
 
+    // Sends the edits still waiting for their timer now.
+    static void sendPending();
+
 private:
     friend class SharedNotifier<CrossOver>;
     CrossOver() = default;

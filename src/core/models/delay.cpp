@@ -17,3 +17,7 @@ void Delay::set(const Channels& channels, double value) {
     }
     notify();
 }
+
+void Delay::sendPending() {
+    _delayTimers.flush();
+}

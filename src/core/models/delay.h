@@ -14,6 +14,9 @@ public:
     double get(int channel) const;
     static void set(const Channels& channels, double value);
 
+    // Sends the edits still waiting for their timer now.
+    static void sendPending();
+
 private:
     friend class SharedNotifier<Delay>;
     Delay() = default;

@@ -5,10 +5,28 @@
 #include "core/message/effect_message.h"
 #include "core/message/save_message.h"
 #include "core/message_center.h"
+#include "core/models/cross_over.h"
+#include "core/models/delay.h"
 #include "core/models/device.h"
+#include "core/models/equalizer.h"
+#include "core/models/mix.h"
+#include "core/models/noise.h"
+#include "core/models/volume.h"
 #include "core/topics.h"
 
+// The processor applies an edit to the mode it is in when the edit arrives: whatever still
+// waits for its timer goes out before the processor switches or copies its mode.
+void Effect::_sendPendingEdits() {
+    Equalizer::sendPending();
+    CrossOver::sendPending();
+    Mix::sendPending();
+    Noise::sendPending();
+    Volume::sendPending();
+    Delay::sendPending();
+}
+
 void Effect::set(int index) {
+    _sendPendingEdits();
     DataCenter::selectMode(index, true);
     Device::refresh();
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
@@ -23,6 +41,7 @@ void Effect::saveTo(int index) {
 
 void Effect::writeTo(int index) {
     saveTo(index);
+    _sendPendingEdits();
     MessageCenter::sendMessage(SaveMessage(index));
     set(index);
 }

@@ -18,4 +18,6 @@ public:
 private:
     friend class SharedNotifier<Effect>;
     Effect() = default;
+
+    static void _sendPendingEdits();
 };

@@ -237,3 +237,9 @@ void Equalizer::resetGains() {
     }
     notify();
 }
+
+void Equalizer::sendPending() {
+    _gainTimers.flush();
+    _frequencyTimers.flush();
+    _qTimers.flush();
+}

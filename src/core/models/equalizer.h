@@ -64,6 +64,9 @@ public:
     // once. Frequencies and Q values stay.
     static void resetGains();
 
+    // Sends the edits still waiting for their timer now.
+    static void sendPending();
+
 private:
     friend class SharedNotifier<Equalizer>;
     Equalizer() = default;

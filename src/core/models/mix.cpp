@@ -129,3 +129,7 @@ void Mix::setMixMap(const std::array<int, mixSlotCount>& sources) {
     MessageCenter::sendMessage(MixMaskMessage());
     notify();
 }
+
+void Mix::sendPending() {
+    _timers.flush();
+}

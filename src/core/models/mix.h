@@ -34,6 +34,9 @@ public:
     // The sources of all six slots at once, as another mode state holds them; routes stay.
     static void setMixMap(const std::array<int, mixSlotCount>& sources);
 
+    // Sends the edits still waiting for their timer now.
+    static void sendPending();
+
 private:
     friend class SharedNotifier<Mix>;
     Mix() = default;

@@ -66,3 +66,8 @@ void Noise::setGates(const std::array<NoiseModel, noiseGateCount>& gates) {
     notify();
     sendGates();
 }
+
+void Noise::sendPending() {
+    _valueTimers.flush();
+    _timeTimers.flush();
+}

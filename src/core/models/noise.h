@@ -26,6 +26,9 @@ public:
     // All three gates at once, sent at once.
     static void setGates(const std::array<NoiseModel, noiseGateCount>& gates);
 
+    // Sends the edits still waiting for their timer now.
+    static void sendPending();
+
 private:
     friend class SharedNotifier<Noise>;
     Noise() = default;

@@ -38,3 +38,8 @@ void Volume::selectOutput(int output) {
     DataCenter::selectedOutput = output;
     notify();
 }
+
+void Volume::sendPending() {
+    _timers.flush();
+    _masterTimer.flush();
+}

@@ -18,6 +18,9 @@ public:
     static int selectedOutput();
     static void selectOutput(int output);
 
+    // Sends the edits still waiting for their timer now.
+    static void sendPending();
+
 private:
     friend class SharedNotifier<Volume>;
     Volume() = default;
