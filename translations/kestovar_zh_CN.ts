@@ -334,6 +334,21 @@
     </message>
 </context>
 <context>
+    <name>ImportAgainOffer</name>
+    <message>
+        <source>The import stopped after slice %1 of %2: the processor holds part of the preset. Import it again.</source>
+        <translation>导入在第 %1 片（共 %2 片）后中断：处理器只保存了预设的一部分。请重新导入。</translation>
+    </message>
+    <message>
+        <source>Import again</source>
+        <translation>重新导入</translation>
+    </message>
+    <message>
+        <source>Preset: %1</source>
+        <translation>预设：%1</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Importing</source>

@@ -17,6 +17,7 @@
 
 #include "core/config/preset_import.h"
 #include "core/console.h"
+#include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
 #include "link/bluetooth_le.h"
 #include "link/virtual_plugin.h"
@@ -25,6 +26,7 @@
 #include "ui/delay/delay_phase_page.h"
 #include "ui/delay/distances_dialog.h"
 #include "ui/dialogs/device_dialog.h"
+#include "ui/dialogs/import_again_offer.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/rename_dialog.h"
@@ -325,6 +327,13 @@ int main(int argc, char* argv[]) {
              [&] {
                  window.homePage()->_changeTab(MyHomePage::inputOutputPage);
                  window.findChild<InputOutputPage*>()->slaveBox()->click();
+                 return visibleDialog<ConfirmDialog>(window);
+             }},
+            {QStringLiteral("import_again_dialog"),
+             [&] {
+                 DataCenter::initialized = true;
+                 auto* offer = new ImportAgainOffer(window.homePage(), {});
+                 offer->offer(QStringLiteral("preset.tuner"), 3);
                  return visibleDialog<ConfirmDialog>(window);
              }},
             {QStringLiteral("import_dialog"),

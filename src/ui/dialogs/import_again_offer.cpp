@@ -1,5 +1,6 @@
 #include "ui/dialogs/import_again_offer.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,8 +44,10 @@ void ImportAgainOffer::_onDevice() {
 }
 
 void ImportAgainOffer::_present(const Pending& pending) {
-    auto* dialog =
-        new ConfirmDialog(_owner->window(), [slices = pending.slices] { return message(slices); });
+    const auto file = QFileInfo(pending.path).fileName();
+    auto* dialog = new ConfirmDialog(
+        _owner->window(), [slices = pending.slices] { return message(slices); },
+        [file] { return tr("Preset: %1").arg(file); });
     dialog->setObjectName(QStringLiteral("importAgainDialog"));
     dialog->setOkText([] { return tr("Import again"); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
