@@ -45,6 +45,11 @@ void DeviceSession::_start(Job job, const QString& deviceId, const std::string& 
     hub.subscribe<int>(topicImport, [this](int) { _onImportAcknowledged(); });
     hub.subscribe<int>(topicDataUpdated, [this](int) { _onDataUpdated(); });
     _device = Device::instance().listen([this] { _onDeviceChanged(); });
+    _problems = Device::problems().listen([this](const Device::Problem& problem) {
+        _finish(1, problem.kind == Device::Problem::settingsUnreadable
+                       ? "the processor's settings could not be read: " + problem.reason
+                       : std::string("the radio refused the connection request"));
+    });
     _progress << "connecting to " << deviceId.toStdString() << "\n";
     BluetoothLECommunicator::instance().connect(deviceId);
     _watch(++_session);

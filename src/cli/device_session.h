@@ -73,5 +73,6 @@ private:
     int _silentSeconds = 0;
     std::uint64_t _session = 0;
     Subscription _device;
+    Subscription _problems;
     Lifetime _lifetime;
 };

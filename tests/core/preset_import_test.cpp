@@ -127,6 +127,16 @@ TEST_F(PresetImportTest, ALinkDropOrAStopBeforeTheLastSliceInterruptsTheImport) 
     }
 }
 
+TEST_F(PresetImportTest, AnImportWithoutAProcessorIsNeverCutOff) {
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    DataCenter::connected = false;
+    PresetImport import;
+    ASSERT_TRUE(import.start(path("a.tuner")).ok());
+    acknowledge();
+    import.stop();
+    EXPECT_FALSE(import.interrupted());
+}
+
 TEST_F(PresetImportTest, AFinishedImportIsNotInterruptedByTheLinkDroppingLater) {
     ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
     DataCenter::connected = true;

@@ -22,9 +22,10 @@ LoadResult PresetImport::start(const std::string& path) {
     _slices = 0;
     _listening = true;
     _interrupted = false;
+    // Without a link nothing reaches the processor, and nothing of it can be left half-done.
+    _reachesProcessor = DataCenter::connected;
     BroadcastReceiver::instance().subscribe<int>(topicImport, [this](int) { _onAcknowledged(); });
-    // Without a link nothing reaches the processor; only a link that drops cuts the import off.
-    if (DataCenter::connected) {
+    if (_reachesProcessor) {
         _device = Device::instance().listen([this] { _onDevice(); });
     }
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
@@ -62,6 +63,6 @@ void PresetImport::stop() {
     _device.reset();
     if (std::exchange(_listening, false)) {
         BroadcastReceiver::instance().unsubscribe(topicImport);
-        _interrupted = !finished();
+        _interrupted = _reachesProcessor && !finished();
     }
 }

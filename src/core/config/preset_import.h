@@ -31,7 +31,8 @@ public:
     bool finished() const { return _slices == acknowledgements; }
     // No further slice is sent.
     void stop();
-    // Whether the import ended before its last slice (listeners hear it when the link drops).
+    // Whether an import sent to a connected processor ended before its last slice (listeners hear
+    // it when the link drops).
     bool interrupted() const { return _interrupted; }
 
 private:
@@ -41,5 +42,6 @@ private:
     int _slices = 0;
     bool _listening = false;
     bool _interrupted = false;
+    bool _reachesProcessor = false;
     Subscription _device;
 };
