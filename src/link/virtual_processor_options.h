@@ -10,8 +10,9 @@
 
 // What kind of processor the virtual processor plays, and the faults it plays out.
 struct VirtualProcessorOptions {
-    // The faults of a car's radio and of a processor in trouble. The counts run from the moment
-    // they are set; each fires once and is then 0 again, so a reconnect finds a sound link.
+    // The faults of a car's radio and of a processor in trouble. Drops and refusals count from the
+    // moment they are set and fire once (the count is then 0 again), so a reconnect finds a sound
+    // link; lateness and the damaged image last until they are changed.
     struct Faults {
         // The link drops once this many more bytes were received; 0 never.
         std::size_t dropAfterReceived = 0;
