@@ -6,11 +6,13 @@ JOBS ?= 2
 SOAK_SECONDS ?= 60
 SOAK_SEED ?= 1
 
+SANITIZE_DIR ?= build-sanitize
+
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = load_message surround_bass preset receive_stream
 
-.PHONY: all deps configure build run test bench soak screenshots fuzz clean
+.PHONY: all deps configure build run test sanitize bench soak screenshots fuzz clean
 
 all: build
 
@@ -28,6 +30,17 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every test once more, with the whole project built under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, in a build folder of its own. The test programs also run while
+# building (to list their tests), so the options hold for the build too.
+sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:strict_string_checks=1
+sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/sanitizer-leaks.supp:print_suppressions=0
+sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTOVAR_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every screen and dialog in both languages, offscreen, as PNG files for review.
 screenshots: build
@@ -56,4 +69,4 @@ fuzz: deps
 	done
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

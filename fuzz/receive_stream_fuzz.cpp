@@ -7,6 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     silenceConsole();
+    // Each input starts on a fresh link, so that a finding reproduces from its one saved input.
+    MessageCenter::clearReceived();
     std::size_t at = 0;
     while (at < size) {
         // Each piece is preceded by its length, as indications arrive in pieces of up to 20 bytes

@@ -21,6 +21,7 @@ packages=(
     clang
     libclang-rt-14-dev
     dbus
+    python3
     python3-dbus
     python3-dbusmock
     fonts-noto-cjk

@@ -509,10 +509,6 @@
         <translation>预设文件已损坏</translation>
     </message>
     <message>
-        <source>The file could not be read</source>
-        <translation>无法读取该文件</translation>
-    </message>
-    <message>
         <source>The preset could not be saved: %1</source>
         <translation>无法保存预设文件：%1</translation>
     </message>
@@ -611,6 +607,10 @@
     <message>
         <source>Redo</source>
         <translation>重做</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>无法读取文件：%1</translation>
     </message>
 </context>
 <context>

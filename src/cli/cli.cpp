@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "core/config/config.h"
 #include "core/config/config7.h"
 #include "core/config/preset_file.h"
+#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/eq_response.h"
 #include "core/message2/import_message.h"
@@ -43,13 +43,13 @@ const std::map<std::string, std::string, std::less<>> helpTexts = {
      "  Prints the eight import frames for protocol version N in hexadecimal,\n"
      "  one per line.\n"},
     {"scan",
-     "kestovar-cli scan [--seconds N] [--demo]\n"
+     "kestovar-cli scan [--seconds N] [--demo] [--verbose]\n"
      "  Lists the processors in range (name and id), scanning for N seconds (default 5).\n"},
     {"pull",
-     "kestovar-cli pull (--device ID | --demo) OUT.tuner\n"
+     "kestovar-cli pull (--device ID | --demo) OUT.tuner [--verbose]\n"
      "  Connects, receives the processor's settings and writes them as a preset file.\n"},
     {"push",
-     "kestovar-cli push (--device ID | --demo) IN.tuner [--pull OUT.tuner]\n"
+     "kestovar-cli push (--device ID | --demo) IN.tuner [--pull OUT.tuner] [--verbose]\n"
      "  Connects and imports the preset file into the processor; with --pull it then\n"
      "  reconnects and pulls the settings back into OUT.tuner.\n"},
     {"response",
@@ -67,7 +67,8 @@ std::string overview() {
         "\nkestovar-cli COMMAND --help describes one command.\n"
         "\nThe connection password comes from the environment variable KESTOVAR_PASSWORD or,\n"
         "when that is unset, from a prompt. --demo uses a virtual processor in this process;\n"
-        "its password is 123456.\n";
+        "its password is 123456. --verbose prints the frames sent and received on stderr\n"
+        "(never a password).\n";
     return text;
 }
 
@@ -94,6 +95,7 @@ bool wantsHelp(const std::vector<std::string>& arguments) {
 struct Arguments {
     std::map<std::string, std::string, std::less<>> options;
     bool demo = false;
+    bool verbose = false;
     std::vector<std::string> positional;
     bool valid = true;
 
@@ -103,6 +105,8 @@ struct Arguments {
             const auto& argument = arguments[i];
             if (argument == "--demo") {
                 demo = true;
+            } else if (argument == "--verbose") {
+                verbose = true;
             } else if (std::find(withValue.begin(), withValue.end(), argument) != withValue.end() &&
                        i + 1 < arguments.size()) {
                 options[argument] = arguments[++i];
@@ -116,6 +120,28 @@ struct Arguments {
 
     // Exactly one of --device ID and --demo.
     bool hasTarget() const { return demo != options.contains("--device"); }
+};
+
+// With --verbose, the console lines (frames sent and received; never a password) go to `err`
+// while a command talks to a processor.
+class VerboseConsole {
+public:
+    VerboseConsole(bool verbose, std::ostream& err) : _verbose(verbose) {
+        if (_verbose) {
+            _previous = Console::setSink([&err](const std::string& line) { err << line << "\n"; });
+        }
+    }
+    ~VerboseConsole() {
+        if (_verbose) {
+            Console::setSink(std::move(_previous));
+        }
+    }
+    VerboseConsole(const VerboseConsole&) = delete;
+    VerboseConsole& operator=(const VerboseConsole&) = delete;
+
+private:
+    bool _verbose;
+    Console::Sink _previous;
 };
 
 }  // namespace
@@ -181,12 +207,25 @@ int Cli::usage(const std::string& command, const std::string& problem) {
     return usageError;
 }
 
-bool Cli::loadPreset(const std::string& path) {
-    const auto result = Config::load(path);
+std::optional<int> Cli::loadPreset(const std::string& path, bool warnTrailing) {
+    std::string error;
+    const auto bytes = Config::readFile(path, error);
+    if (!bytes) {
+        _err << error << "\n";
+        return std::nullopt;
+    }
+    const auto result = Config::load(*bytes);
     if (!result.ok()) {
         _err << path << ": " << result.error << "\n";
+        return std::nullopt;
     }
-    return result.ok();
+    const int version = PresetFile::readVersion(*bytes);
+    const auto size = PresetFile::sizeFor(version);
+    if (warnTrailing && bytes->size() > size) {
+        _err << "warning: " << path << " has " << bytes->size() - size
+             << " bytes after the preset's end; they are ignored\n";
+    }
+    return version;
 }
 
 bool Cli::savePreset(const std::string& path) {
@@ -201,10 +240,11 @@ int Cli::dump(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) {
         return usage("dump", "expected one preset file");
     }
-    if (!loadPreset(arguments[0])) {
+    const auto version = loadPreset(arguments[0], true);
+    if (!version) {
         return failure;
     }
-    _out << StoreJson::preset(Config::readVersion(arguments[0])).dump(2) << "\n";
+    _out << StoreJson::preset(*version).dump(2) << "\n";
     return success;
 }
 
@@ -219,13 +259,14 @@ int Cli::fromJson(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2) {
         return usage("from-json", "expected an input and an output file");
     }
-    std::ifstream in(arguments[0]);
-    if (!in) {
-        _err << "cannot open " << arguments[0] << "\n";
+    std::string error;
+    const auto bytes = Config::readFile(arguments[0], error);
+    if (!bytes) {
+        _err << error << "\n";
         return failure;
     }
     try {
-        StoreJson::applyPreset(StoreJson::Json::parse(in));
+        StoreJson::applyPreset(StoreJson::Json::parse(bytes->begin(), bytes->end()));
     } catch (const std::exception& error) {
         _err << arguments[0] << ": " << error.what() << "\n";
         return failure;
@@ -328,6 +369,7 @@ bool Cli::_usePlugin(bool demo) {
 
 int Cli::scan(const std::vector<std::string>& arguments) {
     const Arguments parsed(arguments, {"--seconds"});
+    const VerboseConsole console(parsed.verbose, _err);
     const auto seconds = numberIn(
         parsed.options.contains("--seconds") ? parsed.options.at("--seconds") : "5", 1, 3600);
     if (!parsed.valid || !parsed.positional.empty() || parsed.options.contains("--device") ||
@@ -361,6 +403,7 @@ int Cli::scan(const std::vector<std::string>& arguments) {
 
 int Cli::pull(const std::vector<std::string>& arguments) {
     const Arguments parsed(arguments, {"--device"});
+    const VerboseConsole console(parsed.verbose, _err);
     if (!parsed.valid || !parsed.hasTarget() || parsed.positional.size() != 1) {
         return usage("pull", "expected --device ID or --demo, and an output file");
     }
@@ -374,10 +417,12 @@ int Cli::pull(const std::vector<std::string>& arguments) {
 
 int Cli::push(const std::vector<std::string>& arguments) {
     const Arguments parsed(arguments, {"--device", "--pull"});
+    const VerboseConsole console(parsed.verbose, _err);
     if (!parsed.valid || !parsed.hasTarget() || parsed.positional.size() != 1) {
         return usage("push", "expected --device ID or --demo, and an input file");
     }
-    if (!_usePlugin(parsed.demo)) {
+    // A file that cannot be pushed is found before the processor is bothered.
+    if (!loadPreset(parsed.positional[0], true) || !_usePlugin(parsed.demo)) {
         return failure;
     }
     const auto device = parsed.demo ? static_cast<VirtualPlugin&>(*_plugin).deviceId().toStdString()
@@ -391,8 +436,11 @@ int Cli::push(const std::vector<std::string>& arguments) {
 
 int Cli::_runSession(bool pushing, const std::string& deviceId, const std::string& path) {
     std::optional<int> status;
-    const auto password = _environment.password ? _environment.password
-                                                : [] { return std::optional<std::uint32_t>(); };
+    const DeviceSession::Password password =
+        _environment.password ? _environment.password : [](std::string& problem) {
+            problem = "the processor asks for its password, and nobody can give it here";
+            return std::optional<std::uint32_t>();
+        };
     DeviceSession session(_err, password, [&status](int result) { status = result; });
     const auto id = QString::fromStdString(deviceId);
     pushing ? session.push(id, path) : session.pull(id, path);

@@ -23,8 +23,9 @@ public:
         std::function<std::unique_ptr<BlePlugin>()> radio;
         // Runs the event loop until `done` answers true.
         std::function<void(const std::function<bool()>& done)> runUntil;
-        // The connection password, asked only when the processor wants one.
-        std::function<std::optional<std::uint32_t>()> password;
+        // The connection password, asked only when the processor wants one; none, with what is
+        // wrong in the argument, when there is no usable one.
+        std::function<std::optional<std::uint32_t>(std::string& problem)> password;
         // Whether the user asked to stop (SIGINT, SIGTERM); none where nobody can.
         std::function<bool()> interrupted;
     };
@@ -51,7 +52,9 @@ private:
     bool _usePlugin(bool demo);
     int _runSession(bool push, const std::string& deviceId, const std::string& path);
 
-    bool loadPreset(const std::string& path);
+    // Loads the preset into the store; its version, or none with the reason on `err`. With
+    // `warnTrailing`, bytes after the preset's end are reported on `err` (they are ignored).
+    std::optional<int> loadPreset(const std::string& path, bool warnTrailing = false);
     bool savePreset(const std::string& path);
     int usage(const std::string& command, const std::string& problem);
 

@@ -86,9 +86,10 @@ void DeviceSession::_onDeviceChanged() {
 void DeviceSession::_onAuthenticate(int value) {
     ++_activity;
     if (value == 0) {
-        const auto password = _password();
+        std::string problem;
+        const auto password = _password(problem);
         if (!password) {
-            _finish(1, "the processor asks for its password: set KESTOVAR_PASSWORD");
+            _finish(1, problem);
             return;
         }
         MessageCenter::sendMessage(AuthenticateMessage(*password));

@@ -22,7 +22,7 @@ public:
     // How long an interrupted push waits for the acknowledgement of the slice in flight.
     static constexpr int sliceWaitMs = 3000;
 
-    using Password = std::function<std::optional<std::uint32_t>()>;
+    using Password = std::function<std::optional<std::uint32_t>(std::string& problem)>;
     using Finished = std::function<void(int status)>;
 
     DeviceSession(std::ostream& progress, Password password, Finished finished);

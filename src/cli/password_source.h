@@ -13,10 +13,14 @@ public:
 
     static constexpr const char* variable = "KESTOVAR_PASSWORD";
 
-    static std::optional<std::uint32_t> read();
-    // A password as typed: one to six decimal digits.
+    // The password, or none with what is wrong in `problem`.
+    static std::optional<std::uint32_t> read(std::string& problem);
+    // A password as typed: six decimal digits.
     static std::optional<std::uint32_t> parse(const std::string& text);
 
 private:
+    // What was typed; none when the prompt was interrupted. A signal during the prompt gives the
+    // terminal its echo back before it takes its usual course (a handler of the program's, or
+    // the default).
     static std::optional<std::string> _prompt();
 };

@@ -14,7 +14,8 @@ BoundedNumberField::BoundedNumberField(int min, int max, const QString& unit, QW
     _field->setObjectName(QStringLiteral("numberField"));
     _field->setAlignment(Qt::AlignCenter);
     _field->setPlaceholderText(QStringLiteral("0"));
-    _field->setValidator(new PatternFilter(QStringLiteral("[0-9]"), PatternFilter::characters));
+    _field->setValidator(
+        new PatternFilter(QStringLiteral("[0-9]"), PatternFilter::characters, _field));
     _field->installEventFilter(this);
     connect(_field, &QLineEdit::returnPressed, this, [this] { _confirm(); });
     auto* layout = new QHBoxLayout(this);

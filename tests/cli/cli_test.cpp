@@ -211,4 +211,61 @@ TEST_F(CliTest, UsageErrorsAndFailuresHaveTheirExitStatus) {
     EXPECT_EQ(run({"dump", path("missing.tuner")}), 1);
 }
 
+// A folder, a drive that fails while it is read, a missing file: every command that reads a
+// file says so on one line and exits 1; none aborts.
+TEST_F(CliTest, EveryFileReadEndsInAOneLineReason) {
+    StoreFiller(2).fill();
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {folder.string(), "Is a directory"},
+        {"/proc/self/mem", "Input/output error"},
+        {path("absent.tuner"), "No such file or directory"},
+    };
+    for (const auto& [file, reason] : files) {
+        const std::vector<std::vector<std::string>> commands = {
+            {"dump", file},
+            {"convert", file, path("out.tuner")},
+            {"from-json", file, path("out.tuner")},
+            {"decode-image", file},
+            {"import-slices", file, "--protocol", "3"},
+            {"response", file, "--mode", "0", "--channel", "0"},
+            {"push", "--demo", file},
+        };
+        for (const auto& command : commands) {
+            EXPECT_EQ(run(command), 1) << command[0] << " " << file;
+            EXPECT_EQ(err.str(), "cannot read " + file + ": " + reason + "\n") << command[0];
+            EXPECT_EQ(out.str(), "") << command[0];
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("out.tuner")));
+}
+
+// Bytes after a preset's end are ignored as before; dump and push say so.
+TEST_F(CliTest, BytesAfterThePresetsEndAreReadWithAWarning) {
+    StoreFiller(5).fill();
+    auto bytes = Config7::encode();
+    bytes.insert(bytes.end(), {1, 2, 3});
+    std::ofstream(path("long.tuner"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(run({"dump", path("long.tuner")}), 0);
+    EXPECT_EQ(err.str(), "warning: " + path("long.tuner") +
+                             " has 3 bytes after the preset's end; they are ignored\n");
+    EXPECT_NE(out.str().find("\"version\": 7"), std::string::npos);
+    EXPECT_EQ(run({"convert", path("long.tuner"), path("short.tuner")}), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(read("short.tuner").size(), bytes.size() - 3);
+}
+
+TEST_F(CliTest, SavingOverAReadOnlyPresetIsRefused) {
+    StoreFiller(6).fill();
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    write("locked.tuner", "locked");
+    std::filesystem::permissions(path("locked.tuner"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(run({"convert", path("a.tuner"), path("locked.tuner")}), 1);
+    EXPECT_EQ(err.str(), path("locked.tuner") + " is read-only\n");
+    const auto kept = read("locked.tuner");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "locked");
+}
+
 }  // namespace

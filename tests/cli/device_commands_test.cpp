@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -29,7 +30,12 @@ protected:
                 clock.advance(10);
             }
         };
-        env.password = [this] { return password; };
+        env.password = [this](std::string& problem) {
+            if (!password) {
+                problem = "the processor asks for its password: set KESTOVAR_PASSWORD";
+            }
+            return password;
+        };
         return env;
     }
 
@@ -39,6 +45,9 @@ protected:
         return cli.run(arguments);
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
 
     ManualScheduler clock;
     ConsoleCapture console;
@@ -92,7 +101,9 @@ TEST_F(DeviceCommandsTest, FailuresEndWithStatusOneAndAReason) {
 
     password = 123456;
     EXPECT_EQ(run({"push", "--demo", path("missing.tuner")}), 1) << err.str();
-    EXPECT_NE(err.str().find("cannot open"), std::string::npos);
+    EXPECT_NE(
+        err.str().find("cannot read " + path("missing.tuner") + ": No such file or directory"),
+        std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path("x.tuner")));
 
     EXPECT_EQ(run({"pull", path("x.tuner")}), 2);
@@ -123,6 +134,25 @@ TEST_F(DeviceCommandsTest, AnInterruptedPushFinishesTheSliceInFlightAndSaysWhatT
     EXPECT_EQ(err.str().find("The import stopped"), std::string::npos);
 }
 
+// The frames go to stderr with --verbose, the password frame never.
+TEST_F(DeviceCommandsTest, VerboseShowsTheFramesButNeverThePassword) {
+    ASSERT_EQ(run({"pull", "--demo", path("pulled.tuner"), "--verbose"}), 0) << err.str();
+    EXPECT_NE(err.str().find("SENDING: eef708"), std::string::npos);
+    EXPECT_NE(err.str().find("write20Bytes: "), std::string::npos);
+    EXPECT_NE(err.str().find("_handleValueChange "), std::string::npos);
+    for (const auto* secret : {"123456", "01e240", "eef0"}) {
+        EXPECT_EQ(err.str().find(secret), std::string::npos) << secret;
+    }
+    ASSERT_EQ(run({"pull", "--demo", path("pulled.tuner")}), 0);
+    EXPECT_EQ(err.str().find("SENDING"), std::string::npos);
+}
+
+TEST_F(DeviceCommandsTest, PushLooksAtItsFileBeforeConnecting) {
+    write("notes.tuner", "hello");
+    EXPECT_EQ(run({"push", "--demo", path("notes.tuner")}), 1);
+    EXPECT_EQ(err.str(), path("notes.tuner") + ": not a preset file\n");
+}
+
 // A radio whose processor never answers.
 class SilentPlugin : public BlePlugin {
 public:
@@ -142,8 +172,22 @@ TEST_F(DeviceCommandsTest, SilenceEndsTheSessionAfterTenSeconds) {
     EXPECT_LE(clock.now() - start, 11000);
 }
 
-TEST(PasswordSource, AcceptsOneToSixDigits) {
+TEST(PasswordSource, APasswordInTheEnvironmentThatIsNotSixDigitsSaysSo) {
+    for (const auto* value : {"12345", "1234567", "12345a", ""}) {
+        ::setenv(PasswordSource::variable, value, 1);
+        std::string problem;
+        EXPECT_EQ(PasswordSource::read(problem), std::nullopt) << value;
+        EXPECT_EQ(problem, "KESTOVAR_PASSWORD must be six digits") << value;
+    }
+    ::setenv(PasswordSource::variable, "012345", 1);
+    std::string problem;
+    EXPECT_EQ(PasswordSource::read(problem), 12345U);
+    ::unsetenv(PasswordSource::variable);
+}
+
+TEST(PasswordSource, AcceptsSixDigits) {
     EXPECT_EQ(PasswordSource::parse("001234"), 1234U);
+    EXPECT_EQ(PasswordSource::parse("1234"), std::nullopt);
     EXPECT_EQ(PasswordSource::parse("999999"), 999999U);
     EXPECT_EQ(PasswordSource::parse(""), std::nullopt);
     EXPECT_EQ(PasswordSource::parse("1234567"), std::nullopt);

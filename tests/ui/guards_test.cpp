@@ -7,6 +7,10 @@
 #include <QTest>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "core/console_capture.h"
 #include "core/manual_scheduler.h"
 #include "core/scheduler.h"
@@ -35,13 +39,18 @@ TEST(Guards, ATimerTaskThatThrowsIsWrittenDownAndTheLoopGoesOn) {
 }
 
 TEST(Guards, AUserActionThatThrowsIsToldAndTheApplicationGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Qt's frames are not built to be unwound: what they hold while the exception passes through
+    // them (the event's copy, a reference on the button's guard pointer) is never freed. That is
+    // Qt's, and the reason this guard is only the last resort.
+    const __lsan::ScopedDisabler qtFramesUnwound;
+#endif
     const ConsoleCapture console;
     ManualScheduler clock;
     QWidget window;
     ToastOverlay toasts(&window);
     auto* button = new QPushButton(QStringLiteral("Go"), &window);
-    QObject::connect(button, &QPushButton::clicked,
-                     [] { throw std::out_of_range("channel 99"); });
+    QObject::connect(button, &QPushButton::clicked, [] { throw std::out_of_range("channel 99"); });
     window.show();
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(saw(console, "A user action failed: channel 99"));

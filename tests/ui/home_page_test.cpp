@@ -87,8 +87,15 @@ TEST_F(HomePageTest, AFileThatDoesNotLoadSaysWhyAndOpensNoDialog) {
     EXPECT_EQ(window.toasts()->messages(),
               QStringList{"This file is not a preset or its version is not supported"});
 
-    home().importFile(path("absent.tuner"));
-    EXPECT_EQ(window.toasts()->messages().back(), "The file could not be read");
+    // A folder or a failing drive is read like any file: a message, never an abort.
+    for (const auto& [file, reason] : {std::pair{path("absent.tuner"), "No such file or directory"},
+                                       {path(""), "Is a directory"},
+                                       {QStringLiteral("/proc/self/mem"), "Input/output error"}}) {
+        home().importFile(file);
+        EXPECT_EQ(window.toasts()->messages().back(),
+                  "The file could not be read: cannot read " + file + ": " + reason);
+    }
+    EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
 }
 
 TEST_F(HomePageTest, APresetThatLoadsShowsTheImportsProgress) {

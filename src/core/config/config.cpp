@@ -2,25 +2,19 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "core/config/config5.h"
 #include "core/config/config6.h"
 #include "core/config/config7.h"
 #include "core/config/preset_file.h"
+#include "core/disk_file.h"
 
 std::optional<Bytes> Config::readFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return std::nullopt;
+    std::string reason;
+    auto bytes = DiskFile::read(path, reason);
+    if (!bytes) {
+        error = "cannot read " + path + ": " + reason;
     }
     return bytes;
 }

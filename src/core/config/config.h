@@ -21,6 +21,6 @@ public:
     static LoadResult load(const std::string& path);
     static LoadResult load(std::span<const std::uint8_t> bytes);
 
-    // The whole file, or nothing with `error` set.
+    // The whole file, or nothing with `error` set ("cannot read PATH: the system's reason").
     static std::optional<Bytes> readFile(const std::string& path, std::string& error);
 };

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
-#include <system_error>
 
 #include "core/config/preset_file.h"
+#include "core/disk_file.h"
 
 namespace {
 
@@ -23,12 +21,6 @@ bool endsWithExtension(const std::string& path) {
                       });
 }
 
-SaveResult failure(const std::string& what, const std::filesystem::path& temporary) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return {what};
-}
-
 }  // namespace
 
 Bytes Config7::encode() {
@@ -40,28 +32,7 @@ bool Config7::load(std::span<const std::uint8_t> bytes) {
 }
 
 SaveResult Config7::save(const std::string& path) {
-    const auto bytes = encode();
-    const std::filesystem::path target(path);
-    auto temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return failure("cannot create " + temporary.string(), temporary);
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            return failure("cannot write " + temporary.string(), temporary);
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        return failure("cannot replace " + path + ": " + error.message(), temporary);
-    }
-    return {};
+    return {DiskFile::replace(path, encode())};
 }
 
 SaveResult Config7::saveAs(std::string path) {

@@ -14,9 +14,9 @@ public:
 
     static constexpr int version = 7;
 
-    // Writes the store's modes, source, switches, saved modes and names to `path`: first into a
-    // temporary file beside it, then renamed over it, so a failed write never leaves a damaged
-    // preset behind.
+    // Writes the store's modes, source, switches, saved modes and names to `path` as
+    // `DiskFile::replace` does: a failed write never leaves a damaged preset behind, a read-only
+    // preset is not replaced and the permissions of the one replaced stay.
     static SaveResult save(const std::string& path);
     // As `save`, to the name the user chose: ".tuner" is appended unless the name ends in it,
     // in any letter case.

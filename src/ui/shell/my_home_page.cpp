@@ -91,6 +91,9 @@ MyHomePage::MyHomePage(QWidget* parent)
 
 MyHomePage::~MyHomePage() {
     BroadcastReceiver::instance().unsubscribe(topicInitStarted);
+    // The history goes with the children, after this page is no longer a home page: the stack
+    // it clears on the way must not call back into it.
+    _history->stack()->disconnect(this);
 }
 
 QWidget* MyHomePage::_toolBar() {
@@ -234,7 +237,8 @@ void MyHomePage::importFile(const QString& path) {
                 ToastOverlay::show(tr("The preset file is damaged"));
                 break;
             default:
-                ToastOverlay::show(tr("The file could not be read"));
+                ToastOverlay::show(
+                    tr("The file could not be read: %1").arg(QString::fromStdString(result.error)));
                 break;
         }
         return;
