@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 #include <QApplication>
-#include <QUndoStack>
 #include <QString>
+#include <QUndoStack>
 #include <array>
 #include <chrono>
 #include <fstream>
@@ -131,7 +131,8 @@ bool SoakDriver::run(double seconds) {
         // Warm once the undo history is full (each step holds two mode states) and the caches
         // filled, or half-way at the latest.
         const bool historyFull = _history.stack()->count() >= EditHistory::stepLimit;
-        if (!warm && elapsed() >= seconds * warmUpShare && (historyFull || elapsed() >= seconds / 2)) {
+        if (!warm && elapsed() >= seconds * warmUpShare &&
+            (historyFull || elapsed() >= seconds / 2)) {
             warm = true;
             _figures.memoryAfterWarmUpMb = _residentMb();
         }
@@ -370,6 +371,8 @@ void SoakDriver::_advance(std::int64_t ms) {
         _clock.advance(std::min<std::int64_t>(10, ms - step));
     }
     QApplication::processEvents();
+    // No event loop runs here, so what asked to be deleted is deleted as the loop would.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int SoakDriver::_pick(int bound) {

@@ -22,9 +22,12 @@ int EqCurveDrag::begin(EqCurveLayout::Point at) {
     }
     Console::line("onPanDown: " + std::to_string(_band) + " " + pointText(at));
     if (_band != -1) {
-        // Where the band is now, so that a release without a movement does not move it.
-        _lastGain = Equalizer::currentGain(_band);
-        _lastFrequency = Equalizer::currentFrequency(_band);
+        _pressedAt = at;
+        _startGain = Equalizer::currentGain(_band);
+        _startFrequency = Equalizer::currentFrequency(_band);
+        _startedAt = {_layout.x(_startFrequency), _layout.y(_startGain)};
+        _lastGain = _startGain;
+        _lastFrequency = _startFrequency;
     }
     return _band;
 }
@@ -34,8 +37,11 @@ void EqCurveDrag::move(EqCurveLayout::Point at) {
     if (_band == -1 || !_layout.hasSize()) {
         return;
     }
-    _lastGain = _layout.gainAt(at.y);
-    _lastFrequency = roundHalfAway(_layout.frequencyAt(at.x));
+    const double dx = at.x - _pressedAt.x;
+    const double dy = at.y - _pressedAt.y;
+    _lastGain = dy == 0 ? _startGain : _layout.gainAt(_startedAt.y + dy);
+    _lastFrequency =
+        dx == 0 ? _startFrequency : roundHalfAway(_layout.frequencyAt(_startedAt.x + dx));
     Equalizer::dragBand(_band, _lastGain, _lastFrequency, false);
 }
 

@@ -1,17 +1,23 @@
 #include "widgets/backdrop_dialog.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "widgets/keyboard_focus.h"
+#include "widgets/toast_overlay.h"
+
 BackdropDialog::BackdropDialog(QWidget* window, QSize panelSize, bool dismissible)
-    : QDialog(window, Qt::FramelessWindowHint | Qt::Dialog),
+    : QDialog(window),
       _panel(new QWidget(this)),
       _content(new QVBoxLayout(_panel)),
       _dismissible(dismissible) {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowModality(Qt::WindowModal);
+    // A sub-window is not a window, but Tab and Shift+Tab cycle inside it.
+    setWindowFlags(Qt::SubWindow);
     _panel->setObjectName(QStringLiteral("dialogPanel"));
     _panel->setAttribute(Qt::WA_StyledBackground);
     _panel->setFixedSize(panelSize);
@@ -23,19 +29,45 @@ BackdropDialog::BackdropDialog(QWidget* window, QSize panelSize, bool dismissibl
 
 void BackdropDialog::present() {
     _cover();
-    open();
+    setResult(0);
+    show();
+    raise();
+    // Messages stay above every dialog, this one included.
+    if (auto* window = parentWidget()) {
+        if (auto* toasts =
+                window->findChild<ToastOverlay*>(QString(), Qt::FindDirectChildrenOnly)) {
+            toasts->raise();
+        }
+    }
+    if (focusWidget() == nullptr || !isAncestorOf(focusWidget())) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
-// The backdrop follows the window it covers.
+// A closing dialog does not pass its focus on along the chain into the page behind it.
+void BackdropDialog::setVisible(bool visible) {
+    if (!visible) {
+        KeyboardFocus::releaseFrom(this);
+    }
+    QDialog::setVisible(visible);
+}
+
+bool BackdropDialog::isOpenIn(const QWidget* window) {
+    const auto dialogs =
+        window->findChildren<BackdropDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(dialogs.begin(), dialogs.end(),
+                       [](const BackdropDialog* dialog) { return dialog->isVisible(); });
+}
+
+// The backdrop follows the size of the window it covers.
 void BackdropDialog::_cover() {
     if (auto* window = parentWidget()) {
-        setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
+        setGeometry(window->rect());
     }
 }
 
 bool BackdropDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
         _cover();
     }
     return QDialog::eventFilter(watched, event);
@@ -44,6 +76,16 @@ bool BackdropDialog::eventFilter(QObject* watched, QEvent* event) {
 void BackdropDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     _panel->move((width() - _panel->width()) / 2, (height() - _panel->height()) / 2);
+}
+
+void BackdropDialog::keyPressEvent(QKeyEvent* event) {
+    if (!_dismissible && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+    // Keys the dialog does not use stop here: the page behind must not see them.
+    event->accept();
 }
 
 void BackdropDialog::mousePressEvent(QMouseEvent* event) {

@@ -4,8 +4,12 @@
 
 class QVBoxLayout;
 
-// A modal dialog drawn as a panel of fixed size in the middle of a dimmed backdrop that covers
-// the main window. A click on the backdrop closes the dialog when it is dismissible.
+// A dialog drawn as a panel of fixed size in the middle of a dimmed backdrop that covers the main
+// window. It lives inside the window rather than as a window of its own: a translucent window is
+// black on a desktop without a compositor, and the short messages could not show above it. The
+// backdrop takes every click, Tab stays inside the panel, and the window's shortcuts ask
+// `isOpenIn` before acting. A click on the backdrop, or Esc, closes the dialog when it is
+// dismissible.
 class BackdropDialog : public QDialog {
     Q_OBJECT
 
@@ -19,7 +23,13 @@ public:
     // Opens without blocking: the result arrives through `finished`.
     void present();
 
+    // Whether a dialog is open over `window`, so that its shortcuts hold still.
+    static bool isOpenIn(const QWidget* window);
+
+    void setVisible(bool visible) override;
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

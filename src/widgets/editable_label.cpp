@@ -1,8 +1,10 @@
 #include "widgets/editable_label.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 
+#include "core/scheduler.h"
 #include "widgets/name_length_validator.h"
 
 EditableLabel::EditableLabel(QWidget* parent) : QLineEdit(parent) {
@@ -30,6 +32,7 @@ void EditableLabel::setSelected(bool selected) {
 }
 
 void EditableLabel::mouseDoubleClickEvent(QMouseEvent*) {
+    ++_presses;
     if (isEditing()) {
         // A second double-click drops the edit.
         _setEditing(false);
@@ -44,7 +47,13 @@ void EditableLabel::mouseDoubleClickEvent(QMouseEvent*) {
 
 void EditableLabel::mousePressEvent(QMouseEvent* event) {
     if (!isEditing()) {
-        emit tapped(!_selected);
+        const unsigned press = ++_presses;
+        Scheduler::after(QApplication::doubleClickInterval(),
+                         [this, press, alive = _lifetime.token()] {
+                             if (!alive.expired() && press == _presses && !isEditing()) {
+                                 emit tapped(!_selected);
+                             }
+                         });
         return;
     }
     QLineEdit::mousePressEvent(event);

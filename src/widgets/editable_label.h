@@ -2,9 +2,12 @@
 
 #include <QLineEdit>
 
+#include "core/lifetime.h"
+
 // A channel name that turns into a field on double-click. Enter or a click elsewhere ends the
 // edit and reports the text; a second double-click drops it. While not being edited it never
-// keeps the keyboard focus, and a single click reports a tap.
+// keeps the keyboard focus, and a single click reports a tap once the double-click interval has
+// passed without a second click: a double click only edits.
 class EditableLabel : public QLineEdit {
     Q_OBJECT
 
@@ -35,4 +38,7 @@ private:
 
     QString _label;
     bool _selected = false;
+    // Counts presses, so that a waiting tap knows a double click overtook it.
+    unsigned _presses = 0;
+    Lifetime _lifetime;
 };

@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "widgets/keyboard_focus.h"
+
 EntryBox::EntryBox(Rules rules, QWidget* parent)
     : QWidget(parent),
       _rules(std::move(rules)),
@@ -75,7 +77,7 @@ QString EntryBox::format(double value) const {
 std::optional<double> EntryBox::parse() const {
     const auto text = _field->text();
     if (text.isEmpty()) {
-        return 0.0;
+        return _rules.emptyKeepsValue ? std::nullopt : std::optional<double>(0.0);
     }
     bool ok = false;
     const double number = text.toDouble(&ok);
@@ -139,16 +141,35 @@ void EntryBox::commitLeaving() {
     }
 }
 
-void EntryBox::moveFocus(bool forward) {
+QWidget* EntryBox::_neighbour(bool forward) const {
     auto* candidate = forward ? _field->nextInFocusChain() : _field->previousInFocusChain();
     while (candidate != nullptr && candidate != _field) {
         const bool takesFocus = (candidate->focusPolicy() & Qt::TabFocus) != 0;
         if (takesFocus && candidate->isVisibleTo(window()) && candidate->isEnabled()) {
-            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
+            return candidate;
         }
         candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
     }
+    return nullptr;
+}
+
+void EntryBox::moveFocus(bool forward) {
+    if (auto* next = _neighbour(forward)) {
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+}
+
+// The focus chain runs on past a row's end into other rows and other channels, where an arrow
+// key would then change a value the user is not looking at.
+bool EntryBox::moveAlongRow() {
+    auto* next = _neighbour(true);
+    const auto* box = next != nullptr ? next->parentWidget() : nullptr;
+    if (box == nullptr || box->parentWidget() != parentWidget() ||
+        box->metaObject() != metaObject()) {
+        return false;
+    }
+    next->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
@@ -194,7 +215,10 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
                 case Qt::Key_Return:
                 case Qt::Key_Enter:
                     commitEnter();
-                    moveFocus(true);
+                    // Either way the box is left, and leaving reports.
+                    if (!moveAlongRow()) {
+                        KeyboardFocus::releaseFrom(_field);
+                    }
                     return true;
                 default:
                     break;

@@ -13,9 +13,10 @@ class QValidator;
 
 // The behaviour every numeric entry box shares: the value shown with a fixed number of decimals
 // and all selected; Up and Down step within the range; Left and Right move to the neighbouring
-// box; the wheel steps and stays within the range; Enter normalises and moves on; leaving the box
-// normalises and reports a real change. The owner stores what is reported and sets the value
-// back; the box keeps no value of its own beyond the text being typed.
+// box; the wheel steps and stays within the range; Enter normalises and moves on to the next box
+// of the same kind beside it (the last box of a row lets the focus go, never on to another row or
+// channel); leaving the box normalises and reports a real change. The owner stores what is reported
+// and sets the value back; the box keeps no value of its own beyond the text being typed.
 class EntryBox : public QWidget {
     Q_OBJECT
 
@@ -31,6 +32,9 @@ public:
         // Two values are the same change when these are equal (for example the value x 100 cut
         // to an integer).
         std::function<long long(double)> identity;
+        // An empty text puts the value back instead of counting as 0: a band box must never
+        // commit 0 dB because its text was erased.
+        bool emptyKeepsValue = false;
     };
 
     EntryBox(Rules rules, QWidget* parent = nullptr);
@@ -48,7 +52,8 @@ public:
     void setFilter(QValidator* filter);
 
     QString format(double value) const;
-    // The number typed; an empty text counts as 0. None for a text that is no number.
+    // The number typed; an empty text counts as 0 unless the rules keep the value. None for a
+    // text that is no number.
     std::optional<double> parse() const;
 
 protected:
@@ -65,9 +70,14 @@ protected:
     void addBelow(QWidget* widget);
     // Moves the keyboard focus to the next (or previous) widget that takes it.
     void moveFocus(bool forward);
+    // After Enter: on to the next box of this kind in the same row; false when there is none.
+    bool moveAlongRow();
     const Rules& rules() const { return _rules; }
 
 private:
+    // The next (or previous) widget that takes the focus.
+    QWidget* _neighbour(bool forward) const;
+
     Rules _rules;
     QLineEdit* _field;
     QHBoxLayout* _row;

@@ -14,7 +14,17 @@ EntryBox::Rules FrequencyBox::hertzRules() {
             .identity = [](double v) { return static_cast<long long>(v); }};
 }
 
-FrequencyBox::FrequencyBox(QWidget* parent) : EntryBox(hertzRules(), parent) {
+namespace {
+
+EntryBox::Rules bandRules() {
+    auto rules = FrequencyBox::hertzRules();
+    rules.emptyKeepsValue = true;
+    return rules;
+}
+
+}  // namespace
+
+FrequencyBox::FrequencyBox(QWidget* parent) : EntryBox(bandRules(), parent) {
     setObjectName(QStringLiteral("frequencyBox"));
     setFilter(new PatternFilter(QStringLiteral("[0-9]"), PatternFilter::characters));
     setUnitBelow(QStringLiteral("Hz"));

@@ -14,7 +14,8 @@ GainBox::GainBox(QWidget* parent)
            .decimals = 2,
            .hint = QStringLiteral("0"),
            .normalise = [](double v) { return std::clamp(roundToStep(v, quarterDb), -30.0, 10.0); },
-           .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
+           .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); },
+           .emptyKeepsValue = true},
           parent) {
     setObjectName(QStringLiteral("gainBox"));
     setFilter(new PatternFilter(QStringLiteral("^-?[0-9.]*"), PatternFilter::prefix));

@@ -12,7 +12,8 @@ QValueBox::QValueBox(QWidget* parent)
                 .decimals = 1,
                 .hint = QStringLiteral("0"),
                 .normalise = [](double v) { return std::clamp(v, 0.1, 10.0); },
-                .identity = [](double v) { return static_cast<long long>(std::trunc(v * 10)); }},
+                .identity = [](double v) { return static_cast<long long>(std::trunc(v * 10)); },
+                .emptyKeepsValue = true},
                parent) {
     setObjectName(QStringLiteral("qValueBox"));
     setFilter(new PatternFilter(QStringLiteral("[0-9.]"), PatternFilter::characters));

@@ -240,13 +240,13 @@ TEST_F(MainWindowEndToEnd, UndoAndRedoTakeTheProcessorBackAndForth) {
     advance(500);
     const auto dragged = processed(12);
     EXPECT_NE(dragged.frequency, original.frequency);
-    EXPECT_EQ(home->undoButton()->toolTip(), "Undo band 13 on Mid L");
+    EXPECT_EQ(home->undoButton()->toolTip(), "Undo band 13 on Mid L (Ctrl+Z)");
 
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     advance(500);
     EXPECT_EQ(processed(12), original);
-    EXPECT_EQ(home->redoButton()->toolTip(), "Redo band 13 on Mid L");
+    EXPECT_EQ(home->redoButton()->toolTip(), "Redo band 13 on Mid L (Ctrl+Shift+Z)");
     QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
     advance(500);
     EXPECT_EQ(processed(12), dragged);
@@ -259,7 +259,7 @@ TEST_F(MainWindowEndToEnd, UndoAndRedoTakeTheProcessorBackAndForth) {
     advance(500);
     const auto edited = DataCenter::activeMode;
     EXPECT_EQ(plugin.processor().state().modes[0], edited);
-    EXPECT_EQ(home->undoButton()->toolTip(), "Undo volume of Mid L");
+    EXPECT_EQ(home->undoButton()->toolTip(), "Undo volume of Mid L (Ctrl+Z)");
 
     home->undoButton()->click();
     EXPECT_EQ(DataCenter::activeMode.volumes[2], before.volumes[2]);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "ui/about/change_password_dialog.h"
 #include "ui/dialogs/device_dialog.h"
 #include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/rename_dialog.h"
 #include "widgets/click_button.h"
 #include "widgets/password_field.h"
@@ -127,6 +129,46 @@ TEST_F(DialogTest, AWrongPasswordSaysSoAndDropsTheLink) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// A centred field hides its placeholder while it has the focus, so the prompt stands above it.
+// "OK" and Enter send a password shorter than six digits (one set with fewer); an empty field
+// sends nothing.
+TEST_F(DialogTest, ThePasswordPromptShowsAboveTheFieldAndOkSendsWhatWasTyped) {
+    DeviceDialog dialog(&window);
+    dialog.present();
+    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 0);
+    auto* prompt = dialog.passwordPrompt();
+    ASSERT_TRUE(prompt->isVisible());
+    EXPECT_EQ(prompt->text(), "Please input password");
+    EXPECT_LT(prompt->geometry().bottom(), dialog.passwordField()->geometry().top());
+    EXPECT_FALSE(dialog.passwordOkButton()->isEnabled());
+    QTest::keyClick(dialog.passwordField(), Qt::Key_Return);
+    EXPECT_TRUE(link->frames.empty());
+
+    QTest::keyClicks(dialog.passwordField(), "2468");
+    ASSERT_TRUE(dialog.passwordOkButton()->isEnabled());
+    dialog.passwordOkButton()->click();
+    ASSERT_EQ(link->frames.size(), 1U);
+    EXPECT_EQ(link->frames[0], hex("EE F0 09 11 00 00 09 A4 01 00 00 00 BF"));
+    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_FALSE(dialog.passwordField()->isVisible());
+
+    ChangePasswordDialog change(&window);
+    change.present();
+    EXPECT_EQ(change.newPrompt()->text(), "Enter new password");
+    EXPECT_TRUE(change.newPrompt()->isVisible());
+    EXPECT_LT(change.newPrompt()->geometry().bottom(), change.newPassword()->geometry().top());
+}
+
+// Esc closes a dialog that may be dismissed, never the one that shows the settings being read.
+TEST_F(DialogTest, EscClosesOnlyADialogThatMayBeDismissed) {
+    for (const bool dismissible : {false, true}) {
+        InitDialog dialog(&window, dismissible);
+        dialog.present();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog.isVisible(), !dismissible) << dismissible;
+    }
+}
+
 TEST_F(DialogTest, ClosingTheDeviceListStopsTheScan) {
     {
         DeviceDialog dialog(&window);
@@ -192,6 +234,7 @@ TEST_F(DialogTest, ThePasswordDialogSendsOnlyTwoEqualPasswords) {
     ASSERT_EQ(link->frames.size(), 1U);
     EXPECT_EQ(link->frames[0], hex("EE F1 04 00 00 09 A4 AD"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(toasts.messages().back(), "Password changed");
     QTest::keyClicks(dialog.newPassword(), "1234567");
     EXPECT_EQ(dialog.newPassword()->text().size(), 6);
 }

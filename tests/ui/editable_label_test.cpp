@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/manual_scheduler.h"
+
 namespace {
 
 class EditableLabelTest : public ::testing::Test {
@@ -17,6 +19,7 @@ protected:
         QApplication::setActiveWindow(&window);
     }
 
+    ManualScheduler clock;
     QWidget window;
     EditableLabel* label = new EditableLabel(&window);
     QLineEdit* other = new QLineEdit(&window);
@@ -27,6 +30,8 @@ protected:
 TEST_F(EditableLabelTest, ASingleClickTapsWithoutEditing) {
     label->setSelected(true);
     QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(tapped.size(), 0);  // a second click may still make it a double click
+    clock.advance(QApplication::doubleClickInterval());
     ASSERT_EQ(tapped.size(), 1);
     EXPECT_EQ(tapped.at(0).at(0).toBool(), false);
     EXPECT_FALSE(label->isEditing());
@@ -34,7 +39,11 @@ TEST_F(EditableLabelTest, ASingleClickTapsWithoutEditing) {
 }
 
 TEST_F(EditableLabelTest, EnterEndsAnEditAndReportsTheTextWithinTenBytes) {
+    // A double click as the mouse makes it: press, release, then the double click.
+    QTest::mouseClick(label, Qt::LeftButton);
     QTest::mouseDClick(label, Qt::LeftButton);
+    clock.advance(QApplication::doubleClickInterval());
+    EXPECT_EQ(tapped.size(), 0);  // only an edit, not also a tap
     ASSERT_TRUE(label->isEditing());
     EXPECT_EQ(label->selectedText(), "Sub L");
     QTest::keyClicks(label, "Woofer Left");

@@ -70,13 +70,36 @@ TEST(GainBox, LeavingRoundsToQuarterDecibelsWithinTheRange) {
     EXPECT_EQ(h.box->field()->text(), "3.00");
     h.typeAndLeave("12");
     EXPECT_EQ(h.box->field()->text(), "10.00");
-    h.typeAndLeave("");
-    EXPECT_EQ(h.box->field()->text(), "0.00");
     h.typeAndLeave("1");  // the value the box was built with: nothing to report
-    EXPECT_EQ(h.reported, (std::vector<double>{3.0, 10.0, 0.0}));
+    EXPECT_EQ(h.reported, (std::vector<double>{3.0, 10.0}));
     h.typeAndLeave("ab-2x");
     EXPECT_EQ(h.box->field()->text(), "-2.00");  // letters never reach the field
     EXPECT_EQ(h.reported.back(), -2.0);
+}
+
+// An erased band box, or one left with nothing readable in it, shows its value again, whether it
+// is left or Enter is pressed; it never reports 0.
+template <class Box>
+void expectTheValueBack(double value, const QString& shown) {
+    Harness<Box> h;
+    h.box->setValue(value);
+    for (const auto* typed : {"", "abc", "-", "."}) {
+        for (const bool enter : {false, true}) {
+            h.box->field()->setFocus();
+            h.box->field()->clear();
+            QTest::keyClicks(h.box->field(), QString::fromLatin1(typed));
+            enter ? QTest::keyClick(h.box->field(), Qt::Key_Return) : h.next->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(h.box->field()->text(), shown) << typed << (enter ? " Enter" : " left");
+        }
+    }
+    EXPECT_TRUE(h.reported.empty());
+}
+
+TEST(BandBoxes, AnEmptyOrUnreadableEntryShowsTheValueAgain) {
+    expectTheValueBack<GainBox>(-3.0, "-3.00");
+    expectTheValueBack<FrequencyBox>(500, "500");
+    expectTheValueBack<QValueBox>(3.0, "3.0");
 }
 
 TEST(QValueBox, ShowsOneDecimalAndReportsWhatWasTyped) {

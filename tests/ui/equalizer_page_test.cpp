@@ -7,20 +7,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include "core/data_center/data_center.h"
+#include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/models/mute.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
 #include "ui/eq/equalizer_curve.h"
+#include "ui/eq/equalizer_curve_painter.h"
 #include "ui/shell/edit_history.h"
+#include "ui/shell/theme.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/filter_box.h"
+#include "widgets/frequency_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/q_value_box.h"
+#include "widgets/volume_tuning_digit_box.h"
 
 namespace {
 
@@ -53,6 +61,23 @@ protected:
     const EqualizerModel& bandOf(int channel, int band) const {
         return DataCenter::activeMode
             .equalizers[static_cast<std::size_t>(channel)][static_cast<std::size_t>(band)];
+    }
+
+    // The band whose marker sits at `frequency` on the selected channel.
+    int bandAt(int frequency) const {
+        for (const auto& marker : page.curve()->layout().markers()) {
+            if (marker.frequency == frequency) {
+                return marker.band;
+            }
+        }
+        return -1;
+    }
+
+    void moveMouse(QPointF at) {
+        auto* curve = page.curve();
+        QMouseEvent move(QEvent::MouseMove, at, curve->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(curve, &move);
     }
 
     void type(QLineEdit* field, const QString& text) {
@@ -151,6 +176,113 @@ TEST_F(EqualizerPageTest, AWholeDragIsOneStepAndResetIsAnother) {
     history.undo();
     EXPECT_EQ(bandOf(2, 7), ModeModel::defaultBands()[7]);
     EXPECT_EQ(bandOf(3, 7), ModeModel::defaultBands()[7]);
+}
+
+// The pointer seldom lands on a marker's exact centre: the band moves by as much as the pointer
+// does, so a vertical drag keeps the frequency and a horizontal one the gain.
+TEST_F(EqualizerPageTest, ADragMovesTheBandByThePointersMovementOnly) {
+    auto* curve = page.curve();
+    struct Case {
+        int frequency;
+        QPoint offset;  // where the press lands, from the marker's centre
+        QPoint movement;
+        bool keepsFrequency;
+        bool keepsGain;
+    };
+    for (const auto& c :
+         {Case{500, {2, -3}, {0, 60}, true, false}, Case{1000, {-3, 2}, {0, -40}, true, false},
+          Case{160, {3, 3}, {50, 0}, false, true}}) {
+        const int band = bandAt(c.frequency);
+        ASSERT_NE(band, -1) << c.frequency;
+        const auto before = bandOf(0, band);
+        const QPoint pressed = markerOf(band).toPoint() + c.offset;
+        QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, pressed);
+        for (int step = 1; step <= 4; ++step) {
+            moveMouse(pressed + c.movement * step / 4);
+        }
+        QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier, pressed + c.movement);
+        const auto after = bandOf(0, band);
+        EXPECT_EQ(after.frequency == before.frequency, c.keepsFrequency) << c.frequency;
+        EXPECT_EQ(after.gain == before.gain, c.keepsGain) << c.frequency;
+        paint();
+    }
+    EXPECT_EQ(EqualizerCurvePainter::valuesText(-3, 160, 3), "\u22123.00 dB 160 Hz Q 3.0");
+    EXPECT_EQ(EqualizerCurvePainter::valuesText(2.5, 1000, 0.7), "2.50 dB 1000 Hz Q 0.7");
+}
+
+// The axes lie under the markers: a marker on the frequency axis (at -30 dB) is drawn whole.
+TEST_F(EqualizerPageTest, MarkersAreDrawnOverTheAxes) {
+    DataCenter::activeMode.equalizers[0][0].gain = -3000;
+    DataCenter::activeMode.equalizers[0][0].frequency = 1000;
+    Equalizer::notify();
+    const auto image = page.curve()->grab().toImage();
+    const auto centre = markerOf(0).toPoint();
+    ASSERT_EQ(centre.y(), page.curve()->height() - 25);  // on the frequency axis
+    for (const int dx : {-4, 4}) {
+        EXPECT_EQ(image.pixelColor(centre + QPoint(dx, 0)), QColor(0x60, 0x7d, 0x8b)) << dx;
+    }
+}
+
+// Enter walks a row of band boxes; at the row's end, and in the filter boxes, it lets the focus
+// go rather than hand it to another row or another channel's volume.
+TEST_F(EqualizerPageTest, EnterNeverTakesTheFocusToAnotherChannel) {
+    type(page.gainBox(3)->field(), QStringLiteral("2"));
+    EXPECT_EQ(QApplication::focusWidget(), page.gainBox(4)->field());
+    for (auto* field :
+         {page.gainBox(35)->field(), page.qBox(35)->field(), page.lowPassBox()->field()}) {
+        type(field, QStringLiteral("5"));
+        const auto* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == nullptr || focused == field)
+            << field->parentWidget()->objectName().toStdString();
+    }
+    const auto volumes = DataCenter::activeMode.volumes;
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(DataCenter::activeMode.volumes, volumes);
+}
+
+// A double click on a solo button lets every channel play, without muting fifteen first.
+TEST_F(EqualizerPageTest, ASoloDoubleClickOnlyLetsEveryChannelPlay) {
+    Mute::set(5, true);
+    advance(500);
+    link->frames.clear();
+    auto* solo = page.soloButton(3);
+    QTest::mouseClick(solo, Qt::LeftButton);
+    QTest::mouseDClick(solo, Qt::LeftButton);
+    advance(QApplication::doubleClickInterval() + 500);
+    EXPECT_EQ(link->frames.size(), 1U);  // 5R plays again, nothing else is sent
+    EXPECT_EQ(DataCenter::mutes, decltype(DataCenter::mutes){});
+    ASSERT_EQ(history.stack()->count(), 1);
+    EXPECT_EQ(history.stack()->text(0), "all channels playing");
+
+    QTest::mouseClick(solo, Qt::LeftButton);
+    EXPECT_FALSE(Mute::instance().getSolo(3));  // the double-click interval first
+    advance(QApplication::doubleClickInterval());
+    EXPECT_TRUE(Mute::instance().getSolo(3));
+    EXPECT_EQ(DataCenter::mutes[0], 1);
+}
+
+// At the narrowest window everything shows whole: the channel strip, a ten-byte name, and the
+// widest frequencies in the band boxes.
+TEST_F(EqualizerPageTest, EverythingFitsTheNarrowestWindow) {
+    Theme::apply(*qApp);
+    Device::instance().setOutputName(0, "Woofer Lef");
+    page.frequencyBox(35)->setValue(20000);
+    window.resize(1280, 720);
+    page.resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_LE(page.minimumSizeHint().width(), 1280);
+    for (int channel = 0; channel < outputCount; ++channel) {
+        auto* button = page.channelButton(channel);
+        button->ensurePolished();
+        EXPECT_LE(button->geometry().right(), page.width()) << channel;
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
+                  button->width() - 4)
+            << button->text().toStdString();
+    }
+    auto* field = page.frequencyBox(35)->field();
+    field->ensurePolished();
+    // The field's border (1 px) and Qt's margin inside it (2 px) on each side.
+    EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(field->text()), field->width() - 6);
 }
 
 }  // namespace

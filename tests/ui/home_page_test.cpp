@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTest>
@@ -19,14 +21,20 @@
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"
+#include "ui/about/change_password_dialog.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
+#include "ui/dialogs/shortcut_help_dialog.h"
+#include "ui/eq/equalizer_page.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
+#include "ui/shell/theme.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/gain_box.h"
 #include "widgets/label_button.h"
+#include "widgets/password_field.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
@@ -62,6 +70,103 @@ TEST_F(HomePageTest, OnlySavedModesCanBeChosen) {
         enabled.push_back(model->item(slot)->isEnabled());
     }
     EXPECT_EQ(enabled, (std::vector<bool>{true, false, true, false, false, false}));
+}
+
+// The brightest channel of any pixel of a row of the open list: the text's colour.
+int brightestIn(QAbstractItemView* view, int row) {
+    const auto image = view->grab().toImage();
+    const auto area = view->visualRect(view->model()->index(row, 0)) & image.rect();
+    int brightest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const auto colour = image.pixelColor(x, y);
+            brightest = std::max({brightest, colour.red(), colour.green(), colour.blue()});
+        }
+    }
+    return brightest;
+}
+
+TEST_F(HomePageTest, ModesThatCannotBeChosenAreDrawnGrey) {
+    Theme::apply(*qApp);
+    DataCenter::savedModes = 0b000101;
+    Effect::notify();
+    auto* box = home().modeBox();
+    box->showPopup();
+    auto* view = box->view();
+    EXPECT_GT(brightestIn(view, 2), 0xe0);  // white text
+    EXPECT_LT(brightestIn(view, 1), 0x90);  // grey text on a dark row
+    box->hidePopup();
+}
+
+// Dialogs are drawn inside the window, so the dimmed backdrop needs no compositor and messages
+// show above every dialog, also one opened after the message.
+TEST_F(HomePageTest, MessagesShowAboveEveryDialog) {
+    const auto topmost = [this] {
+        QWidget* top = nullptr;
+        for (auto* child : window.children()) {
+            if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->isVisible()) {
+                top = widget;
+            }
+        }
+        return top;
+    };
+    home().writeToMode();
+    auto* dialog = window.findChild<SelectModeDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isWindow());
+    EXPECT_EQ(dialog->geometry(), window.rect());
+    ToastOverlay::show(QStringLiteral("Seen"));
+    EXPECT_EQ(topmost(), window.toasts());
+    home().showShortcutHelp();
+    EXPECT_EQ(topmost(), window.toasts());
+}
+
+// An open dialog holds the keyboard: the window's shortcuts wait until it is closed.
+TEST_F(HomePageTest, ShortcutsWorkAndWaitWhileADialogIsOpen) {
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(home().pages()->currentIndex(), MyHomePage::equalizerPage);
+    EXPECT_TRUE(home().tab(MyHomePage::equalizerPage)->isChecked());
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* help = window.findChild<ShortcutHelpDialog*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->rows().contains("Ctrl+O: Import a preset file"));
+    EXPECT_TRUE(help->rows().contains("Ctrl+W: Write the settings into a mode"));
+    QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(home().pages()->currentIndex(), MyHomePage::equalizerPage);
+    EXPECT_EQ(window.findChild<SelectModeDialog*>(), nullptr);
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(home().pages()->currentIndex(), MyHomePage::atmosPage);
+    EXPECT_EQ(home().importButton()->toolTip(), "Import a preset file into the processor (Ctrl+O)");
+}
+
+// No box keeps the focus when its page is left or a dialog closes: the next arrow key would
+// change a value the user never chose.
+TEST_F(HomePageTest, NoBoxHasTheFocusAfterAPageOrADialogWasShown) {
+    QApplication::setActiveWindow(&window);
+    const auto inABox = [] {
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+    };
+    EXPECT_FALSE(inABox());
+    home()._changeTab(MyHomePage::equalizerPage);
+    window.findChild<EqualizerPage*>()->gainBox(0)->field()->setFocus();
+    ASSERT_TRUE(inABox());
+    home()._changeTab(MyHomePage::delayPhasePage);
+    EXPECT_FALSE(inABox());
+
+    auto* change = new ChangePasswordDialog(&window);
+    change->setAttribute(Qt::WA_DeleteOnClose);
+    change->present();
+    change->newPassword()->setFocus();
+    ASSERT_TRUE(inABox());
+    change->reject();
+    EXPECT_FALSE(inABox());
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&window);
+    EXPECT_FALSE(inABox());
 }
 
 TEST_F(HomePageTest, TabsShowTheirPageAndFollowTheCheckedState) {
@@ -117,6 +222,12 @@ TEST_F(HomePageTest, WriteSavesIntoTheChosenModeAndSwitchesToIt) {
     EXPECT_EQ(DataCenter::modes[3].phases[1], 1);
     EXPECT_NE(DataCenter::savedModes & (1 << 3), 0);
     EXPECT_EQ(DataCenter::modeIndex, 3);
+    EXPECT_EQ(window.toasts()->messages().back(), "Kept as Mode 4 here; no processor is connected");
+
+    DataCenter::connected = true;
+    home().writeToMode();
+    window.findChildren<SelectModeDialog*>().back()->modeButton(2)->click();
+    EXPECT_EQ(window.toasts()->messages().back(), "Written to Mode 3");
 }
 
 TEST_F(HomePageTest, UndoAndRedoNameTheirStepAndWorkFromTheKeyboard) {
@@ -125,17 +236,17 @@ TEST_F(HomePageTest, UndoAndRedoNameTheirStepAndWorkFromTheKeyboard) {
     auto* redo = home().redoButton();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
-    EXPECT_EQ(undo->toolTip(), "Undo");
+    EXPECT_EQ(undo->toolTip(), "Undo (Ctrl+Z)");
     history.record(QStringLiteral("delay of 1L"), [] { Delay::set({0}, 1.5); });
     history.record(QStringLiteral("delay of 2L"), [] { Delay::set({2}, 2.5); });
     EXPECT_TRUE(undo->isEnabled());
-    EXPECT_EQ(undo->toolTip(), "Undo delay of 2L");
+    EXPECT_EQ(undo->toolTip(), "Undo delay of 2L (Ctrl+Z)");
 
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(DataCenter::activeMode.delays[2], 0);
-    EXPECT_EQ(undo->toolTip(), "Undo delay of 1L");
-    EXPECT_EQ(redo->toolTip(), "Redo delay of 2L");
+    EXPECT_EQ(undo->toolTip(), "Undo delay of 1L (Ctrl+Z)");
+    EXPECT_EQ(redo->toolTip(), "Redo delay of 2L (Ctrl+Shift+Z)");
     undo->click();
     EXPECT_EQ(DataCenter::activeMode.delays[0], 0);
     EXPECT_FALSE(undo->isEnabled());

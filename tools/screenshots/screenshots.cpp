@@ -65,19 +65,16 @@ public:
             _clock.advance(10);
         }
         QApplication::processEvents();
+        // No event loop runs here, so closed dialogs are deleted as the loop would.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The window with whatever dialogs are open drawn over it.
+    // The window, with the dialogs and messages it holds, and an open drop-down list.
     void shoot(const QString& name) {
         // Fades run on real time.
         QTest::qWait(ToastOverlay::fadeMs + 50);
         auto image = _window.grab();
         QPainter painter(&image);
-        for (auto* dialog : _window.findChildren<BackdropDialog*>()) {
-            if (dialog->isVisible()) {
-                dialog->render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
-            }
-        }
         // An open drop-down list is a window of its own, over the main one.
         for (auto* popup : QApplication::topLevelWidgets()) {
             if (popup->isVisible() && popup->windowType() == Qt::Popup) {

@@ -10,9 +10,11 @@
 #include "widgets/toast_overlay.h"
 
 ChangePasswordDialog::ChangePasswordDialog(QWidget* window)
-    : BackdropDialog(window, QSize(300, 200)),
+    : BackdropDialog(window, QSize(300, 250)),
       _title(new QLabel(panel())),
+      _newPrompt(new QLabel(panel())),
       _new(new PasswordField(panel())),
+      _confirmationPrompt(new QLabel(panel())),
       _confirmation(new PasswordField(panel())),
       _ok(new ClickButton({}, panel())) {
     setObjectName(QStringLiteral("changePasswordDialog"));
@@ -22,7 +24,9 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* window)
     _ok->setAutoDefault(false);
     _ok->setAction([this] { _confirm(); });
     content()->addWidget(_title);
+    content()->addWidget(_newPrompt);
     content()->addWidget(_new);
+    content()->addWidget(_confirmationPrompt);
     content()->addWidget(_confirmation);
     content()->addWidget(_ok);
     _retranslate();
@@ -43,6 +47,7 @@ void ChangePasswordDialog::_confirm() {
         return;
     }
     Device::changePassword(typed.toUInt());
+    ToastOverlay::show(tr("Password changed"));
     accept();
 }
 
@@ -55,7 +60,9 @@ void ChangePasswordDialog::changeEvent(QEvent* event) {
 
 void ChangePasswordDialog::_retranslate() {
     _title->setText(tr("Changing Password"));
+    _newPrompt->setText(tr("Enter new password"));
     _new->setPlaceholderText(tr("Enter new password"));
+    _confirmationPrompt->setText(tr("Confirm new password"));
     _confirmation->setPlaceholderText(tr("Confirm new password"));
     _ok->setText(tr("OK"));
 }

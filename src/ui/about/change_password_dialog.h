@@ -14,6 +14,7 @@ public:
     explicit ChangePasswordDialog(QWidget* window);
 
     PasswordField* newPassword() const { return _new; }
+    QLabel* newPrompt() const { return _newPrompt; }
     PasswordField* confirmation() const { return _confirmation; }
     ClickButton* okButton() const { return _ok; }
 
@@ -26,7 +27,11 @@ private:
     void _retranslate();
 
     QLabel* _title;
+    // Prompts stand above the fields: a centred field hides its placeholder while it has the
+    // focus.
+    QLabel* _newPrompt;
     PasswordField* _new;
+    QLabel* _confirmationPrompt;
     PasswordField* _confirmation;
     ClickButton* _ok;
 };

@@ -1,6 +1,7 @@
 #include "ui/dialogs/device_dialog.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -11,25 +12,35 @@
 #include "core/topics.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
+#include "widgets/click_button.h"
 #include "widgets/password_field.h"
 #include "widgets/toast_overlay.h"
 
 DeviceDialog::DeviceDialog(QWidget* window)
     : BackdropDialog(window, QSize(300, 500)),
       _title(new QLabel(panel())),
+      _passwordPrompt(new QLabel(panel())),
       _password(new PasswordField(panel())),
+      _passwordOk(new ClickButton({}, panel())),
       _list(new QListWidget(panel())) {
     setObjectName(QStringLiteral("deviceDialog"));
     _title->setObjectName(QStringLiteral("dialogTitle"));
     _title->setAlignment(Qt::AlignCenter);
-    _password->hide();
+    _passwordPrompt->setAlignment(Qt::AlignCenter);
+    _passwordOk->setFocusPolicy(Qt::NoFocus);
     _list->setObjectName(QStringLiteral("deviceList"));
+    auto* passwordRow = new QHBoxLayout;
+    passwordRow->addWidget(_password, 1);
+    passwordRow->addWidget(_passwordOk);
     content()->addWidget(_title);
-    content()->addWidget(_password);
+    content()->addWidget(_passwordPrompt);
+    content()->addLayout(passwordRow);
     content()->addWidget(_list, 1);
+    _hidePassword();
     _retranslate();
 
     connect(_password, &QLineEdit::textChanged, this, &DeviceDialog::_onPasswordEdited);
+    connect(_password, &QLineEdit::returnPressed, this, &DeviceDialog::_submitPassword);
     connect(_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { pick(_list->row(item)); });
     BroadcastReceiver::instance().subscribe<int>(topicAuthenticate,
@@ -103,24 +114,45 @@ void DeviceDialog::_onAuthenticate(int value) {
 void DeviceDialog::_onLinkClosed() {
     ++_pick;
     _selected = -1;
-    _password->hide();
+    _hidePassword();
     _redraw();
 }
 
 void DeviceDialog::_showPassword() {
     _password->clear();
-    _password->show();
+    for (QWidget* widget : {static_cast<QWidget*>(_passwordPrompt),
+                            static_cast<QWidget*>(_password), static_cast<QWidget*>(_passwordOk)}) {
+        widget->show();
+    }
     _password->setFocus();
 }
 
-// Six digits go out at once; the field hides so nothing more can be typed into it.
+void DeviceDialog::_hidePassword() {
+    for (QWidget* widget : {static_cast<QWidget*>(_passwordPrompt),
+                            static_cast<QWidget*>(_password), static_cast<QWidget*>(_passwordOk)}) {
+        widget->hide();
+    }
+    _password->clear();
+}
+
+// Six digits go out at once; a shorter password (one set with fewer digits) goes out with "OK"
+// or Enter, which do nothing while the field is empty.
 void DeviceDialog::_onPasswordEdited(const QString& text) {
-    if (text.size() != PasswordField::maxDigits) {
+    _passwordOk->setAction(text.isEmpty() ? std::function<void()>()
+                                          : std::function<void()>([this] { _submitPassword(); }));
+    if (text.size() == PasswordField::maxDigits) {
+        _submitPassword();
+    }
+}
+
+// The field hides once the password is out, so nothing more can be typed into it.
+void DeviceDialog::_submitPassword() {
+    const auto typed = _password->text();
+    if (_password->isHidden() || typed.isEmpty()) {
         return;
     }
-    Device::authenticate(text.toUInt());
-    _password->hide();
-    _password->clear();
+    _hidePassword();
+    Device::authenticate(typed.toUInt());
 }
 
 void DeviceDialog::_redraw() {
@@ -141,5 +173,7 @@ void DeviceDialog::changeEvent(QEvent* event) {
 
 void DeviceDialog::_retranslate() {
     _title->setText(tr("Device List"));
+    _passwordPrompt->setText(tr("Please input password"));
     _password->setPlaceholderText(tr("Please input password"));
+    _passwordOk->setText(tr("OK"));
 }

@@ -8,6 +8,7 @@
 #include "link/scan_result.h"
 #include "widgets/backdrop_dialog.h"
 
+class ClickButton;
 class QLabel;
 class QListWidget;
 class PasswordField;
@@ -30,6 +31,8 @@ public:
     void pick(int index);
     int selectedIndex() const { return _selected; }
     PasswordField* passwordField() const { return _password; }
+    QLabel* passwordPrompt() const { return _passwordPrompt; }
+    ClickButton* passwordOkButton() const { return _passwordOk; }
     QListWidget* list() const { return _list; }
 
     void done(int result) override;
@@ -40,13 +43,19 @@ protected:
 private:
     void _onAuthenticate(int value);
     void _onPasswordEdited(const QString& text);
+    void _submitPassword();
     void _showPassword();
+    void _hidePassword();
     void _onLinkClosed();
     void _redraw();
     void _retranslate();
 
     QLabel* _title;
+    // The prompt stands above the field: a centred field hides its placeholder while it has the
+    // focus, which is exactly when the prompt is needed.
+    QLabel* _passwordPrompt;
     PasswordField* _password;
+    ClickButton* _passwordOk;
     QListWidget* _list;
     std::vector<ScanResult> _results;
     int _selected = -1;

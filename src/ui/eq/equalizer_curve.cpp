@@ -54,9 +54,10 @@ void EqualizerCurve::paintEvent(QPaintEvent*) {
     // The response under the axes, the markers over them.
     painter.save();
     painter.setClipRect(rect());
-    content.paintContent(painter);
+    content.paintResponse(painter);
     painter.restore();
     content.paintScales(painter);
+    content.paintMarkers(painter);
 }
 
 void EqualizerCurve::hover(QPointF at) {

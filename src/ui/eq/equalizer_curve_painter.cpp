@@ -64,8 +64,12 @@ QPointF EqualizerCurvePainter::_at(double frequency, double gain) const {
 }
 
 QString EqualizerCurvePainter::valuesText(double gain, int frequency, double q) {
-    return shortest(gain) + QLatin1Char(' ') + QString::number(frequency) + QLatin1Char(' ') +
-           shortest(q);
+    auto decibels = QString::number(gain, 'f', 2);
+    if (decibels.startsWith(QLatin1Char('-'))) {
+        decibels.replace(0, 1, QChar(0x2212));
+    }
+    return decibels + QStringLiteral(" dB ") + QString::number(frequency) +
+           QStringLiteral(" Hz Q ") + shortest(q);
 }
 
 void EqualizerCurvePainter::_drawText(QPainter& painter, const QString& text, QPointF centre,
@@ -130,7 +134,7 @@ void EqualizerCurvePainter::paintScales(QPainter& painter) const {
     }
 }
 
-void EqualizerCurvePainter::paintContent(QPainter& painter) const {
+void EqualizerCurvePainter::paintResponse(QPainter& painter) const {
     // The polyline as its segments: stroked one by one they cost a fifth of one long path, and
     // the curve is drawn on every movement of a drag.
     QVector<QLineF> response;
@@ -147,7 +151,9 @@ void EqualizerCurvePainter::paintContent(QPainter& painter) const {
     painter.setPen(QPen(QColor::fromRgba(Theme::accent), 2, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawLines(response);
+}
 
+void EqualizerCurvePainter::paintMarkers(QPainter& painter) const {
     const auto& markers = _layout.markers();
     for (const auto& marker : markers) {
         const QPointF centre(marker.centre.x, marker.centre.y);

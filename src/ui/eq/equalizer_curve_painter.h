@@ -18,15 +18,18 @@ public:
     EqualizerCurvePainter(const EqCurveLayout& layout, const EqResponse::Curve& curve,
                           int hoverBand);
 
-    // "-3.25 1000 7.0": gain and Q in their shortest form with at least one decimal.
+    // "−3.25 dB 1000 Hz Q 7.0": the gain with two decimals, Q in its shortest form with at
+    // least one.
     static QString valuesText(double gain, int frequency, double q);
 
     // The fill and the dashed grid, drawn under the response.
     void paintBackground(QPainter& painter) const;
+    // The response, drawn first.
+    void paintResponse(QPainter& painter) const;
     // Axes and labels, drawn over the response.
     void paintScales(QPainter& painter) const;
-    // The response, the markers and the hover label.
-    void paintContent(QPainter& painter) const;
+    // The markers and the hover label, over everything else.
+    void paintMarkers(QPainter& painter) const;
 
 private:
     static void _drawText(QPainter& painter, const QString& text, QPointF centre, int size = 10);

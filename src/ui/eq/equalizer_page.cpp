@@ -1,10 +1,12 @@
 #include "ui/eq/equalizer_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,6 +18,7 @@
 #include "core/models/equalizer.h"
 #include "core/models/mute.h"
 #include "core/models/volume.h"
+#include "core/scheduler.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/icons.h"
@@ -23,6 +26,7 @@
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/filter_box.h"
+#include "widgets/fitted_text.h"
 #include "widgets/frequency_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/q_value_box.h"
@@ -30,6 +34,8 @@
 #include "widgets/volume_tuning_digit_box.h"
 
 namespace {
+
+constexpr int columnWidth = 66;
 
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
@@ -46,7 +52,7 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
       _curve(new EqualizerCurve(this)) {
     setObjectName(QStringLiteral("equalizerPage"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 0);
+    layout->setContentsMargins(4, 6, 4, 0);
     layout->setSpacing(6);
     layout->addWidget(_channelStrip());
     layout->addWidget(_curve, 1);
@@ -76,6 +82,8 @@ QWidget* EqualizerPage::_channelStrip() {
     auto* strip = new QWidget(this);
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
+    // Sixteen columns and the page buttons fit the narrowest window, 1280 px.
+    row->setSpacing(2);
     auto* pageButtons = new QVBoxLayout;
     for (auto* button : std::initializer_list<QPushButton*>{_linked, _volume, _reset}) {
         button->setFocusPolicy(Qt::NoFocus);
@@ -91,12 +99,12 @@ QWidget* EqualizerPage::_channelStrip() {
         auto& column = _strip[static_cast<std::size_t>(channel)];
         column.name = new QPushButton(strip);
         column.name->setObjectName(QStringLiteral("channelButton"));
-        column.name->setFixedSize(70, 28);
+        column.name->setFixedSize(columnWidth, 28);
         column.name->setFocusPolicy(Qt::NoFocus);
         connect(column.name, &QPushButton::clicked, this,
                 [channel] { Equalizer::selectChannel(channel); });
         column.volume = new VolumeTuningDigitBox(strip);
-        column.volume->setFixedSize(70, 30);
+        column.volume->setFixedSize(columnWidth, 30);
         column.volume->setOnChanged([this, channel](double dB) {
             _history.record(tr("volume of %1").arg(nameOf(channel)),
                             [channel, dB] { Volume::setOutput(channel, dB); });
@@ -112,11 +120,8 @@ QWidget* EqualizerPage::_channelStrip() {
             _history.record(tr("mute of %1").arg(nameOf(channel)),
                             [channel] { Mute::set(channel, !Mute::instance().get(channel)); });
         });
-        connect(column.solo, &QToolButton::clicked, this, [this, channel] {
-            _history.record(tr("solo of %1").arg(nameOf(channel)), [channel] {
-                Mute::setSolo(channel, !Mute::instance().getSolo(channel));
-            });
-        });
+        connect(column.solo, &QToolButton::clicked, this,
+                [this, channel] { _soloClicked(channel); });
         column.solo->installEventFilter(this);
         auto* switches = new QHBoxLayout;
         switches->setSpacing(0);
@@ -133,9 +138,23 @@ QWidget* EqualizerPage::_channelStrip() {
     return strip;
 }
 
+void EqualizerPage::_soloClicked(int channel) {
+    const unsigned click = ++_soloClicks;
+    Scheduler::after(QApplication::doubleClickInterval(),
+                     [this, channel, click, alive = _lifetime.token()] {
+                         if (alive.expired() || click != _soloClicks) {
+                             return;
+                         }
+                         _history.record(tr("solo of %1").arg(nameOf(channel)), [channel] {
+                             Mute::setSolo(channel, !Mute::instance().getSolo(channel));
+                         });
+                     });
+}
+
 // A double click on a solo button lets every channel play.
 bool EqualizerPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
+        ++_soloClicks;
         _history.record(tr("all channels playing"), [] { Mute::allPlay(); });
         return true;
     }
@@ -146,7 +165,8 @@ QWidget* EqualizerPage::_bandRows() {
     auto* rows = new QWidget(this);
     auto* grid = new QGridLayout(rows);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(2);
+    // Thirty-six columns at 1280 px: the boxes touch, so that "20000" fits.
+    grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(4);
     for (int band = 0; band < bandCount; ++band) {
         auto* gain = new GainBox(rows);
@@ -159,10 +179,16 @@ QWidget* EqualizerPage::_bandRows() {
         grid->addWidget(frequency, 1, band);
         grid->addWidget(q, 2, band);
     }
-    // Tab walks a row from band to band.
-    for (const auto& row : {std::vector<QWidget*>(_gains.begin(), _gains.end()),
-                            std::vector<QWidget*>(_frequencies.begin(), _frequencies.end()),
-                            std::vector<QWidget*>(_qs.begin(), _qs.end())}) {
+    // Tab walks a row from band to band. The order is set on the fields: a box takes no focus
+    // itself, and Qt orders nothing that takes none.
+    const auto fields = [](const auto& boxes) {
+        std::vector<QWidget*> row;
+        for (const auto* box : boxes) {
+            row.push_back(box->field());
+        }
+        return row;
+    };
+    for (const auto& row : {fields(_gains), fields(_frequencies), fields(_qs)}) {
         for (std::size_t i = 1; i < row.size(); ++i) {
             QWidget::setTabOrder(row[i - 1], row[i]);
         }
@@ -300,7 +326,11 @@ void EqualizerPage::_updateStrip() {
     const auto& device = Device::instance();
     for (int channel = 0; channel < outputCount; ++channel) {
         auto* button = _strip[static_cast<std::size_t>(channel)].name;
-        button->setText(QString::fromStdString(device.outputName(channel)));
+        const auto name = QString::fromStdString(device.outputName(channel));
+        if (button->text() != name) {
+            FittedText::fitStyled(button, name, columnWidth - 6, 13);
+            button->setText(name);
+        }
         const bool shown = std::find(edited.begin(), edited.end(), channel) != edited.end();
         StyleProperty::set(button, "inList", shown);
     }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/data_center/mode_model.h"
+#include "core/lifetime.h"
 #include "core/subscription.h"
 
 class CheckButton;
@@ -87,6 +88,9 @@ private:
     void _updateCrossOver();
     void _retranslate();
     void _openResetDialog();
+    // A click on a solo button waits out the double-click interval: a double click lets every
+    // channel play and must not solo one channel (muting fifteen) on its way.
+    void _soloClicked(int channel);
 
     EditHistory& _history;
     CheckButton* _linked;
@@ -105,4 +109,7 @@ private:
     QComboBox* _highSlope = nullptr;
     QComboBox* _lowSlope = nullptr;
     std::vector<Subscription> _listeners;
+    // Counts solo clicks and double clicks, so that a waiting click knows it was overtaken.
+    unsigned _soloClicks = 0;
+    Lifetime _lifetime;
 };

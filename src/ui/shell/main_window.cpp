@@ -17,6 +17,10 @@ MainWindow::MainWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_home);
     _toasts = new ToastOverlay(this);
+    // The window itself holds the focus while no box has it, so that being activated does not
+    // put it into the first box; a click on anything that takes no focus brings it back here.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
     _problems = Device::problems().listen(&MainWindow::_tell);
 }
 

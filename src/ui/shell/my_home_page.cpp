@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <memory>
@@ -27,18 +28,27 @@
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
+#include "ui/dialogs/shortcut_help_dialog.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/routing/input_output_page.h"
 #include "ui/shell/edit_history.h"
+#include "ui/shell/shortcut_keys.h"
 #include "ui/shell/title_bar.h"
 #include "ui/surround/panoramic_page.h"
+#include "widgets/backdrop_dialog.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/keyboard_focus.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
 
 constexpr int sourceCount = 8;
+
+// A tooltip that also names the key that does the same.
+QString withKeys(const QString& text, QKeyCombination keys) {
+    return text + QStringLiteral(" (") + ShortcutKeys::text(keys) + QLatin1Char(')');
+}
 
 void setItemEnabled(QComboBox* box, int index, bool enabled) {
     if (auto* model = qobject_cast<QStandardItemModel*>(box->model())) {
@@ -103,19 +113,8 @@ QWidget* MyHomePage::_toolBar() {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(16, 8, 16, 8);
 
-    _import->setAction([this] {
-        const auto path = QFileDialog::getOpenFileName(window(), {}, {}, QStringLiteral("*.tuner"));
-        if (!path.isEmpty()) {
-            importFile(path);
-        }
-    });
-    _save->setAction([this] {
-        const auto path = QFileDialog::getSaveFileName(
-            window(), tr("Please select an output file:"), {}, QStringLiteral("*.tuner"));
-        if (!path.isEmpty()) {
-            saveFile(path);
-        }
-    });
+    _import->setAction([this] { chooseImport(); });
+    _save->setAction([this] { chooseSave(); });
     _write->setAction([this] { writeToMode(); });
     auto* stack = _history->stack();
     connect(stack, &QUndoStack::undoTextChanged, this, &MyHomePage::_updateHistoryButtons);
@@ -145,6 +144,11 @@ QWidget* MyHomePage::_toolBar() {
     for (int slot = 0; slot < modeCount; ++slot) {
         _mode->addItem({}, slot);
     }
+    // The style's own popup draws every item in the box's colour; this delegate lets the style
+    // sheet draw the ones that cannot be chosen grey.
+    for (auto* box : {_source, _mode}) {
+        box->setItemDelegate(new QStyledItemDelegate(box));
+    }
     connect(_source, &QComboBox::activated, this, [](int index) { Source::set(index); });
     connect(_mode, &QComboBox::activated, this, [](int index) { Effect::set(index); });
     _updateSource();
@@ -168,19 +172,51 @@ QWidget* MyHomePage::_toolBar() {
     return bar;
 }
 
-// Window-wide, so that they work whichever page has the focus; an open dialog is a window of
-// its own and keeps them out.
+// Window-wide, so that they work whichever page has the focus. An open dialog holds the keyboard:
+// the window behind it stays as it is.
 void MyHomePage::_addShortcuts() {
-    auto* undo = new QAction(this);
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undo->setShortcutContext(Qt::WindowShortcut);
-    connect(undo, &QAction::triggered, _history, &EditHistory::undo);
-    auto* redo = new QAction(this);
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    redo->setShortcutContext(Qt::WindowShortcut);
-    connect(redo, &QAction::triggered, _history, &EditHistory::redo);
-    addActions({undo, redo});
+    const auto add = [this](const QList<QKeySequence>& keys, std::function<void()> run) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+            if (!BackdropDialog::isOpenIn(window())) {
+                run();
+            }
+        });
+        addAction(action);
+    };
+    using Keys = ShortcutKeys;
+    add({Keys::importFile}, [this] { chooseImport(); });
+    add({Keys::saveFile}, [this] { chooseSave(); });
+    add({Keys::undo}, [this] { _history->undo(); });
+    add({Keys::redo, Keys::redoAlternative}, [this] { _history->redo(); });
+    add({Keys::write}, [this] { writeToMode(); });
+    add({Keys::help}, [this] { showShortcutHelp(); });
+    for (int page = 0; page < pageCount; ++page) {
+        add({Keys::tab(page)}, [this, page] { _changeTab(page); });
+    }
+}
+
+void MyHomePage::chooseImport() {
+    const auto path = QFileDialog::getOpenFileName(window(), {}, {}, QStringLiteral("*.tuner"));
+    if (!path.isEmpty()) {
+        importFile(path);
+    }
+}
+
+void MyHomePage::chooseSave() {
+    const auto path = QFileDialog::getSaveFileName(window(), tr("Please select an output file:"),
+                                                   {}, QStringLiteral("*.tuner"));
+    if (!path.isEmpty()) {
+        saveFile(path);
+    }
+}
+
+void MyHomePage::showShortcutHelp() {
+    auto* dialog = new ShortcutHelpDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
 }
 
 void MyHomePage::_updateHistoryButtons() {
@@ -189,12 +225,17 @@ void MyHomePage::_updateHistoryButtons() {
                                       : std::function<void()>());
     _redo->setAction(stack->canRedo() ? std::function<void()>([this] { _history->redo(); })
                                       : std::function<void()>());
-    _undo->setToolTip(stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Undo"));
-    _redo->setToolTip(stack->canRedo() ? tr("Redo %1").arg(stack->redoText()) : tr("Redo"));
+    _undo->setToolTip(withKeys(stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Undo"),
+                               ShortcutKeys::undo));
+    _redo->setToolTip(withKeys(stack->canRedo() ? tr("Redo %1").arg(stack->redoText()) : tr("Redo"),
+                               ShortcutKeys::redo));
 }
 
 void MyHomePage::_changeTab(int page) {
     _pages->setCurrentIndex(page);
+    // The page that was left hands its focus on to the next box in the chain, on the new page;
+    // an arrow key there would change a value the user never chose.
+    KeyboardFocus::releaseFrom(_pages);
     for (int i = 0; i < pageCount; ++i) {
         _tabs[static_cast<std::size_t>(i)]->setChecked(i == page);
     }
@@ -267,7 +308,14 @@ void MyHomePage::saveFile(const QString& path) {
 void MyHomePage::writeToMode() {
     auto* dialog = new SelectModeDialog(window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [dialog] { Effect::writeTo(dialog->chosenSlot()); });
+    connect(dialog, &QDialog::accepted, this, [dialog] {
+        const int slot = dialog->chosenSlot();
+        Effect::writeTo(slot);
+        ToastOverlay::show(
+            DataCenter::connected
+                ? tr("Written to Mode %1").arg(slot + 1)
+                : tr("Kept as Mode %1 here; no processor is connected").arg(slot + 1));
+    });
     dialog->present();
 }
 
@@ -287,8 +335,17 @@ void MyHomePage::_retranslate() {
     const std::array<QString, pageCount> titles = {tr("Input/Output"), tr("EQ/Xover"),
                                                    tr("Delay/Phase"), tr("Atmos"), tr("About")};
     for (int page = 0; page < pageCount; ++page) {
-        _tabs[static_cast<std::size_t>(page)]->setText(titles[static_cast<std::size_t>(page)]);
+        auto* tab = _tabs[static_cast<std::size_t>(page)];
+        tab->setText(titles[static_cast<std::size_t>(page)]);
+        tab->setToolTip(withKeys(titles[static_cast<std::size_t>(page)], ShortcutKeys::tab(page)));
     }
+    _import->setToolTip(
+        withKeys(tr("Import a preset file into the processor"), ShortcutKeys::importFile));
+    _save->setToolTip(withKeys(tr("Save the six modes to a preset file"), ShortcutKeys::saveFile));
+    _write->setToolTip(
+        withKeys(tr("Write the settings into one of the processor's modes"), ShortcutKeys::write));
+    _source->setToolTip(tr("The processor's input; inputs it does not have are grey"));
+    _mode->setToolTip(tr("The mode the processor plays; modes never written are grey"));
     _sourceLabel->setText(tr("Input"));
     _modeLabel->setText(tr("Mode"));
     const std::array<QString, sourceCount> sources = {

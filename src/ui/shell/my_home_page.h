@@ -47,6 +47,11 @@ public:
     void saveFile(const QString& path);
     // Writes the edited settings into a mode slot of the processor and switches to it.
     void writeToMode();
+    // The file choosers of "Import" and "Save".
+    void chooseImport();
+    void chooseSave();
+    // F1: the keyboard shortcuts.
+    void showShortcutHelp();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -25,7 +25,12 @@ QPushButton[kind="check"][checkedState="true"] { background: #029de0; border-col
 
 QComboBox { color: #ffffff; background: #2b2d31; border: 1px solid #5b5f66; border-radius: 4px;
             padding: 4px 10px; min-width: 110px; }
-QComboBox QAbstractItemView { background: #2b2d31; selection-background-color: #029de0; }
+QComboBox QAbstractItemView { background: #2b2d31; selection-background-color: #029de0;
+                              outline: none; }
+QWidget#toolBar QComboBox QAbstractItemView::item { color: #ffffff; padding: 4px 8px;
+                                                    min-height: 20px; }
+QWidget#toolBar QComboBox QAbstractItemView::item:selected { background: #029de0; }
+QWidget#toolBar QComboBox QAbstractItemView::item:disabled { color: #6a6a6a; }
 
 QWidget#dialogPanel { background: #26282c; border: 1px solid #3a3c40; border-radius: 8px; }
 QLabel#dialogTitle { font-size: 17px; font-weight: 500; color: #ffffff; }
@@ -42,14 +47,14 @@ QLineEdit#editableLabel[editing="true"] { background: #000000; border-color: red
 QProgressBar { background: #3a3c40; border: none; border-radius: 3px; max-height: 6px; }
 QProgressBar::chunk { background: #029de0; border-radius: 3px; }
 QPushButton#channelButton { background: rgba(255, 255, 255, 40); border: none; border-radius: 4px;
-                            padding: 0px; font-size: 13px; }
+                            padding: 0px; }
 QPushButton#channelButton[inList="true"] { background: #029de0; }
 QLineEdit#entryField { color: #ffffff; background: #2b2d31; border: 1px solid #3a3c40; border-radius: 2px;
                        padding: 0px; font-size: 11px; selection-background-color: transparent;
                        selection-color: #ffffff; }
 QLineEdit#entryField:focus { border-color: #029de0; selection-background-color: #029de0; }
 QLineEdit#entryField:disabled { color: #6a6a6a; background: #222326; }
-QWidget#frequencyBox QLineEdit#entryField { font-size: 10px; }
+QWidget#frequencyBox QLineEdit#entryField { font-size: 9px; }
 QWidget#filterBox QLineEdit#entryField, QWidget#volumeBox QLineEdit#entryField { font-size: 14px; }
 QLabel#entryUnit { color: #9a9a9a; font-size: 9px; }
 QLabel#entrySuffix { color: #9a9a9a; font-size: 11px; }
