@@ -12,7 +12,8 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = load_message surround_bass preset receive_stream
 
-.PHONY: all deps configure build run test sanitize bench soak screenshots fuzz clean
+.PHONY: all deps configure build run test package package-check icons sanitize bench soak screenshots \
+	fuzz clean
 
 all: build
 
@@ -30,6 +31,24 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package of the two programs and their desktop data, in $(BUILD_DIR)/package.
+package: build
+	rm -f $(BUILD_DIR)/package/*.deb
+	cd $(BUILD_DIR) && cpack
+
+# The package's desktop entry and AppStream data validated, its contents listed and checked.
+package-check: package
+	bash scripts/check-package.sh $(BUILD_DIR)
+
+# The icon's PNG sizes rendered again from assets/icons/kestovar.svg (they are committed).
+ICON_SIZES = 16 32 48 64 128 256
+icons: deps
+	@for size in $(ICON_SIZES); do \
+		mkdir -p assets/icons/$${size}x$${size}; \
+		rsvg-convert -w $$size -h $$size assets/icons/kestovar.svg \
+			-o assets/icons/$${size}x$${size}/kestovar.png; \
+	done
 
 # Every test once more, with the whole project built under AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer, in a build folder of its own. The test programs also run while

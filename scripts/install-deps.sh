@@ -28,6 +28,11 @@ packages=(
     qt6-translations-l10n
     xvfb
     xauth
+    dpkg-dev
+    file
+    desktop-file-utils
+    appstream
+    librsvg2-bin
 )
 
 missing=()

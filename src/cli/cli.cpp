@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/device_session.h"
+#include "cli/selection_argument.h"
 #include "cli/store_json.h"
 #include "core/config/config.h"
 #include "core/config/config7.h"
@@ -54,8 +55,9 @@ const std::map<std::string, std::string, std::less<>> helpTexts = {
      "  reconnects and pulls the settings back into OUT.tuner.\n"},
     {"response",
      "kestovar-cli response FILE.tuner --mode M --channel C\n"
-     "  Prints the EQ curve of output C (0 to 15) in mode M (0 to 5) as 1024\n"
-     "  \"frequency,gainDb\" lines.\n"},
+     "  Prints the EQ curve of output C in mode M as 1024 \"frequency,gainDb\" lines.\n"
+     "  M is 0 to 5 or the name the window shows (\"Mode 1\" to \"Mode 6\"), C is 0 to 15\n"
+     "  or the output's default name (\"1L\", \"1R\" ... \"8R\"); names in any case.\n"},
 };
 
 std::string overview() {
@@ -64,7 +66,8 @@ std::string overview() {
         text += help;
     }
     text +=
-        "\nkestovar-cli COMMAND --help describes one command.\n"
+        "\nkestovar-cli COMMAND --help describes one command; kestovar-cli --version prints\n"
+        "the version.\n"
         "\nThe connection password comes from the environment variable KESTOVAR_PASSWORD or,\n"
         "when that is unset, from a prompt. --demo uses a virtual processor in this process;\n"
         "its password is 123456. --verbose prints the frames sent and received on stderr\n"
@@ -163,6 +166,10 @@ int Cli::run(const std::vector<std::string>& arguments) {
     const auto& command = arguments.front();
     if (command == "--help" || command == "-h") {
         _out << overview();
+        return success;
+    }
+    if (command == "--version") {
+        _out << "kestovar-cli " KESTOVAR_VERSION "\n";
         return success;
     }
     const auto help = helpTexts.find(command);
@@ -313,17 +320,27 @@ int Cli::importSlices(const std::vector<std::string>& arguments) {
 }
 
 int Cli::response(const std::vector<std::string>& arguments) {
-    std::optional<int> mode;
-    std::optional<int> channel;
+    std::optional<std::string> modeText;
+    std::optional<std::string> channelText;
     for (std::size_t i = 1; i + 1 < arguments.size(); i += 2) {
         if (arguments[i] == "--mode") {
-            mode = numberIn(arguments[i + 1], 0, modeCount - 1);
+            modeText = arguments[i + 1];
         } else if (arguments[i] == "--channel") {
-            channel = numberIn(arguments[i + 1], 0, outputCount - 1);
+            channelText = arguments[i + 1];
         }
     }
-    if (arguments.size() != 5 || !mode || !channel) {
-        return usage("response", "expected a preset file, --mode 0 to 5 and --channel 0 to 15");
+    if (arguments.size() != 5 || !modeText || !channelText) {
+        return usage("response", "expected a preset file, --mode M and --channel C");
+    }
+    const auto mode = SelectionArgument::mode(*modeText);
+    if (!mode) {
+        return usage("response", "unknown mode '" + *modeText + "': --mode takes " +
+                                     SelectionArgument::modeChoices());
+    }
+    const auto channel = SelectionArgument::channel(*channelText);
+    if (!channel) {
+        return usage("response", "unknown channel '" + *channelText + "': --channel takes " +
+                                     SelectionArgument::channelChoices());
     }
     if (!loadPreset(arguments[0])) {
         return failure;

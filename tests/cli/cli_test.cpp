@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -194,6 +195,49 @@ TEST_F(CliTest, ResponsePrintsTheCurveOfOneChannelInOneMode) {
     EXPECT_EQ(run({"response", path("a.tuner"), "--mode", "6", "--channel", "9"}), 2);
     EXPECT_EQ(run({"response", path("a.tuner"), "--channel", "16", "--mode", "0"}), 2);
     EXPECT_EQ(run({"response", path("a.tuner"), "--channel", "1", "--mode", "0"}), 0);
+}
+
+// The names the window shows pick the same curve as the 0-based numbers; a name it does not show
+// is a usage error that lists what is accepted.
+TEST_F(CliTest, ResponseTakesTheModeAndChannelNamesTheWindowShows) {
+    StoreFiller(8).fill();
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    ASSERT_EQ(run({"response", path("a.tuner"), "--mode", "2", "--channel", "9"}), 0) << err.str();
+    const auto expected = out.str();
+    ASSERT_EQ(run({"response", path("a.tuner"), "--mode", "3", "--channel", "9"}), 0);
+    ASSERT_NE(out.str(), expected);
+    ASSERT_EQ(run({"response", path("a.tuner"), "--mode", "2", "--channel", "10"}), 0);
+    ASSERT_NE(out.str(), expected);
+
+    const std::vector<std::pair<std::string, std::string>> same = {
+        {"Mode 3", "5R"}, {"mode 3", "5r"}, {"MODE 3", "9"}, {"2", "5R"}};
+    for (const auto& [mode, channel] : same) {
+        EXPECT_EQ(run({"response", path("a.tuner"), "--channel", channel, "--mode", mode}), 0)
+            << err.str();
+        EXPECT_EQ(out.str(), expected) << mode << " " << channel;
+    }
+
+    const std::vector<std::tuple<std::string, std::string, std::string>> wrong = {
+        {"Mode 7", "1L",
+         "unknown mode 'Mode 7': --mode takes 0 to 5 or one of Mode 1, Mode 2, Mode 3, Mode 4, "
+         "Mode 5, Mode 6 (in any case)\n"},
+        {"0", "9L",
+         "unknown channel '9L': --channel takes 0 to 15 or one of 1L, 1R, 2L, 2R, 3L, 3R, 4L, "
+         "4R, 5L, 5R, 6L, 6R, 7L, 7R, 8L, 8R (in any case)\n"},
+    };
+    for (const auto& [mode, channel, message] : wrong) {
+        EXPECT_EQ(run({"response", path("a.tuner"), "--mode", mode, "--channel", channel}), 2);
+        EXPECT_EQ(err.str().rfind("kestovar-cli response: " + message, 0), 0U) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+TEST_F(CliTest, VersionPrintsTheProjectVersion) {
+    EXPECT_EQ(run({"--version"}), 0);
+    EXPECT_EQ(out.str(), "kestovar-cli " KESTOVAR_VERSION "\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.str().find("kestovar-cli --version"), std::string::npos);
 }
 
 TEST_F(CliTest, UsageErrorsAndFailuresHaveTheirExitStatus) {

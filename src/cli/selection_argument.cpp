@@ -1,0 +1,76 @@
+#include "cli/selection_argument.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <functional>
+
+#include "core/data_center/mode_model.h"
+#include "core/models/device.h"
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// `text` as a whole decimal number from 0 to count - 1, or nothing.
+std::optional<int> indexBelow(std::string_view text, int count) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < 0 || value >= count) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+using Namer = std::function<std::string(int)>;
+
+std::optional<int> indexOf(std::string_view text, int count, const Namer& name) {
+    if (const auto number = indexBelow(text, count)) {
+        return number;
+    }
+    for (int index = 0; index < count; ++index) {
+        if (sameIgnoringCase(text, name(index))) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string choices(int count, const Namer& name) {
+    std::string names;
+    for (int index = 0; index < count; ++index) {
+        names += (index == 0 ? "" : ", ") + name(index);
+    }
+    return "0 to " + std::to_string(count - 1) + " or one of " + names + " (in any case)";
+}
+
+// As the window's mode choices name them: counted from 1.
+std::string modeName(int mode) {
+    return "Mode " + std::to_string(mode + 1);
+}
+
+std::string channelName(int channel) {
+    return std::string(Device::defaultName(channel));
+}
+
+}  // namespace
+
+std::optional<int> SelectionArgument::mode(std::string_view text) {
+    return indexOf(text, modeCount, modeName);
+}
+
+std::optional<int> SelectionArgument::channel(std::string_view text) {
+    return indexOf(text, outputCount, channelName);
+}
+
+std::string SelectionArgument::modeChoices() {
+    return choices(modeCount, modeName);
+}
+
+std::string SelectionArgument::channelChoices() {
+    return choices(outputCount, channelName);
+}
