@@ -50,6 +50,7 @@ void BackdropDialog::setVisible(bool visible) {
         KeyboardFocus::releaseFrom(this);
     }
     QDialog::setVisible(visible);
+    _announce();
 }
 
 bool BackdropDialog::isOpenIn(const QWidget* window) {
@@ -59,10 +60,19 @@ bool BackdropDialog::isOpenIn(const QWidget* window) {
                        [](const BackdropDialog* dialog) { return dialog->isVisible(); });
 }
 
-// The backdrop follows the size of the window it covers.
+// The backdrop follows the size of the window it covers, below the part the window keeps for
+// itself ("backdropTop": its title bar).
 void BackdropDialog::_cover() {
     if (auto* window = parentWidget()) {
-        setGeometry(window->rect());
+        setGeometry(window->rect().adjusted(0, window->property("backdropTop").toInt(), 0, 0));
+    }
+}
+
+// The window learns through a property whether a dialog covers it (a change of a property is an
+// event the window's controls can watch).
+void BackdropDialog::_announce() {
+    if (auto* window = parentWidget()) {
+        window->setProperty("dialogOpen", isOpenIn(window));
     }
 }
 

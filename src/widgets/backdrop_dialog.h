@@ -5,11 +5,12 @@
 class QVBoxLayout;
 
 // A dialog drawn as a panel of fixed size in the middle of a dimmed backdrop that covers the main
-// window. It lives inside the window rather than as a window of its own: a translucent window is
-// black on a desktop without a compositor, and the short messages could not show above it. The
-// backdrop takes every click, Tab stays inside the panel, and the window's shortcuts ask
-// `isOpenIn` before acting. A click on the backdrop, or Esc, closes the dialog when it is
-// dismissible.
+// window (below its title bar, when the window says how tall that is in its "backdropTop"
+// property). It lives inside the window rather than as a window of its own: a translucent window
+// is black on a desktop without a compositor, and the short messages could not show above it.
+// The backdrop takes every click, Tab stays inside the panel, the window's shortcuts ask
+// `isOpenIn` before acting, and the window's "dialogOpen" property says whether one is open. A
+// click on the backdrop, or Esc, closes the dialog when it is dismissible.
 class BackdropDialog : public QDialog {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     void _cover();
+    void _announce();
 
     QWidget* _panel;
     QVBoxLayout* _content;

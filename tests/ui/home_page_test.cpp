@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTest>
@@ -30,6 +31,8 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/theme.h"
+#include "ui/shell/title_bar.h"
+#include "ui/shell/user_settings.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/gain_box.h"
@@ -114,7 +117,8 @@ TEST_F(HomePageTest, MessagesShowAboveEveryDialog) {
     auto* dialog = window.findChild<SelectModeDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isWindow());
-    EXPECT_EQ(dialog->geometry(), window.rect());
+    // The title bar stays uncovered, for moving, maximising and closing the window.
+    EXPECT_EQ(dialog->geometry(), window.rect().adjusted(0, window.titleBar()->height(), 0, 0));
     ToastOverlay::show(QStringLiteral("Seen"));
     EXPECT_EQ(topmost(), window.toasts());
     home().showShortcutHelp();
@@ -183,6 +187,41 @@ TEST_F(HomePageTest, SavingSaysWhetherThePresetWasWritten) {
 
     home().saveFile(path("missing/folder/x"));
     EXPECT_TRUE(window.toasts()->messages().back().startsWith("The preset could not be saved"));
+}
+
+// "Recent" lists the presets read or written last, newest first, and imports one again; the
+// preset dialogs open in the folder of the last one.
+TEST_F(HomePageTest, RecentPresetsAreListedAndImportedAgain) {
+    EXPECT_FALSE(home().recentButton()->isEnabled());
+    home().saveFile(path("first"));
+    home().saveFile(path("second.TUNER"));
+    home().saveFile(path("first"));
+    EXPECT_EQ(UserSettings::recentPresets(),
+              (QStringList{path("first.tuner"), path("second.TUNER")}));
+    EXPECT_EQ(UserSettings::presetFolder(), QString::fromStdString(folder.string()));
+    ASSERT_TRUE(home().recentButton()->isEnabled());
+
+    home().recentButton()->click();
+    auto* menu = home().findChild<QMenu*>(QStringLiteral("recentMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_TRUE(menu->actions()[1]->text().startsWith("second.TUNER"));
+    menu->actions()[1]->trigger();
+    EXPECT_NE(window.findChild<ImportDialog*>(), nullptr);
+    EXPECT_EQ(UserSettings::recentPresets().front(), path("second.TUNER"));
+}
+
+// Input and mode show what the processor had when it was last read: without a link they are
+// drawn as not live and say so.
+TEST_F(HomePageTest, InputAndModeAreMarkedNotLiveWithoutALink) {
+    for (const bool connected : {false, true}) {
+        DataCenter::connected = connected;
+        Device::notify();
+        for (auto* box : {home().sourceBox(), home().modeBox()}) {
+            EXPECT_EQ(box->property("live").toBool(), connected);
+            EXPECT_EQ(box->toolTip().startsWith("Not connected"), !connected);
+        }
+    }
 }
 
 TEST_F(HomePageTest, AFileThatDoesNotLoadSaysWhyAndOpensNoDialog) {
@@ -288,7 +327,13 @@ TEST_F(HomePageTest, TheAboutPageShowsTheProcessorAndSwitchesItsReserves) {
     }
     DataCenter::activationTime = LocalDateTime{year, month, 1};
     Device::notify();
+    // Without a link what the processor told last is kept, marked as not live.
+    EXPECT_EQ(about().modelLine()->text(), "Model: (not connected)");
+    EXPECT_FALSE(about().modelLine()->property("live").toBool());
+    DataCenter::connected = true;
+    Device::notify();
     EXPECT_EQ(about().modelLine()->text(), "Model: ");
+    EXPECT_TRUE(about().modelLine()->property("live").toBool());
     EXPECT_TRUE(about().activationLine()->text().endsWith(QStringLiteral("（已过保修期）")));
     EXPECT_FALSE(about().reserveButton(2)->isEnabled());
     EXPECT_EQ(about().reserveButton(2)->text(), "Reserve 3");

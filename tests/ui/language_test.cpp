@@ -12,6 +12,7 @@
 #include "ui/shell/locale_setting.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
+#include "ui/shell/user_settings.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 
@@ -43,6 +44,18 @@ TEST_F(LanguageTest, SwitchingRedrawsEveryVisibleTextIncludingAnOpenDialog) {
     EXPECT_EQ(LocaleSetting::languageCode(), "en");
     EXPECT_EQ(home->tab(MyHomePage::aboutPage)->text(), "About");
     EXPECT_EQ(title(), "Channel Rename");
+}
+
+// The language the user chose comes back at the next start, over the system's.
+TEST_F(LanguageTest, TheChosenLanguageIsRememberedForTheNextStart) {
+    LocaleSetting::chooseChinese();
+    LocaleSetting::chooseEnglish();
+    LocaleSetting::chooseChinese();
+    EXPECT_EQ(UserSettings::language(), "zh");
+    UserSettings::setLanguage(QStringLiteral("en"));
+    LocaleSetting::restoreChoice();
+    EXPECT_FALSE(LocaleSetting::isChinese());
+    EXPECT_EQ(LocaleSetting::languageCode(), "en");
 }
 
 TEST(Translations, EveryTextHasAFinishedChineseTranslation) {

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "support/ui_fixture.h"
+#include "ui/dialogs/init_dialog.h"
+#include "ui/shell/connection_control.h"
+#include "ui/shell/edge_resizer.h"
 #include "ui/shell/title_bar.h"
+#include "widgets/click_button.h"
+#include "widgets/confirm_dialog.h"
 
 namespace {
 
@@ -60,6 +67,122 @@ TEST_F(MainWindowTest, DraggingTheTitleBarMovesTheWindow) {
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, grip + QPoint(40, 25));
 
     EXPECT_EQ(window.pos(), start + QPoint(40, 25));
+}
+
+TEST_F(MainWindowTest, TheMaximiseButtonTogglesAndSaysWhatItWillDo) {
+    MainWindow window;
+    window.showWindow();
+    auto* maximise = window.titleBar()->maximiseButton();
+    EXPECT_EQ(maximise->toolTip(), "Restore");
+    QTest::mouseClick(maximise, Qt::LeftButton);
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(maximise->toolTip(), "Maximise");
+    QTest::mouseClick(maximise, Qt::LeftButton);
+    EXPECT_TRUE(window.isMaximized());
+}
+
+TEST(EdgeResizer, EdgesAndTheGeometryTheyGive) {
+    const QSize size(1280, 650);
+    struct Case {
+        QPoint at;
+        Qt::Edges edges;
+    };
+    for (const auto& [at, edges] :
+         {Case{{640, 300}, {}}, Case{{0, 300}, Qt::LeftEdge}, Case{{1279, 300}, Qt::RightEdge},
+          Case{{1274, 300}, Qt::RightEdge}, Case{{1273, 300}, {}}, Case{{640, 0}, Qt::TopEdge},
+          Case{{640, 649}, Qt::BottomEdge}, Case{{2, 647}, Qt::LeftEdge | Qt::BottomEdge},
+          Case{{1278, 1}, Qt::RightEdge | Qt::TopEdge}}) {
+        EXPECT_EQ(EdgeResizer::edgesAt(at, size), edges) << at.x() << ", " << at.y();
+    }
+    const QRect start(100, 100, 1400, 800);
+    EXPECT_EQ(EdgeResizer::resized(start, Qt::RightEdge, {50, 9}, size),
+              QRect(100, 100, 1450, 800));
+    EXPECT_EQ(EdgeResizer::resized(start, Qt::LeftEdge | Qt::TopEdge, {-20, 30}, size),
+              QRect(80, 130, 1420, 770));
+    // Never below the minimum size, the opposite edge staying where it is.
+    EXPECT_EQ(EdgeResizer::resized(start, Qt::LeftEdge, {500, 0}, size),
+              QRect(220, 100, 1280, 800));
+    EXPECT_EQ(EdgeResizer::resized(start, Qt::BottomEdge, {0, -400}, size),
+              QRect(100, 100, 1400, 650));
+}
+
+// Offscreen there is no window manager to take the resize, so the window follows the mouse.
+TEST_F(MainWindowTest, DraggingAnEdgeResizesTheWindowButNotAMaximisedOne) {
+    MainWindow window;
+    window.showWindow();
+    window.showNormal();
+    window.setGeometry(100, 100, 1400, 800);
+    auto* handle = window.windowHandle();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseMove, {1398, 400}, Qt::NoButton);
+    EXPECT_EQ(window.cursor().shape(), Qt::SizeHorCursor);
+    send(QEvent::MouseButtonPress, {1398, 400}, Qt::LeftButton);
+    send(QEvent::MouseMove, {1458, 420}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {1458, 420}, Qt::NoButton);
+    EXPECT_EQ(window.geometry(), QRect(100, 100, 1460, 800));
+
+    window.showMaximized();
+    const auto maximised = window.geometry();
+    send(QEvent::MouseButtonPress, {maximised.width() - 1, 400}, Qt::LeftButton);
+    send(QEvent::MouseMove, {maximised.width() - 60, 400}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {maximised.width() - 60, 400}, Qt::NoButton);
+    EXPECT_EQ(window.geometry(), maximised);
+}
+
+// Closing while the processor's settings are read asks first; the window closes on yes.
+TEST_F(MainWindowTest, ClosingDuringADownloadAsksFirst) {
+    MainWindow window;
+    window.showWindow();
+    auto* download = new InitDialog(&window, false);
+    download->present();
+    ASSERT_TRUE(window.isDownloading());
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    auto* question = window.findChild<ConfirmDialog*>(QStringLiteral("closeDuringDownload"));
+    ASSERT_NE(question, nullptr);
+    // The title bar stays above the backdrop, so its close button can be reached.
+    EXPECT_GE(question->geometry().top(), window.titleBar()->geometry().bottom());
+    question->cancelButton()->click();
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    window.findChild<ConfirmDialog*>(QStringLiteral("closeDuringDownload"))->okButton()->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, TheWindowComesBackWhereTheUserLeftIt) {
+    {
+        MainWindow window;
+        window.showWindow();
+        EXPECT_TRUE(window.isMaximized());  // the first time
+        window.showNormal();
+        window.setGeometry(120, 90, 1500, 900);
+        window.close();
+    }
+    MainWindow window;
+    window.showWindow();
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.geometry(), QRect(120, 90, 1500, 900));
+}
+
+// Without a Bluetooth adapter the greyed "Connect" says why, and a line says what to do.
+TEST_F(MainWindowTest, WithoutAnAdapterTheWindowSaysWhyItCannotConnect) {
+    MainWindow window;
+    window.showWindow();
+    auto* connection = window.titleBar()->connectionControl();
+    EXPECT_FALSE(connection->button()->isEnabled());
+    EXPECT_EQ(connection->button()->toolTip(), "No Bluetooth adapter found");
+    EXPECT_EQ(connection->icon()->toolTip(), "No Bluetooth adapter found");
+    EXPECT_TRUE(connection->hint()->isVisible());
+    EXPECT_TRUE(connection->hint()->text().contains("--demo"));
+
+    advance(10);  // the virtual processor's radio reports in
+    EXPECT_TRUE(connection->button()->isEnabled());
+    EXPECT_FALSE(connection->hint()->isVisible());
+    EXPECT_EQ(connection->icon()->toolTip(), "Bluetooth is ready; no processor is connected");
 }
 
 }  // namespace

@@ -36,8 +36,12 @@ SaveResult Config7::save(const std::string& path) {
 }
 
 SaveResult Config7::saveAs(std::string path) {
+    return save(withExtension(std::move(path)));
+}
+
+std::string Config7::withExtension(std::string path) {
     if (!endsWithExtension(path)) {
         path += extension;
     }
-    return save(path);
+    return path;
 }

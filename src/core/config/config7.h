@@ -21,6 +21,8 @@ public:
     // As `save`, to the name the user chose: ".tuner" is appended unless the name ends in it,
     // in any letter case.
     static SaveResult saveAs(std::string path);
+    // The name `saveAs` writes to.
+    static std::string withExtension(std::string path);
     static Bytes encode();
     // See PresetFile::load.
     static bool load(std::span<const std::uint8_t> bytes);

@@ -14,6 +14,7 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/highlight_button.h"
 #include "widgets/label_button.h"
+#include "widgets/style_property.h"
 
 namespace {
 
@@ -70,8 +71,16 @@ AboutPage::AboutPage(QWidget* parent)
 void AboutPage::_update() {
     const auto& device = Device::instance();
     _version->setText(tr("Version: ") + QString::fromLatin1(softwareVersion));
-    _model->setText(tr("Model: ") + QString::fromLatin1(DataCenter::modelName.c_str()));
-    _firmware->setText(tr("Firmware: ") + QString::fromLatin1(DataCenter::firmwareVersion.c_str()));
+    // What the processor told when it was last connected is kept, marked as not live.
+    const auto live = [](const QString& text) {
+        return DataCenter::connected ? text : text.trimmed() + tr(" (not connected)");
+    };
+    _model->setText(live(tr("Model: ") + QString::fromLatin1(DataCenter::modelName.c_str())));
+    _firmware->setText(
+        live(tr("Firmware: ") + QString::fromLatin1(DataCenter::firmwareVersion.c_str())));
+    for (auto* line : {_model, _firmware}) {
+        StyleProperty::set(line, "live", DataCenter::connected);
+    }
     auto activation = tr("Activation Date: ") + QString::fromStdString(device.activationDate());
     if (device.expired()) {
         activation += QStringLiteral("（已过保修期）");
@@ -96,6 +105,10 @@ void AboutPage::_update() {
         reserve->setText(name ? QString::fromStdString(*name)
                               : fallbacks[static_cast<std::size_t>(i)]);
         reserve->setEnabled(device.reserveButtonEnabled(i));
+        reserve->setToolTip(device.reserveButtonEnabled(i)
+                                ? tr("A switch of the processor's own; it turns the function "
+                                     "named on it on or off")
+                                : tr("The processor offers no function on this switch"));
         reserve->setChecked(device.reserveButtonChecked(i));
     }
     _reset->setText(tr("Restore Factory Configuration"));

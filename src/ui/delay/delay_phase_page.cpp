@@ -204,6 +204,13 @@ void DelayPhasePage::changeEvent(QEvent* event) {
 
 void DelayPhasePage::_retranslate() {
     _distances->setText(tr("Distances…"));
+    _distances->setToolTip(
+        tr("Time alignment: enter each speaker's distance to the listener, and the delays follow"));
+    for (const auto& row : _rows) {
+        row.grouped->setToolTip(tr("Grouped: a step of one ticked output steps them all"));
+        row.phase->setToolTip(tr("Polarity: 180° inverts the output"));
+        row.mute->setToolTip(tr("Mute"));
+    }
     _updateNames();
     _updatePhases();
 }

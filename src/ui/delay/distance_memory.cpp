@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "ui/shell/user_settings.h"
+
 namespace {
 
 QString keyOf(const QString& processor) {
@@ -11,16 +13,11 @@ QString keyOf(const QString& processor) {
            (processor.isEmpty() ? QStringLiteral("none") : processor);
 }
 
-std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("KESTOVAR"), QStringLiteral("KESTOVAR"));
-}
-
 }  // namespace
 
 // One text per output, empty where no distance was entered.
 TimeAlignment::Distances DistanceMemory::load(const QString& processor) {
-    const auto texts = settings()->value(keyOf(processor)).toStringList();
+    const auto texts = UserSettings::open()->value(keyOf(processor)).toStringList();
     TimeAlignment::Distances distances;
     for (qsizetype channel = 0; channel < texts.size() && channel < outputCount; ++channel) {
         bool ok = false;
@@ -37,5 +34,5 @@ void DistanceMemory::save(const QString& processor, const TimeAlignment::Distanc
     for (const auto& distance : distances) {
         texts.push_back(distance ? QString::number(*distance) : QString());
     }
-    settings()->setValue(keyOf(processor), texts);
+    UserSettings::open()->setValue(keyOf(processor), texts);
 }

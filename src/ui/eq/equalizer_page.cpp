@@ -404,6 +404,17 @@ void EqualizerPage::_retranslate() {
     _linked->setText(tr("Linked"));
     _volume->setText(tr("Volume"));
     _reset->setText(tr("Reset"));
+    _linked->setToolTip(
+        tr("Linked: an edit of one output of a pair (1L and 1R, 2L and 2R, ...) "
+           "goes to both"));
+    _volume->setToolTip(tr("The volume of each output is set in the box under its name"));
+    _reset->setToolTip(tr("Sets every band of the output shown to 0 dB"));
+    for (const auto& column : _strip) {
+        column.mute->setToolTip(tr("Mute"));
+        column.solo->setToolTip(
+            tr("Solo: only this output plays; the others stay muted until "
+               "all play again — double-click: all play"));
+    }
     _highTitle->setText(tr("HPF"));
     _lowTitle->setText(tr("LPF"));
     _filterLabels[0]->setText(tr("Frequency"));

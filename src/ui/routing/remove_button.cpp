@@ -11,6 +11,7 @@ RemoveButton::RemoveButton(QWidget* card) : QToolButton(card) {
     setFixedSize(14, 14);
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(true);
+    setToolTip(tr("Remove"));
     card->installEventFilter(this);
     _place();
 }
@@ -20,6 +21,13 @@ bool RemoveButton::eventFilter(QObject* watched, QEvent* event) {
         _place();
     }
     return QToolButton::eventFilter(watched, event);
+}
+
+void RemoveButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setToolTip(tr("Remove"));
+    }
+    QToolButton::changeEvent(event);
 }
 
 void RemoveButton::_place() {

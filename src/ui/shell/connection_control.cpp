@@ -1,5 +1,6 @@
 #include "ui/shell/connection_control.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,14 +17,21 @@
 #include "widgets/click_button.h"
 
 ConnectionControl::ConnectionControl(QWidget* parent)
-    : QWidget(parent), _icon(new QLabel(this)), _button(new ClickButton({}, this)) {
+    : QWidget(parent),
+      _icon(new QLabel(this)),
+      _button(new ClickButton({}, this)),
+      _hint(new QLabel(this)) {
     setObjectName(QStringLiteral("connectionControl"));
     _button->setObjectName(QStringLiteral("connectButton"));
     _button->setFocusPolicy(Qt::NoFocus);
+    _hint->setObjectName(QStringLiteral("connectionHint"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_icon);
     layout->addWidget(_button);
+    layout->addSpacing(8);
+    layout->addWidget(_hint);
+    window()->installEventFilter(this);
     _update();
     _bluetooth = Bluetooth::instance().listen([this] { _update(); });
     _device = Device::instance().listen([this] { _update(); });
@@ -44,13 +52,35 @@ void ConnectionControl::_update() {
         _icon->setPixmap(icon.pixmap(QSize(24, 24), devicePixelRatioF()));
     }
     _button->setText(connected ? tr("Disconnect") : tr("Connect"));
+    const bool dialogOpen = window()->property("dialogOpen").toBool();
     if (!available) {
         _button->setAction({});
     } else if (connected) {
         _button->setAction([] { BluetoothLECommunicator::instance().disconnect(); });
+    } else if (dialogOpen) {
+        _button->setAction({});
     } else {
         _button->setAction([this] { _openDeviceDialog(); });
     }
+    const auto iconTip = !available  ? tr("No Bluetooth adapter found")
+                         : connected ? tr("Connected to the processor")
+                                     : tr("Bluetooth is ready; no processor is connected");
+    _icon->setToolTip(iconTip);
+    _button->setToolTip(!available  ? iconTip
+                        : connected ? tr("Drop the link to the processor")
+                                    : tr("Look for processors in range and connect to one"));
+    _hint->setText(
+        tr("No Bluetooth adapter found — start with --demo to try the virtual "
+           "processor"));
+    _hint->setVisible(!available);
+}
+
+bool ConnectionControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "dialogOpen") {
+        _update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A processor chosen and accepted starts the download of its image; any other end of the dialog

@@ -8,7 +8,8 @@ class ClickButton;
 class QLabel;
 
 // The state of the link in the title bar, with the button that opens the device list or drops
-// the link.
+// the link. Without a Bluetooth adapter a line beside it says how to try the application anyway.
+// While a dialog is open the device list cannot be opened a second time.
 class ConnectionControl : public QWidget {
     Q_OBJECT
 
@@ -18,9 +19,12 @@ public:
     ClickButton* button() const { return _button; }
     // What the icon shows: "blocked", "connected" or "available".
     QString iconState() const { return _iconState; }
+    QLabel* icon() const { return _icon; }
+    QLabel* hint() const { return _hint; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _update();
@@ -28,6 +32,7 @@ private:
 
     QLabel* _icon;
     ClickButton* _button;
+    QLabel* _hint;
     QString _iconState;
     Subscription _bluetooth;
     Subscription _device;

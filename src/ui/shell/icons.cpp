@@ -57,6 +57,18 @@ QIcon Icons::minimise(const QColor& colour) {
     return drawn(colour, [](QPainter& p) { p.drawLine(QLineF(26, 48, 70, 48)); });
 }
 
+QIcon Icons::maximise(const QColor& colour) {
+    return drawn(colour, [](QPainter& p) { p.drawRect(QRectF(28, 28, 40, 40)); });
+}
+
+QIcon Icons::restore(const QColor& colour) {
+    return drawn(colour, [](QPainter& p) {
+        p.drawRect(QRectF(24, 38, 34, 34));
+        p.drawPolyline(QPolygonF(
+            {QPointF(38, 38), QPointF(38, 24), QPointF(72, 24), QPointF(72, 58), QPointF(58, 58)}));
+    });
+}
+
 QIcon Icons::close(const QColor& colour) {
     return drawn(colour, [](QPainter& p) {
         p.drawLine(QLineF(28, 28, 68, 68));

@@ -13,6 +13,9 @@ public:
     // Bluetooth cannot be used.
     static QIcon blocked(const QColor& colour);
     static QIcon minimise(const QColor& colour);
+    static QIcon maximise(const QColor& colour);
+    // Back from maximised: two overlapping windows.
+    static QIcon restore(const QColor& colour);
     static QIcon close(const QColor& colour);
     static QIcon speaker(const QColor& colour, bool crossedOut);
     static QIcon note(const QColor& colour, bool crossedOut);

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/shell/user_settings.h"
+
 LocaleSetting::LocaleSetting()
     : _application(std::make_unique<QTranslator>()), _toolkit(std::make_unique<QTranslator>()) {}
 
@@ -23,12 +25,25 @@ bool LocaleSetting::isChinese() {
 void LocaleSetting::choose(const QString& languageCode, const QString& countryCode) {
     _languageCode = languageCode;
     _countryCode = countryCode;
+    // The user's choice outlasts the run and overrides the system's language next time.
+    UserSettings::setLanguage(languageCode);
     instance()._install(languageCode == QLatin1String("zh"));
     notify();
 }
 
 void LocaleSetting::followSystem() {
     instance()._install(QLocale::system().language() == QLocale::Chinese);
+}
+
+void LocaleSetting::restoreChoice() {
+    const auto saved = UserSettings::language();
+    if (saved == QLatin1String("zh")) {
+        chooseChinese();
+    } else if (saved == QLatin1String("en")) {
+        chooseEnglish();
+    } else {
+        followSystem();
+    }
 }
 
 // The application's own texts first, then the toolkit's standard ones.

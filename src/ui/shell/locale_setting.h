@@ -28,6 +28,8 @@ public:
     static void chooseEnglish() { choose(QStringLiteral("en"), QStringLiteral("US")); }
     // Before any choice: Chinese for a Chinese system locale, English otherwise.
     static void followSystem();
+    // The language the user chose in an earlier run, or the system's when there was no choice.
+    static void restoreChoice();
 
 private:
     friend class SharedNotifier<LocaleSetting>;

@@ -1,10 +1,17 @@
 #include "ui/shell/main_window.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/dialogs/init_dialog.h"
+#include "ui/shell/edge_resizer.h"
 #include "ui/shell/my_home_page.h"
+#include "ui/shell/title_bar.h"
+#include "ui/shell/user_settings.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/toast_overlay.h"
 
 MainWindow::MainWindow(QWidget* parent)
@@ -13,6 +20,11 @@ MainWindow::MainWindow(QWidget* parent)
       _toasts(nullptr) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("KESTOVAR"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icons/kestovar.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestovar"));
+    // Dialogs dim the window below the title bar: moving, maximising and closing the window
+    // stay at hand while one is open.
+    setProperty("backdropTop", _home->titleBar()->minimumHeight());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_home);
@@ -44,9 +56,44 @@ TitleBar* MainWindow::titleBar() const {
 void MainWindow::showWindow() {
     setMinimumSize(minimumWindowSize);
     resize(minimumWindowSize);
-    if (const auto* target = screen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, minimumWindowSize,
-                                        target->availableGeometry()));
+    if (restoreGeometry(UserSettings::windowGeometry())) {
+        show();
+    } else {
+        if (const auto* target = screen()) {
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, minimumWindowSize,
+                                            target->availableGeometry()));
+        }
+        showMaximized();
     }
-    showMaximized();
+    new EdgeResizer(this);
+}
+
+bool MainWindow::isDownloading() const {
+    const auto* dialog = findChild<InitDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    return dialog != nullptr && dialog->isVisible();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (isDownloading() && !_closeAgreed) {
+        event->ignore();
+        _askToClose();
+        return;
+    }
+    UserSettings::setWindowGeometry(saveGeometry());
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::_askToClose() {
+    if (findChild<ConfirmDialog*>(QStringLiteral("closeDuringDownload")) != nullptr) {
+        return;
+    }
+    auto* dialog = new ConfirmDialog(
+        this, [] { return tr("Settings are still being read from the processor. Close anyway?"); });
+    dialog->setObjectName(QStringLiteral("closeDuringDownload"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] {
+        _closeAgreed = true;
+        close();
+    });
+    dialog->present();
 }

@@ -19,17 +19,26 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // Sizes the window, centres it on its screen, then maximises and shows it.
+    // Shows the window where the user left it; the first time, centred on its screen at the
+    // minimum size, then maximised.
     void showWindow();
 
     MyHomePage* homePage() const { return _home; }
+    // The processor's settings are being read (the initialisation dialog is open).
+    bool isDownloading() const;
     TitleBar* titleBar() const;
     ToastOverlay* toasts() const { return _toasts; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     static void _tell(const Device::Problem& problem);
+    void _askToClose();
 
     MyHomePage* _home;
     ToastOverlay* _toasts;
     Subscription _problems;
+    // Set once the user agreed to close while settings were being read.
+    bool _closeAgreed = false;
 };

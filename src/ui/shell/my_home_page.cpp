@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -18,6 +20,7 @@
 #include "core/config/preset_import.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
+#include "core/models/device.h"
 #include "core/models/effect.h"
 #include "core/models/source.h"
 #include "core/topics.h"
@@ -34,11 +37,13 @@
 #include "ui/shell/edit_history.h"
 #include "ui/shell/shortcut_keys.h"
 #include "ui/shell/title_bar.h"
+#include "ui/shell/user_settings.h"
 #include "ui/surround/panoramic_page.h"
 #include "widgets/backdrop_dialog.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/keyboard_focus.h"
+#include "widgets/style_property.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
@@ -65,6 +70,7 @@ MyHomePage::MyHomePage(QWidget* parent)
       _titleBar(new TitleBar(this)),
       _pages(new QStackedWidget(this)),
       _import(new ClickButton({}, this)),
+      _recent(new ClickButton({}, this)),
       _save(new ClickButton({}, this)),
       _undo(new ClickButton({}, this)),
       _redo(new ClickButton({}, this)),
@@ -94,6 +100,8 @@ MyHomePage::MyHomePage(QWidget* parent)
     _retranslate();
     _changeTab(inputOutputPage);
     _sourceListener = Source::instance().listen([this] { _updateSource(); });
+    _deviceListener = Device::instance().listen([this] { _updateLive(); });
+    _updateLive();
     _effectListener = Effect::instance().listen([this] { _updateMode(); });
     BroadcastReceiver::instance().subscribe<int>(topicInitStarted,
                                                  [this](int value) { _onInitStarted(value); });
@@ -114,6 +122,7 @@ QWidget* MyHomePage::_toolBar() {
     layout->setContentsMargins(16, 8, 16, 8);
 
     _import->setAction([this] { chooseImport(); });
+    _updateRecent();
     _save->setAction([this] { chooseSave(); });
     _write->setAction([this] { writeToMode(); });
     auto* stack = _history->stack();
@@ -124,6 +133,7 @@ QWidget* MyHomePage::_toolBar() {
 
     auto* files = new QHBoxLayout;
     files->addWidget(_import);
+    files->addWidget(_recent);
     files->addWidget(_save);
     files->addSpacing(12);
     files->addWidget(_undo);
@@ -199,18 +209,40 @@ void MyHomePage::_addShortcuts() {
 }
 
 void MyHomePage::chooseImport() {
-    const auto path = QFileDialog::getOpenFileName(window(), {}, {}, QStringLiteral("*.tuner"));
+    const auto path = QFileDialog::getOpenFileName(window(), {}, UserSettings::presetFolder(),
+                                                   QStringLiteral("*.tuner"));
     if (!path.isEmpty()) {
         importFile(path);
     }
 }
 
 void MyHomePage::chooseSave() {
-    const auto path = QFileDialog::getSaveFileName(window(), tr("Please select an output file:"),
-                                                   {}, QStringLiteral("*.tuner"));
+    const auto path =
+        QFileDialog::getSaveFileName(window(), tr("Please select an output file:"),
+                                     UserSettings::presetFolder(), QStringLiteral("*.tuner"));
     if (!path.isEmpty()) {
         saveFile(path);
     }
+}
+
+// The presets read or written last, newest first; a click imports one again.
+void MyHomePage::showRecent() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("recentMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const auto& path : UserSettings::recentPresets()) {
+        const QFileInfo file(path);
+        auto* entry =
+            menu->addAction(file.fileName() + QStringLiteral("  —  ") + file.absolutePath());
+        connect(entry, &QAction::triggered, this, [this, path] { importFile(path); });
+    }
+    menu->popup(_recent->mapToGlobal(QPoint(0, _recent->height())));
+}
+
+void MyHomePage::_updateRecent() {
+    _recent->setAction(UserSettings::recentPresets().isEmpty()
+                           ? std::function<void()>()
+                           : std::function<void()>([this] { showRecent(); }));
 }
 
 void MyHomePage::showShortcutHelp() {
@@ -259,6 +291,15 @@ void MyHomePage::_updateMode() {
     _mode->setCurrentIndex(DataCenter::modeIndex);
 }
 
+// Input and mode show what the processor had when it was last read; without a link they are
+// not live, and drawn so.
+void MyHomePage::_updateLive() {
+    for (auto* box : {_source, _mode}) {
+        StyleProperty::set(box, "live", DataCenter::connected);
+    }
+    _retranslateChoices();
+}
+
 void MyHomePage::_onInitStarted(int value) {
     // After a factory reset the user may close the dialog; after a connection it closes itself.
     auto* dialog = new InitDialog(window(), value == 1);
@@ -284,6 +325,8 @@ void MyHomePage::importFile(const QString& path) {
         }
         return;
     }
+    UserSettings::usedPreset(path);
+    _updateRecent();
     auto* dialog = new ImportDialog(window(), std::move(import));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [](int result) {
@@ -296,12 +339,15 @@ void MyHomePage::importFile(const QString& path) {
 }
 
 void MyHomePage::saveFile(const QString& path) {
-    const auto result = Config7::saveAs(path.toStdString());
+    const auto written = Config7::withExtension(path.toStdString());
+    const auto result = Config7::save(written);
     if (!result.ok()) {
         ToastOverlay::show(
             tr("The preset could not be saved: %1").arg(QString::fromStdString(result.error)));
         return;
     }
+    UserSettings::usedPreset(QString::fromStdString(written));
+    _updateRecent();
     ToastOverlay::show(tr("Preset saved"));
 }
 
@@ -326,8 +372,18 @@ void MyHomePage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void MyHomePage::_retranslateChoices() {
+    const auto live = [](const QString& text) {
+        return DataCenter::connected ? text : tr("Not connected") + QLatin1Char('\n') + text;
+    };
+    _source->setToolTip(live(tr("The processor's input; inputs it does not have are grey")));
+    _mode->setToolTip(live(tr("The mode the processor plays; modes never written are grey")));
+}
+
 void MyHomePage::_retranslate() {
     _import->setText(tr("Import"));
+    _recent->setText(tr("Recent"));
+    _recent->setToolTip(tr("Import one of the presets read or saved last"));
     _save->setText(tr("Save"));
     _undo->setText(tr("Undo"));
     _redo->setText(tr("Redo"));
@@ -344,8 +400,7 @@ void MyHomePage::_retranslate() {
     _save->setToolTip(withKeys(tr("Save the six modes to a preset file"), ShortcutKeys::saveFile));
     _write->setToolTip(
         withKeys(tr("Write the settings into one of the processor's modes"), ShortcutKeys::write));
-    _source->setToolTip(tr("The processor's input; inputs it does not have are grey"));
-    _mode->setToolTip(tr("The mode the processor plays; modes never written are grey"));
+    _retranslateChoices();
     _sourceLabel->setText(tr("Input"));
     _modeLabel->setText(tr("Mode"));
     const std::array<QString, sourceCount> sources = {

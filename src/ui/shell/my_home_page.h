@@ -52,6 +52,9 @@ public:
     void chooseSave();
     // F1: the keyboard shortcuts.
     void showShortcutHelp();
+    // "Recent": the presets read or written last, to import again.
+    void showRecent();
+    ClickButton* recentButton() const { return _recent; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -62,6 +65,9 @@ private:
     void _updateHistoryButtons();
     void _updateSource();
     void _updateMode();
+    void _updateLive();
+    void _updateRecent();
+    void _retranslateChoices();
     void _retranslate();
     void _onInitStarted(int value);
 
@@ -70,6 +76,7 @@ private:
     TitleBar* _titleBar;
     QStackedWidget* _pages;
     ClickButton* _import;
+    ClickButton* _recent;
     ClickButton* _save;
     ClickButton* _undo;
     ClickButton* _redo;
@@ -81,4 +88,5 @@ private:
     ClickButton* _write;
     Subscription _sourceListener;
     Subscription _effectListener;
+    Subscription _deviceListener;
 };

@@ -50,7 +50,7 @@ void registerNotifiers() {
 
 QuorviApp::QuorviApp() {
     registerNotifiers();
-    LocaleSetting::followSystem();
+    LocaleSetting::restoreChoice();
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         Theme::apply(*application);
     }

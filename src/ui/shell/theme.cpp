@@ -21,6 +21,8 @@ QPushButton:hover { border-color: #029de0; }
 QPushButton:disabled { color: #7a7a7a; border-color: #3a3c40; }
 QPushButton[kind="highlight"]:disabled { color: #ffffff; }
 QPushButton[kind="label"] { border-color: #5b5f66; text-align: left; }
+QPushButton[kind="label"][live="false"], QWidget#toolBar QComboBox[live="false"] { color: #7a7a7a; }
+QLabel#connectionHint { color: #ffcc80; }
 QPushButton[kind="check"][checkedState="true"] { background: #029de0; border-color: #029de0; }
 
 QComboBox { color: #ffffff; background: #2b2d31; border: 1px solid #5b5f66; border-radius: 4px;

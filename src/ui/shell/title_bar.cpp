@@ -22,6 +22,7 @@ TitleBar::TitleBar(QWidget* parent)
       _logo(new QLabel(this)),
       _connection(new ConnectionControl(this)),
       _minimise(makeButton(QStringLiteral("minimiseButton"))),
+      _maximise(makeButton(QStringLiteral("maximiseButton"))),
       _close(makeButton(QStringLiteral("closeButton"))) {
     setObjectName(QStringLiteral("titleBar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -37,7 +38,10 @@ TitleBar::TitleBar(QWidget* parent)
     _minimise->setIcon(Icons::minimise(iconColour));
     _close->setIcon(Icons::close(iconColour));
     connect(_minimise, &QToolButton::clicked, this, [this] { window()->showMinimized(); });
+    connect(_maximise, &QToolButton::clicked, this, [this] { _toggleMaximised(); });
     connect(_close, &QToolButton::clicked, this, [this] { window()->close(); });
+    window()->installEventFilter(this);
+    _retranslate();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 0, 4, 0);
@@ -47,7 +51,45 @@ TitleBar::TitleBar(QWidget* parent)
     layout->addWidget(_connection);
     layout->addStretch(1);
     layout->addWidget(_minimise);
+    layout->addWidget(_maximise);
     layout->addWidget(_close);
+}
+
+void TitleBar::_toggleMaximised() {
+    auto* top = window();
+    top->isMaximized() ? top->showNormal() : top->showMaximized();
+}
+
+void TitleBar::_updateMaximise() {
+    const QColor iconColour(0xE0, 0xE0, 0xE0);
+    const bool maximised = window()->isMaximized();
+    _maximise->setIcon(maximised ? Icons::restore(iconColour) : Icons::maximise(iconColour));
+    _maximise->setToolTip(maximised ? tr("Restore") : tr("Maximise"));
+}
+
+void TitleBar::_retranslate() {
+    _minimise->setToolTip(tr("Minimise"));
+    _close->setToolTip(tr("Close"));
+    _logo->setToolTip(tr("Double-click the bar to maximise or restore the window"));
+    _updateMaximise();
+}
+
+// The window's state changes also from outside (the window manager, the double click).
+bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowStateChange) {
+        _updateMaximise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TitleBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _retranslate();
+    }
+    if (event->type() == QEvent::ParentChange) {
+        window()->installEventFilter(this);
+    }
+    QWidget::changeEvent(event);
 }
 
 QToolButton* TitleBar::makeButton(const QString& objectName) {
@@ -94,6 +136,5 @@ void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    auto* top = window();
-    top->isMaximized() ? top->showNormal() : top->showMaximized();
+    _toggleMaximised();
 }

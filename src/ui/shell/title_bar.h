@@ -10,8 +10,8 @@ class QLabel;
 class QToolButton;
 
 // Our own title bar: the window is frameless, so this bar carries the logo, the connection
-// control, the minimise and close buttons, and moves the window when dragged anywhere that is
-// not a control.
+// control, the minimise, maximise and close buttons, moves the window when dragged anywhere that
+// is not a control, and maximises or restores it on a double click.
 class TitleBar : public QWidget {
     Q_OBJECT
 
@@ -19,6 +19,7 @@ public:
     explicit TitleBar(QWidget* parent = nullptr);
 
     QToolButton* minimiseButton() const { return _minimise; }
+    QToolButton* maximiseButton() const { return _maximise; }
     QToolButton* closeButton() const { return _close; }
     ConnectionControl* connectionControl() const { return _connection; }
 
@@ -27,13 +28,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QToolButton* makeButton(const QString& objectName);
+    void _toggleMaximised();
+    // The maximise button's icon and tooltip follow the window's state.
+    void _updateMaximise();
+    void _retranslate();
 
     QLabel* _logo;
     ConnectionControl* _connection;
     QToolButton* _minimise;
+    QToolButton* _maximise;
     QToolButton* _close;
     // Set while we move the window ourselves (no window manager to hand the move to).
     std::optional<QPoint> _dragOffset;

@@ -1,0 +1,55 @@
+#include "ui/shell/user_settings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const auto geometryKey = QStringLiteral("window/geometry");
+const auto languageKey = QStringLiteral("language");
+const auto folderKey = QStringLiteral("presets/folder");
+const auto recentKey = QStringLiteral("presets/recent");
+
+}  // namespace
+
+std::unique_ptr<QSettings> UserSettings::open() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("KESTOVAR"), QStringLiteral("KESTOVAR"));
+}
+
+QByteArray UserSettings::windowGeometry() {
+    return open()->value(geometryKey).toByteArray();
+}
+
+void UserSettings::setWindowGeometry(const QByteArray& geometry) {
+    open()->setValue(geometryKey, geometry);
+}
+
+QString UserSettings::language() {
+    return open()->value(languageKey).toString();
+}
+
+void UserSettings::setLanguage(const QString& code) {
+    open()->setValue(languageKey, code);
+}
+
+QString UserSettings::presetFolder() {
+    return open()->value(folderKey).toString();
+}
+
+QStringList UserSettings::recentPresets() {
+    return open()->value(recentKey).toStringList();
+}
+
+void UserSettings::usedPreset(const QString& path) {
+    const auto absolute = QFileInfo(path).absoluteFilePath();
+    auto recent = recentPresets();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > recentCount) {
+        recent.removeLast();
+    }
+    const auto settings = open();
+    settings->setValue(recentKey, recent);
+    settings->setValue(folderKey, QFileInfo(absolute).absolutePath());
+}
