@@ -59,6 +59,18 @@
         <source>Restore to factory configuration?</source>
         <translation>确定还原为出厂配置？</translation>
     </message>
+    <message>
+        <source> (not connected)</source>
+        <translation>（未连接）</translation>
+    </message>
+    <message>
+        <source>A switch of the processor&apos;s own; it turns the function named on it on or off</source>
+        <translation>处理器自带的开关，用于打开或关闭其上所写的功能</translation>
+    </message>
+    <message>
+        <source>The processor offers no function on this switch</source>
+        <translation>处理器未在此开关上提供功能</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -81,6 +93,10 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Password changed</source>
+        <translation>密码已修改</translation>
     </message>
 </context>
 <context>
@@ -138,6 +154,30 @@
         <source>Connect</source>
         <translation>连接</translation>
     </message>
+    <message>
+        <source>No Bluetooth adapter found</source>
+        <translation>未找到蓝牙适配器</translation>
+    </message>
+    <message>
+        <source>Connected to the processor</source>
+        <translation>已连接处理器</translation>
+    </message>
+    <message>
+        <source>Bluetooth is ready; no processor is connected</source>
+        <translation>蓝牙已就绪，未连接处理器</translation>
+    </message>
+    <message>
+        <source>Drop the link to the processor</source>
+        <translation>断开与处理器的连接</translation>
+    </message>
+    <message>
+        <source>Look for processors in range and connect to one</source>
+        <translation>搜索附近的处理器并连接</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found — start with --demo to try the virtual processor</source>
+        <translation>未找到蓝牙适配器 — 使用 --demo 启动可试用虚拟处理器</translation>
+    </message>
 </context>
 <context>
     <name>DelayPhasePage</name>
@@ -169,6 +209,22 @@
         <source>Distances…</source>
         <translation>距离…</translation>
     </message>
+    <message>
+        <source>Time alignment: enter each speaker&apos;s distance to the listener, and the delays follow</source>
+        <translation>时间校准：输入每个扬声器到听音位置的距离，延时随之设定</translation>
+    </message>
+    <message>
+        <source>Grouped: a step of one ticked output steps them all</source>
+        <translation>编组：调节一个已勾选的输出时，所有勾选的输出一起调节</translation>
+    </message>
+    <message>
+        <source>Polarity: 180° inverts the output</source>
+        <translation>相位：反相（180°）使输出反相</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDialog</name>
@@ -183,6 +239,10 @@
     <message>
         <source>Please input password</source>
         <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -301,6 +361,26 @@
     <message>
         <source>all channels playing</source>
         <translation>全部通道播放</translation>
+    </message>
+    <message>
+        <source>Linked: an edit of one output of a pair (1L and 1R, 2L and 2R, ...) goes to both</source>
+        <translation>联动：对一对输出（1L 与 1R、2L 与 2R……）之一的修改同时作用于两者</translation>
+    </message>
+    <message>
+        <source>The volume of each output is set in the box under its name</source>
+        <translation>每个输出的音量在其名称下方的输入框中设置</translation>
+    </message>
+    <message>
+        <source>Sets every band of the output shown to 0 dB</source>
+        <translation>将当前输出的所有频段设为 0 dB</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Solo: only this output plays; the others stay muted until all play again — double-click: all play</source>
+        <translation>独奏：只有此输出发声；其他输出保持静音直到全部恢复 — 双击：全部播放</translation>
     </message>
 </context>
 <context>
@@ -449,6 +529,10 @@
     <message>
         <source>The radio refused the connection request. Please connect again.</source>
         <translation>蓝牙拒绝了连接请求，请重新连接。</translation>
+    </message>
+    <message>
+        <source>Settings are still being read from the processor. Close anyway?</source>
+        <translation>仍在从处理器读取参数。仍要关闭吗？</translation>
     </message>
 </context>
 <context>
@@ -611,6 +695,42 @@
     <message>
         <source>The file could not be read: %1</source>
         <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>Written to Mode %1</source>
+        <translation>已写入模式%1</translation>
+    </message>
+    <message>
+        <source>Kept as Mode %1 here; no processor is connected</source>
+        <translation>已在本机保存为模式%1；未连接处理器</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>The processor&apos;s input; inputs it does not have are grey</source>
+        <translation>处理器的输入源；处理器没有的输入源显示为灰色</translation>
+    </message>
+    <message>
+        <source>The mode the processor plays; modes never written are grey</source>
+        <translation>处理器当前播放的模式；从未写入的模式显示为灰色</translation>
+    </message>
+    <message>
+        <source>Import a preset file into the processor</source>
+        <translation>将预设文件导入处理器</translation>
+    </message>
+    <message>
+        <source>Save the six modes to a preset file</source>
+        <translation>将六个模式保存到预设文件</translation>
+    </message>
+    <message>
+        <source>Write the settings into one of the processor&apos;s modes</source>
+        <translation>将当前设置写入处理器的一个模式</translation>
+    </message>
+    <message>
+        <source>Recent presets: import one of the presets read or saved last</source>
+        <translation>最近的预设：导入最近读取或保存的预设</translation>
     </message>
 </context>
 <context>
@@ -797,6 +917,13 @@
     </message>
 </context>
 <context>
+    <name>RemoveButton</name>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>RenameDialog</name>
     <message>
         <source>Channel Rename</source>
@@ -861,6 +988,64 @@
     <message>
         <source>Mode %1</source>
         <translation>模式%1</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutHelpDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Import a preset file</source>
+        <translation>导入预设文件</translation>
+    </message>
+    <message>
+        <source>Save the six modes to a preset file</source>
+        <translation>将六个模式保存到预设文件</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>The five tabs</source>
+        <translation>五个标签页</translation>
+    </message>
+    <message>
+        <source>Write the settings into a mode</source>
+        <translation>将设置写入一个模式</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>本帮助</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Double-click the bar to maximise or restore the window</source>
+        <translation>双击标题栏可最大化或还原窗口</translation>
     </message>
 </context>
 <context>

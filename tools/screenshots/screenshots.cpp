@@ -31,6 +31,7 @@
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/rename_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
+#include "ui/dialogs/shortcut_help_dialog.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/routing/frequency_mix_dialog.h"
@@ -244,14 +245,28 @@ void shootAtmos(Renderer& r, MainWindow& window) {
     selector->hidePopup();
 }
 
+// At a scale factor of 2 (QT_SCALE_FACTOR=2): the home screen and the EQ page, to see that
+// nothing is blurred or out of place on a high-density screen.
+void shootScaled(Renderer& r, MainWindow& window) {
+    for (const auto* language : {"en", "zh"}) {
+        r.setLanguage(QString::fromLatin1(language));
+        window.homePage()->_changeTab(MyHomePage::inputOutputPage);
+        r.shoot(QStringLiteral("home_scale2"));
+        window.homePage()->_changeTab(MyHomePage::equalizerPage);
+        showEqualizer(window, false);
+        r.shoot(QStringLiteral("tab_eq_scale2"));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     Console::setSink([](const std::string&) {});
-    const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    auto arguments = QApplication::arguments().mid(1);
+    const bool scaled = arguments.removeAll(QStringLiteral("--scaled")) > 0;
+    const QString folder = arguments.isEmpty() ? QStringLiteral("screenshots") : arguments.front();
     QDir().mkpath(folder);
     // The distances entered for the pictures stay out of the user's settings.
     const QTemporaryDir settings;
@@ -268,6 +283,15 @@ int main(int argc, char* argv[]) {
 
     Renderer r(window, clock, folder);
     r.setLanguage(QStringLiteral("en"));
+    if (scaled) {
+        connectDemo(r, window, false);
+        shootScaled(r, window);
+        BluetoothLE::installPlugin(nullptr);
+        return 0;
+    }
+    // Before the radio reports in: as without a Bluetooth adapter.
+    r.shoot(QStringLiteral("home_no_adapter"));
+    r.advance(10);
     r.shoot(QStringLiteral("home_disconnected"));
     connectDemo(r, window, true);
     prepareDelays(window);
@@ -332,6 +356,16 @@ int main(int argc, char* argv[]) {
                  auto* offer = new ImportAgainOffer(window.homePage(), {});
                  offer->offer(QStringLiteral("preset.tuner"), 3);
                  return visibleDialog<ConfirmDialog>(window);
+             }},
+            {QStringLiteral("shortcut_help_dialog"), [&] { return r.open<ShortcutHelpDialog>(); }},
+            {QStringLiteral("message_over_dialog"),
+             [&] {
+                 auto* dialog = r.open<ChangePasswordDialog>();
+                 QTest::keyClicks(dialog->newPassword(), QStringLiteral("2468"));
+                 QTest::keyClicks(dialog->confirmation(), QStringLiteral("2469"));
+                 dialog->okButton()->click();
+                 r.advance(300);
+                 return dialog;
              }},
             {QStringLiteral("import_dialog"),
              [&] {

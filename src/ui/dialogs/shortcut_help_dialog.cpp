@@ -15,7 +15,7 @@ constexpr int rowCount = 7;
 }  // namespace
 
 ShortcutHelpDialog::ShortcutHelpDialog(QWidget* window)
-    : BackdropDialog(window, QSize(440, 300)), _title(new QLabel(panel())) {
+    : BackdropDialog(window, QSize(440, 230)), _title(new QLabel(panel())) {
     setObjectName(QStringLiteral("shortcutHelpDialog"));
     _title->setObjectName(QStringLiteral("dialogTitle"));
     _title->setAlignment(Qt::AlignCenter);

@@ -73,18 +73,23 @@ QString EqualizerCurvePainter::valuesText(double gain, int frequency, double q) 
 }
 
 void EqualizerCurvePainter::_drawText(QPainter& painter, const QString& text, QPointF centre,
-                                      int size) {
+                                      int size, double maxWidth, const QColor& backing) {
     auto font = painter.font();
     font.setPixelSize(size);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const auto bounds =
-        metrics.boundingRect(QRectF(0, 0, 100, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+        metrics.boundingRect(QRectF(0, 0, maxWidth, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
     const double left = centre.x() - std::ceil(bounds.width()) / 2;
     const double top = centre.y() - std::ceil(bounds.height()) / 2 - 1;
+    const QRectF area(left, top, std::ceil(bounds.width()) + 1, std::ceil(bounds.height()));
+    if (backing.alpha() != 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(backing);
+        painter.drawRoundedRect(area.adjusted(-4, -1, 4, 1), 3, 3);
+    }
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(left, top, std::ceil(bounds.width()) + 1, std::ceil(bounds.height())),
-                     Qt::AlignLeft | Qt::TextWordWrap, text);
+    painter.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, text);
 }
 
 // Dashes of 3 px with gaps of 2 px from the first point on, while the distance walked is shorter
@@ -167,7 +172,9 @@ void EqualizerCurvePainter::paintMarkers(QPainter& painter) const {
         return marker.band == _hoverBand;
     });
     if (hovered != markers.end()) {
+        // Wide enough for the units, on a backing that keeps it readable over the markers.
         _drawText(painter, valuesText(hovered->gain, hovered->frequency, hovered->q),
-                  QPointF(hovered->centre.x, hovered->centre.y - 12));
+                  QPointF(hovered->centre.x, hovered->centre.y - 14), 10, 240,
+                  QColor(0, 0, 0, 190));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QString>
 
@@ -32,7 +33,10 @@ public:
     void paintMarkers(QPainter& painter) const;
 
 private:
-    static void _drawText(QPainter& painter, const QString& text, QPointF centre, int size = 10);
+    // Text centred on `centre`, wrapped at `maxWidth`, on a rounded `backing` unless that is
+    // transparent.
+    static void _drawText(QPainter& painter, const QString& text, QPointF centre, int size = 10,
+                          double maxWidth = 100, const QColor& backing = Qt::transparent);
     static void _drawDashLine(QPainter& painter, QPointF from, QPointF to);
     QPointF _at(double frequency, double gain) const;
 

@@ -122,6 +122,9 @@ QWidget* MyHomePage::_toolBar() {
     layout->setContentsMargins(16, 8, 16, 8);
 
     _import->setAction([this] { chooseImport(); });
+    // A narrow arrow beside "Import": the tool bar has no room for another word at 1280 px.
+    _recent->setObjectName(QStringLiteral("recentButton"));
+    _recent->setText(QStringLiteral("▾"));
     _updateRecent();
     _save->setAction([this] { chooseSave(); });
     _write->setAction([this] { writeToMode(); });
@@ -133,6 +136,7 @@ QWidget* MyHomePage::_toolBar() {
 
     auto* files = new QHBoxLayout;
     files->addWidget(_import);
+    files->addSpacing(-6);
     files->addWidget(_recent);
     files->addWidget(_save);
     files->addSpacing(12);
@@ -382,8 +386,7 @@ void MyHomePage::_retranslateChoices() {
 
 void MyHomePage::_retranslate() {
     _import->setText(tr("Import"));
-    _recent->setText(tr("Recent"));
-    _recent->setToolTip(tr("Import one of the presets read or saved last"));
+    _recent->setToolTip(tr("Recent presets: import one of the presets read or saved last"));
     _save->setText(tr("Save"));
     _undo->setText(tr("Undo"));
     _redo->setText(tr("Redo"));

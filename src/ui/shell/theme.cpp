@@ -21,6 +21,7 @@ QPushButton:hover { border-color: #029de0; }
 QPushButton:disabled { color: #7a7a7a; border-color: #3a3c40; }
 QPushButton[kind="highlight"]:disabled { color: #ffffff; }
 QPushButton[kind="label"] { border-color: #5b5f66; text-align: left; }
+QPushButton#recentButton { padding: 6px 5px; }
 QPushButton[kind="label"][live="false"], QWidget#toolBar QComboBox[live="false"] { color: #7a7a7a; }
 QLabel#connectionHint { color: #ffcc80; }
 QPushButton[kind="check"][checkedState="true"] { background: #029de0; border-color: #029de0; }
