@@ -59,6 +59,14 @@
         <source>Restore to factory configuration?</source>
         <translation>确定还原为出厂配置？</translation>
     </message>
+    <message>
+        <source>Log: standard error</source>
+        <translation>日志：标准错误输出</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>日志：%1</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
