@@ -71,6 +71,14 @@
         <source>The processor offers no function on this switch</source>
         <translation>处理器未在此开关上提供功能</translation>
     </message>
+    <message>
+        <source>Log: standard error</source>
+        <translation>日志：标准错误输出</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>日志：%1</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>

@@ -1,8 +1,13 @@
 #include <QCommandLineParser>
+#include <QStandardPaths>
+#include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
 
+#include "core/console.h"
+#include "core/rotating_log.h"
 #include "link/bluetooth_le.h"
 #include "link/qt_scheduler.h"
 #include "link/radio_plugin.h"
@@ -14,6 +19,7 @@ namespace {
 
 struct Options {
     bool demo = false;
+    bool verbose = false;
     VirtualProcessorOptions::Faults faults;
 };
 
@@ -38,9 +44,13 @@ std::optional<Options> readOptions(int argc, char* argv[]) {
                        "drop-after-received=BYTES, drop-after-sent=BYTES, reject-write=N, "
                        "late=MS and damaged-image."),
         QStringLiteral("faults"));
-    parser.addOptions({demo, faults});
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"),
+        QStringLiteral("Copy every console line (frames sent and received, messages) to stderr as "
+                       "well as to the log file."));
+    parser.addOptions({demo, faults, verbose});
     parser.process(probe);
-    Options options{parser.isSet(demo) || parser.isSet(faults), {}};
+    Options options{parser.isSet(demo) || parser.isSet(faults), parser.isSet(verbose), {}};
     if (parser.isSet(faults)) {
         const auto parsed =
             VirtualProcessorOptions::Faults::parse(parser.value(faults).toStdString());
@@ -54,6 +64,29 @@ std::optional<Options> readOptions(int argc, char* argv[]) {
     return options;
 }
 
+// The console lines go to kestovar.log in the cache folder, each after its local time, and with
+// `verbose` to stderr too. When the file cannot be written they go to stderr alone, which says so
+// once; a line the file does not take goes to stderr rather than nowhere.
+void keepConsoleLines(bool verbose) {
+    const auto folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    auto log = std::make_shared<RotatingLog>();
+    const auto error = folder.isEmpty() ? std::string("no cache folder")
+                                        : log->open(folder.toStdString() + "/kestovar.log");
+    if (!error.empty()) {
+        std::fprintf(stderr, "kestovar: %s; the console lines go to stderr\n", error.c_str());
+        return;
+    }
+    Console::setLogFile(log->path());
+    // The sink owns the log, so that it is open for as long as lines can reach it.
+    Console::setSink([log, verbose](const std::string& text) {
+        const auto stamp = RotatingLog::timestamp(std::chrono::system_clock::now());
+        const bool kept = log->append(stamp + ' ' + text);
+        if (verbose || !kept) {
+            std::cerr << text << '\n';
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -64,6 +97,7 @@ int main(int argc, char* argv[]) {
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KESTOVAR"));
     QApplication::setApplicationVersion(QStringLiteral(KESTOVAR_VERSION));
+    keepConsoleLines(options->verbose);
 
     const QtScheduler scheduler;
     std::unique_ptr<BlePlugin> plugin;

@@ -38,7 +38,7 @@ struct VirtualProcessorOptions {
     };
 
     std::string name = "KESTOVAR DSP-16 Demo";
-    std::string deviceId = "DE:M0:00:00:00:16";
+    std::string deviceId = "DE:AD:00:00:00:16";
     int protocolVersion = 3;
     int flags = routeEditable | surroundCapable | bassCapable;
     // High-level inputs, outputs, low-level inputs, digital inputs, mix slots, sources, two spare.

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(DeviceCommandsTest, ScanListsTheProcessorOnce) {
     ASSERT_EQ(run({"scan", "--demo", "--seconds", "2"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "KESTOVAR DSP-16 Demo\tDE:M0:00:00:00:16\n");
+    EXPECT_EQ(out.str(), "KESTOVAR DSP-16 Demo\tDE:AD:00:00:00:16\n");
 }
 
 TEST_F(DeviceCommandsTest, PullWritesTheProcessorsSettings) {

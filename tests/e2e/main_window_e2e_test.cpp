@@ -188,7 +188,7 @@ TEST_F(MainWindowEndToEnd, ConnectWorkWithTheProcessorAndDisconnect) {
 
     // The file imported into a second processor.
     VirtualProcessorOptions second;
-    second.deviceId = "DE:M0:00:00:00:17";
+    second.deviceId = "DE:AD:00:00:00:17";
     second.name = "Second DSP";
     VirtualPlugin other(second);
     other.processor().state().modes = {};

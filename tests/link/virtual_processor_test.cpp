@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
@@ -47,6 +49,15 @@ TEST(VirtualProcessor, ItsImageAndBlockDecodeIntoItsOwnState) {
         const std::array<bool, 3> expectedFlags = {version != 1, false, version != 1};
         EXPECT_EQ(DataCenter::reserveFlags, expectedFlags);
     }
+}
+
+// Radios and the scan list take the address as six hexadecimal pairs; the first names a locally
+// administered unicast address, so that it can never be a real radio's.
+TEST(VirtualProcessor, ItsAddressIsALocallyAdministeredHexadecimalAddress) {
+    const auto address = VirtualProcessorOptions().deviceId;
+    ASSERT_TRUE(std::regex_match(address, std::regex("([0-9A-F]{2}:){5}[0-9A-F]{2}"))) << address;
+    const auto first = std::stoi(address.substr(0, 2), nullptr, 16);
+    EXPECT_EQ(first & 0x03, 0x02) << address;
 }
 
 TEST(VirtualProcessorFaults, AreReadFromTheDemoOption) {

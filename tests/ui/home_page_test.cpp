@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
@@ -14,6 +15,7 @@
 
 #include "core/config/config7.h"
 #include "core/config/preset_import.h"
+#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
@@ -342,6 +344,17 @@ TEST_F(HomePageTest, TheAboutPageShowsTheProcessorAndSwitchesItsReserves) {
     about().reserveButton(1)->click();
     EXPECT_TRUE(DataCenter::reserveFlags[1]);
     EXPECT_TRUE(about().reserveButton(1)->isChecked());
+}
+
+// The path is what users copy into a report, so it can be selected.
+TEST_F(HomePageTest, TheAboutPageSaysWhereTheLogIs) {
+    auto* line = about().logLine();
+    EXPECT_EQ(line->text(), "Log: standard error");
+    EXPECT_TRUE(line->textInteractionFlags() & Qt::TextSelectableByMouse);
+    Console::setLogFile("/root/.cache/KESTOVAR/kestovar.log");
+    Device::notify();
+    EXPECT_EQ(line->text(), "Log: /root/.cache/KESTOVAR/kestovar.log");
+    Console::setLogFile({});
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "ui/about/change_password_dialog.h"
@@ -37,6 +39,7 @@ AboutPage::AboutPage(QWidget* parent)
       _model(new LabelButton({}, this)),
       _firmware(new LabelButton({}, this)),
       _activation(new LabelButton({}, this)),
+      _log(new QLabel(this)),
       _chinese(new ClickButton({}, this)),
       _english(new ClickButton({}, this)),
       _rename(new ClickButton({}, this)),
@@ -57,13 +60,21 @@ AboutPage::AboutPage(QWidget* parent)
         dialog->present();
     });
 
-    auto* columns = new QHBoxLayout(this);
+    // The log's path is copied into bug reports, so it can be selected.
+    _log->setObjectName(QStringLiteral("logLine"));
+    _log->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _log->setAlignment(Qt::AlignCenter);
+
+    auto* page = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
     columns->addStretch(1);
     columns->addLayout(evenColumn({_version, _model, _firmware, _activation, _chinese, _english}));
     columns->addStretch(1);
     columns->addLayout(
         evenColumn({_rename, _role, _password, _reserves[0], _reserves[1], _reserves[2], _reset}));
     columns->addStretch(1);
+    page->addLayout(columns, 1);
+    page->addWidget(_log);
     _update();
     _device = Device::instance().listen([this] { _update(); });
 }
@@ -86,6 +97,9 @@ void AboutPage::_update() {
         activation += QStringLiteral("（已过保修期）");
     }
     _activation->setText(activation);
+    const auto& logFile = Console::logFile();
+    _log->setText(logFile.empty() ? tr("Log: standard error")
+                                  : tr("Log: %1").arg(QString::fromStdString(logFile)));
     _chinese->setText(tr("Chinese"));
     _english->setText(tr("English"));
     _rename->setText(tr("Channel Rename"));

@@ -10,9 +10,11 @@ class CheckButton;
 class ClickButton;
 class HighlightButton;
 class LabelButton;
+class QLabel;
 
-// What the application and the processor are, the interface language, and the device-level
-// actions: renaming, the connection password, the reserve switches, the factory reset.
+// What the application and the processor are, where the log is kept, the interface language, and
+// the device-level actions: renaming, the connection password, the reserve switches, the factory
+// reset.
 class AboutPage : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,7 @@ public:
     LabelButton* modelLine() const { return _model; }
     LabelButton* firmwareLine() const { return _firmware; }
     LabelButton* activationLine() const { return _activation; }
+    QLabel* logLine() const { return _log; }
     ClickButton* chineseButton() const { return _chinese; }
     ClickButton* englishButton() const { return _english; }
     ClickButton* renameButton() const { return _rename; }
@@ -45,6 +48,7 @@ private:
     LabelButton* _model;
     LabelButton* _firmware;
     LabelButton* _activation;
+    QLabel* _log;
     ClickButton* _chinese;
     ClickButton* _english;
     ClickButton* _rename;
