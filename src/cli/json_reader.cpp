@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void JsonReader::object(std::initializer_list<std::string_view> known) const {
+void JsonReader::object(std::span<const std::string_view> known) const {
     if (!_value.is_object()) {
         throw JsonError(_path.empty() ? "document" : _path, "expected an object");
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,10 @@ public:
     JsonReader(const Json& value, std::string path) : _value(value), _path(std::move(path)) {}
 
     // The value must be an object whose keys are all among `known`.
-    void object(std::initializer_list<std::string_view> known) const;
+    void object(std::span<const std::string_view> known) const;
+    void object(std::initializer_list<std::string_view> known) const {
+        object(std::span<const std::string_view>(known.begin(), known.size()));
+    }
 
     void integer(std::string_view key, int& target, Range range) const;
     void boolean(std::string_view key, bool& target) const;

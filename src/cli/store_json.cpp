@@ -1,5 +1,6 @@
 #include "cli/store_json.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/json_error.h"
@@ -30,32 +31,13 @@ Json noise(const NoiseModel& n) {
     return {{"isOn", n.isOn}, {"value", n.value}, {"time", n.time}, {"standby", n.standby}};
 }
 
-Json dBass(const DBassModel& d) {
-    return {{"isOn", d.isOn},
-            {"ch1", d.ch1},
-            {"ch2", d.ch2},
-            {"center", d.center},
-            {"strength", d.strength},
-            {"limit", d.limit},
-            {"lp", d.lp},
-            {"hp", d.hp},
-            {"harm", d.harm},
-            {"mode", d.mode},
-            {"harmMode", d.harmMode}};
-}
-
-Json surround(const SurroundModel& s) {
-    Json json = {{"isOn", s.isOn}};
-    for (int n = 1; n <= outputCount; ++n) {
-        json["ch" + std::to_string(n)] = s.channel(n);
+// A record's fields by the names in its description.
+template <class Record, std::size_t N>
+Json record(const Record& value, const std::array<RecordField<Record>, N>& fields) {
+    Json json = Json::object();
+    for (const auto& field : fields) {
+        json[std::string(field.name)] = value.*field.member;
     }
-    json["reserved"] = s.reserved;
-    json["centerOutput"] = s.centerOutput;
-    json["surroundOutput"] = s.surroundOutput;
-    json["effect"] = s.effect;
-    json["strength"] = s.strength;
-    json["gain"] = s.gain;
-    json["mode"] = s.mode;
     return json;
 }
 
@@ -109,39 +91,31 @@ void readNoise(const JsonReader& json, NoiseModel& n) {
     json.boolean("standby", n.standby);
 }
 
-void readDBass(const JsonReader& json, DBassModel& d) {
-    json.object({"isOn", "ch1", "ch2", "center", "strength", "limit", "lp", "hp", "harm", "mode",
-                 "harmMode"});
-    json.integer("isOn", d.isOn, JsonReader::u8);
-    json.integer("ch1", d.ch1, JsonReader::channelOrNone);
-    json.integer("ch2", d.ch2, JsonReader::channelOrNone);
-    json.integer("center", d.center, JsonReader::u16);
-    json.integer("strength", d.strength, JsonReader::u8);
-    json.integer("limit", d.limit, JsonReader::i8);
-    json.integer("lp", d.lp, JsonReader::u8);
-    json.integer("hp", d.hp, JsonReader::u8);
-    json.integer("harm", d.harm, JsonReader::u8);
-    json.integer("mode", d.mode, JsonReader::u8);
-    json.integer("harmMode", d.harmMode, JsonReader::u8);
+JsonReader::Range rangeOf(FieldWidth width) {
+    switch (width) {
+        case FieldWidth::i8:
+            return JsonReader::i8;
+        case FieldWidth::u16:
+            return JsonReader::u16;
+        case FieldWidth::channelOrNone:
+            return JsonReader::channelOrNone;
+        case FieldWidth::u8:
+            break;
+    }
+    return JsonReader::u8;
 }
 
-void readSurround(const JsonReader& json, SurroundModel& s) {
-    json.object({"isOn",   "ch1",      "ch2",      "ch3",          "ch4",
-                 "ch5",    "ch6",      "ch7",      "ch8",          "ch9",
-                 "ch10",   "ch11",     "ch12",     "ch13",         "ch14",
-                 "ch15",   "ch16",     "reserved", "centerOutput", "surroundOutput",
-                 "effect", "strength", "gain",     "mode"});
-    json.integer("isOn", s.isOn, JsonReader::u8);
-    for (int n = 1; n <= outputCount; ++n) {
-        json.integer("ch" + std::to_string(n), s.channel(n), JsonReader::u8);
+// A record's fields by the names in its description, each within what its width can store.
+template <class Record, std::size_t N>
+void readRecord(const JsonReader& json, Record& value,
+                const std::array<RecordField<Record>, N>& fields) {
+    std::array<std::string_view, N> names{};
+    std::transform(fields.begin(), fields.end(), names.begin(),
+                   [](const RecordField<Record>& field) { return field.name; });
+    json.object(names);
+    for (const auto& field : fields) {
+        json.integer(field.name, value.*field.member, rangeOf(field.width));
     }
-    json.integer("reserved", s.reserved, JsonReader::u8);
-    json.integer("centerOutput", s.centerOutput, JsonReader::u8);
-    json.integer("surroundOutput", s.surroundOutput, JsonReader::u8);
-    json.integer("effect", s.effect, JsonReader::u8);
-    json.integer("strength", s.strength, JsonReader::u8);
-    json.integer("gain", s.gain, JsonReader::u8);
-    json.integer("mode", s.mode, JsonReader::u8);
 }
 
 template <std::size_t Rows>
@@ -182,10 +156,10 @@ void readMode(const JsonReader& json, ModeModel& m) {
         const auto panoramic = json.child("panoramic");
         panoramic.object({"dBass", "surround"});
         if (panoramic.has("dBass")) {
-            readDBass(panoramic.child("dBass"), m.panoramic.dBass);
+            readRecord(panoramic.child("dBass"), m.panoramic.dBass, dBassFields);
         }
         if (panoramic.has("surround")) {
-            readSurround(panoramic.child("surround"), m.panoramic.surround);
+            readRecord(panoramic.child("surround"), m.panoramic.surround, surroundFields);
         }
     }
 }
@@ -213,7 +187,8 @@ Json StoreJson::mode(const ModeModel& m) {
             {"noises", listOf(m.noises, noise)},
             {"frequencyMix", m.frequencyMix},
             {"panoramic",
-             {{"dBass", dBass(m.panoramic.dBass)}, {"surround", surround(m.panoramic.surround)}}}};
+             {{"dBass", record(m.panoramic.dBass, dBassFields)},
+              {"surround", record(m.panoramic.surround, surroundFields)}}}};
 }
 
 Json StoreJson::preset(int version) {

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int phaseBit = 0x80;
+// Four zero bytes follow the master volume.
+constexpr std::size_t skippedAfterMaster = 4;
+constexpr int absentInput = 255;
 
 }  // namespace
 
@@ -62,6 +65,61 @@ void FieldCodec::writeOutputs(ByteWriter& writer, const ModeModel& mode) {
     for (const auto& filter : mode.crossOvers) {
         writer.u16(filter.highFrequency).u8(filter.highSlope);
         writer.u16(filter.lowFrequency).u8(filter.lowSlope);
+    }
+}
+
+void FieldCodec::readLevelsAndRoutes(ByteReader& reader, ModeModel& mode, RouteBytes bytes) {
+    for (auto& value : mode.reserved) {
+        value = reader.u8();
+    }
+    mode.masterVolume = reader.i8();
+    reader.skip(skippedAfterMaster);
+    readRoutes(reader, mode.highLevelRoutes, mode.highLevelInputs, bytes);
+    readRoutes(reader, mode.lowLevelRoutes, mode.lowLevelInputs, bytes);
+    readRoutes(reader, mode.digitalRoutes, mode.digitalInputs, bytes);
+}
+
+void FieldCodec::readRoutes(ByteReader& reader, std::span<RouteRow> routes,
+                            std::span<InputModel> inputs, RouteBytes bytes) {
+    for (std::size_t row = 0; row < routes.size(); ++row) {
+        for (auto& value : routes[row]) {
+            const int x = reader.u8();
+            // The last output of a row decides the row's polarity (and in an image its presence).
+            if (bytes == RouteBytes::image && x == absentInput) {
+                value = 0;
+                inputs[row] = {.phase = 0, .disabled = 1};
+                continue;
+            }
+            value = x & 0x7F;
+            inputs[row].phase = x >> 7;
+            if (bytes == RouteBytes::image) {
+                inputs[row].disabled = 0;
+            }
+        }
+    }
+}
+
+void FieldCodec::readMixMap(ByteReader& reader, ModeModel& mode) {
+    for (auto& source : mode.mixMap) {
+        source = readIndexOrNone(reader, highLevelInputCount);
+    }
+}
+
+void FieldCodec::writeMixMap(ByteWriter& writer, const ModeModel& mode) {
+    for (const auto source : mode.mixMap) {
+        writer.u8(source);
+    }
+}
+
+void FieldCodec::readFrequencyMix(ByteReader& reader, ModeModel& mode) {
+    for (auto& value : mode.frequencyMix) {
+        value = reader.i8();
+    }
+}
+
+void FieldCodec::writeFrequencyMix(ByteWriter& writer, const ModeModel& mode) {
+    for (const auto value : mode.frequencyMix) {
+        writer.u8(value);
     }
 }
 
@@ -145,4 +203,27 @@ int FieldCodec::readModeSlot(ByteReader& reader) {
         throw RangeError(offset, offset + 1);
     }
     return slot;
+}
+
+int FieldCodec::readField(ByteReader& reader, FieldWidth width) {
+    switch (width) {
+        case FieldWidth::i8:
+            return reader.i8();
+        case FieldWidth::u16:
+            return reader.u16();
+        case FieldWidth::channelOrNone:
+            return readIndexOrNone(reader, outputCount);
+        case FieldWidth::u8:
+            break;
+    }
+    return reader.u8();
+}
+
+// A signed byte goes out as its two's complement, as a one-byte field does.
+void FieldCodec::writeField(ByteWriter& writer, FieldWidth width, int value) {
+    if (width == FieldWidth::u16) {
+        writer.u16(value);
+        return;
+    }
+    writer.u8(value);
 }

@@ -8,6 +8,7 @@
 #include "core/byte_reader.h"
 #include "core/byte_writer.h"
 #include "core/data_center/mode_model.h"
+#include "core/data_center/record_field.h"
 
 // Fields that the parameter images, the import slices and the preset files lay out alike.
 class FieldCodec {
@@ -28,9 +29,23 @@ public:
     static void readOutputs(ByteReader& reader, ModeModel& mode);
     static void writeOutputs(ByteWriter& writer, const ModeModel& mode);
 
+    // How route bytes are read: a file keeps no presence of inputs; in an image a byte of 255
+    // marks an input the processor does not have.
+    enum class RouteBytes { file, image };
+
     // The reserved bytes, the master volume, four zero bytes, and the high-level, low-level and
     // digital matrices: what follows the EQ of a mode alike in images and files.
+    static void readLevelsAndRoutes(ByteReader& reader, ModeModel& mode, RouteBytes bytes);
     static void writeLevelsAndRoutes(ByteWriter& writer, const ModeModel& mode);
+    // One route byte per output and row; the polarity and presence of each row's input.
+    static void readRoutes(ByteReader& reader, std::span<RouteRow> routes,
+                           std::span<InputModel> inputs, RouteBytes bytes);
+    // The input of each mix slot, or none.
+    static void readMixMap(ByteReader& reader, ModeModel& mode);
+    static void writeMixMap(ByteWriter& writer, const ModeModel& mode);
+    // The three frequency-mixing values, signed bytes.
+    static void readFrequencyMix(ByteReader& reader, ModeModel& mode);
+    static void writeFrequencyMix(ByteWriter& writer, const ModeModel& mode);
 
     // A bits byte (bit g on, bit 3 + g standby), then threshold and time of each gate as signed
     // bytes.
@@ -52,4 +67,24 @@ public:
     static int readIndexOrNone(ByteReader& reader, int count);
     // Reads a mode slot number 0 to 5, failing the decode for anything else.
     static int readModeSlot(ByteReader& reader);
+
+    // One field as wide as its description says.
+    static int readField(ByteReader& reader, FieldWidth width);
+    static void writeField(ByteWriter& writer, FieldWidth width, int value);
+
+    // A record's fields in the order of its description.
+    template <class Record, std::size_t N>
+    static void readRecord(ByteReader& reader, Record& record,
+                           const std::array<RecordField<Record>, N>& fields) {
+        for (const auto& field : fields) {
+            record.*field.member = readField(reader, field.width);
+        }
+    }
+    template <class Record, std::size_t N>
+    static void writeRecord(ByteWriter& writer, const Record& record,
+                            const std::array<RecordField<Record>, N>& fields) {
+        for (const auto& field : fields) {
+            writeField(writer, field.width, record.*field.member);
+        }
+    }
 };

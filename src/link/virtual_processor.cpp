@@ -187,7 +187,23 @@ void VirtualProcessor::_handleCommand(int code, ByteReader& payload) {
     _handleParameter(code, payload);
 }
 
+// A parameter frame goes to the group its code belongs to: the equalizer, the values kept per
+// output, the settings of the mode, or the processor itself.
 void VirtualProcessor::_handleParameter(int code, ByteReader& payload) {
+    const bool equalizer = (code >= 0x40 && code < 0x50) || (code >= 0x70 && code < 0x90) ||
+                           code == gain || code == qValue || code == frequency;
+    if (equalizer) {
+        _handleEqualizer(code, payload);
+        return;
+    }
+    if (_handleOutputValue(code, payload) || _handleModeSetting(code, payload)) {
+        return;
+    }
+    _handleProcessorCommand(code, payload);
+}
+
+// Volume, delay and polarity: one code per output.
+bool VirtualProcessor::_handleOutputValue(int code, ByteReader& payload) {
     auto& mode = _state.currentMode();
     if (code >= 0x10 && code < 0x20) {
         mode.volumes[static_cast<std::size_t>(code - 0x10)] = payload.i8() * quarterDb;
@@ -195,105 +211,122 @@ void VirtualProcessor::_handleParameter(int code, ByteReader& payload) {
         mode.delays[static_cast<std::size_t>(code - 0x20)] = payload.u16();
     } else if (code >= 0x30 && code < 0x40) {
         mode.phases[static_cast<std::size_t>(code - 0x30)] = payload.u8();
-    } else if ((code >= 0x40 && code < 0x50) || (code >= 0x70 && code < 0x90) || code == gain ||
-               code == qValue || code == frequency) {
-        _handleEqualizer(code, payload);
-    } else if (code >= reserve1 && code <= reserve3) {
-        _state.reserveFlags[static_cast<std::size_t>(code - reserve1)] = payload.u8() == 1;
     } else {
-        switch (code) {
-            case effect: {
-                const int slot = payload.u8();
-                if (slot < modeCount) {
-                    _state.current = slot;
-                }
-                break;
-            }
-            case mute: {
-                const int channel = payload.u8();
-                _state.mutes.at(static_cast<std::size_t>(channel)) = payload.u8();
-                break;
-            }
-            case source:
-                _state.source = payload.u8();
-                break;
-            case masterVolume:
-                mode.masterVolume = payload.i8();
-                break;
-            case mix: {
-                const int wireKind = payload.u8();
-                const int wireInput = payload.u8();
-                const int output = payload.u8();
-                const int level = payload.u8();
-                const bool mixSlot = wireKind == 2 && wireInput >= 2;
-                const int kind = mixSlot ? 3 : wireKind;
-                const int row = mixSlot ? wireInput - 2 : wireInput;
-                mode.routes(kind, row).at(static_cast<std::size_t>(output)) = level & 0x7F;
-                mode.input(kind, row).phase = level >> 7;
-                break;
-            }
-            case noise:
-                FieldCodec::readNoises(payload, mode.noises);
-                break;
-            case reset:
-                _state.resetToFactory();
-                _send(imageFrame(imagePayload()));
-                break;
-            case crossOver: {
-                auto& filters = mode.crossOvers.at(payload.u8());
-                filters.highFrequency = payload.u16();
-                filters.highSlope = payload.i8();
-                filters.lowFrequency = payload.u16();
-                filters.lowSlope = payload.i8();
-                break;
-            }
-            case panoramic: {
-                const int item = payload.u8();
-                _applyPanoramic(item, payload.i16());
-                break;
-            }
-            case password:
-                _state.password = payload.u32();
-                break;
-            case frequencyMix:
-                for (auto& value : mode.frequencyMix) {
-                    value = payload.i8();
-                }
-                break;
-            case save: {
-                const int slot = payload.u8();
-                if (slot < modeCount) {
-                    _state.modes[static_cast<std::size_t>(slot)] = mode;
-                    _state.savedModes |= 1 << slot;
-                }
-                break;
-            }
-            case renameChannel: {
-                const int kind = payload.u8();
-                const int channel = payload.u8();
-                const auto raw = payload.text(FieldCodec::nameSize);
-                if (utf8::isValid(raw) && channel < outputCount) {
-                    auto& names = kind == 0 ? _state.inputNames : _state.outputNames;
-                    names[static_cast<std::size_t>(channel)] = utf8::withoutNul(raw);
-                }
-                break;
-            }
-            case bluetoothSlave:
-                _state.bluetoothSlave = payload.u8() != 0;
-                break;
-            case mixMask:
-                for (auto& slotSource : mode.mixMap) {
-                    slotSource = FieldCodec::readIndexOrNone(payload, highLevelInputCount);
-                }
-                break;
-            case ack:
-                if (payload.u8() == bandCheck) {
-                    _lastBandCheckAnswer = payload.u8();
-                }
-                break;
-            default:
-                break;
+        return false;
+    }
+    return true;
+}
+
+// What the active mode holds besides the equalizer and the per-output values.
+bool VirtualProcessor::_handleModeSetting(int code, ByteReader& payload) {
+    auto& mode = _state.currentMode();
+    switch (code) {
+        case masterVolume:
+            mode.masterVolume = payload.i8();
+            return true;
+        case mix: {
+            const int wireKind = payload.u8();
+            const int wireInput = payload.u8();
+            const int output = payload.u8();
+            const int level = payload.u8();
+            const bool mixSlot = wireKind == 2 && wireInput >= 2;
+            const int kind = mixSlot ? 3 : wireKind;
+            const int row = mixSlot ? wireInput - 2 : wireInput;
+            mode.routes(kind, row).at(static_cast<std::size_t>(output)) = level & 0x7F;
+            mode.input(kind, row).phase = level >> 7;
+            return true;
         }
+        case mixMask:
+            for (auto& slotSource : mode.mixMap) {
+                slotSource = FieldCodec::readIndexOrNone(payload, highLevelInputCount);
+            }
+            return true;
+        case noise:
+            FieldCodec::readNoises(payload, mode.noises);
+            return true;
+        case crossOver: {
+            auto& filters = mode.crossOvers.at(payload.u8());
+            filters.highFrequency = payload.u16();
+            filters.highSlope = payload.i8();
+            filters.lowFrequency = payload.u16();
+            filters.lowSlope = payload.i8();
+            return true;
+        }
+        case panoramic: {
+            const int item = payload.u8();
+            _applyPanoramic(item, payload.i16());
+            return true;
+        }
+        case frequencyMix:
+            for (auto& value : mode.frequencyMix) {
+                value = payload.i8();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The processor's own state: its modes, source, mutes, switches, names, password and reset.
+void VirtualProcessor::_handleProcessorCommand(int code, ByteReader& payload) {
+    if (code >= reserve1 && code <= reserve3) {
+        _state.reserveFlags[static_cast<std::size_t>(code - reserve1)] = payload.u8() == 1;
+        return;
+    }
+    switch (code) {
+        case effect: {
+            const int slot = payload.u8();
+            if (slot < modeCount) {
+                _state.current = slot;
+            }
+            break;
+        }
+        case save: {
+            const int slot = payload.u8();
+            if (slot < modeCount) {
+                _state.modes[static_cast<std::size_t>(slot)] = _state.currentMode();
+                _state.savedModes |= 1 << slot;
+            }
+            break;
+        }
+        case mute: {
+            const int channel = payload.u8();
+            _state.mutes.at(static_cast<std::size_t>(channel)) = payload.u8();
+            break;
+        }
+        case source:
+            _state.source = payload.u8();
+            break;
+        case reset:
+            _state.resetToFactory();
+            _send(imageFrame(imagePayload()));
+            break;
+        case password:
+            _state.password = payload.u32();
+            break;
+        case renameChannel:
+            _rename(payload);
+            break;
+        case bluetoothSlave:
+            _state.bluetoothSlave = payload.u8() != 0;
+            break;
+        case ack:
+            if (payload.u8() == bandCheck) {
+                _lastBandCheckAnswer = payload.u8();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void VirtualProcessor::_rename(ByteReader& payload) {
+    const int kind = payload.u8();
+    const int channel = payload.u8();
+    const auto raw = payload.text(FieldCodec::nameSize);
+    if (utf8::isValid(raw) && channel < outputCount) {
+        auto& names = kind == 0 ? _state.inputNames : _state.outputNames;
+        names[static_cast<std::size_t>(channel)] = utf8::withoutNul(raw);
     }
 }
 

@@ -51,6 +51,11 @@ private:
     void _handleCommand(int code, ByteReader& payload);
     void _handleParameter(int code, ByteReader& payload);
     void _handleEqualizer(int code, ByteReader& payload);
+    // Each group answers whether the code was one of its own.
+    bool _handleOutputValue(int code, ByteReader& payload);
+    bool _handleModeSetting(int code, ByteReader& payload);
+    void _handleProcessorCommand(int code, ByteReader& payload);
+    void _rename(ByteReader& payload);
     void _handleImport(std::span<const std::uint8_t> payload);
     void _applyPanoramic(int item, int value);
     void _greet();

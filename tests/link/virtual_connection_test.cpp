@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/broadcast_receiver.h"
 #include "core/config/config7.h"
 #include "core/console_capture.h"
@@ -11,10 +15,12 @@
 #include "core/message2/import_message.h"
 #include "core/message_center.h"
 #include "core/models/cross_over.h"
+#include "core/models/d_bass.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
 #include "core/models/equalizer.h"
 #include "core/models/mix.h"
+#include "core/models/surround.h"
 #include "core/topics.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
@@ -103,6 +109,54 @@ TEST_F(VirtualConnectionTest, EditsReachTheProcessorAndAReconnectShowsThem) {
     EXPECT_EQ(DataCenter::modeIndex, 3);
     EXPECT_EQ(DataCenter::activeMode.equalizers[2][20].gain, -450);
     EXPECT_EQ(DataCenter::activeMode.crossOvers[4].lowSlope, -18);
+}
+
+// Every named setting of the bass enhancement and the surround lands in the same field of the
+// processor's mode: the controllers and the virtual processor number the items alike.
+TEST_F(VirtualConnectionTest, EveryPanoramicSettingLandsInItsOwnFieldOfTheProcessor) {
+    connectAndAuthenticate(123456);
+    ASSERT_TRUE(DataCenter::initialized);
+    struct Case {
+        std::string name;
+        std::function<void()> set;
+        std::function<int(const PanoramicModel&)> read;
+        int expected;
+    };
+    std::vector<Case> cases = {
+        {"bass on", [] { DBass::turn(true); }, [](auto& p) { return p.dBass.isOn; }, 1},
+        {"bass ch1", [] { DBass::setCh1(4); }, [](auto& p) { return p.dBass.ch1; }, 4},
+        {"bass ch2", [] { DBass::setCh2(5); }, [](auto& p) { return p.dBass.ch2; }, 5},
+        {"center", [] { DBass::setCenter(321); }, [](auto& p) { return p.dBass.center; }, 321},
+        {"bass strength", [] { DBass::setStrength(7); },
+         [](auto& p) { return p.dBass.strength; }, 7},
+        {"limit", [] { DBass::setLimit(-6); }, [](auto& p) { return p.dBass.limit; }, -6},
+        {"lp", [] { DBass::setLp(120); }, [](auto& p) { return p.dBass.lp; }, 12},
+        {"hp", [] { DBass::setHp(90); }, [](auto& p) { return p.dBass.hp; }, 9},
+        {"harm", [] { DBass::setHarm(3); }, [](auto& p) { return p.dBass.harm; }, 3},
+        {"bass mode", [] { DBass::setMode(1); }, [](auto& p) { return p.dBass.mode; }, 1},
+        {"harmMode", [] { DBass::setHarmMode(1); }, [](auto& p) { return p.dBass.harmMode; }, 1},
+        {"surround on", [] { Surround::turn(true); }, [](auto& p) { return p.surround.isOn; }, 1},
+        {"centerOutput", [] { Surround::setCenterOutput(1); },
+         [](auto& p) { return p.surround.centerOutput; }, 1},
+        {"surroundOutput", [] { Surround::setSurroundOutput(1); },
+         [](auto& p) { return p.surround.surroundOutput; }, 1},
+        {"effect", [] { Surround::setEffect(6); }, [](auto& p) { return p.surround.effect; }, 6},
+        {"surround strength", [] { Surround::setStrength(8); },
+         [](auto& p) { return p.surround.strength; }, 8},
+        {"gain", [] { Surround::setGain(9); }, [](auto& p) { return p.surround.gain; }, 9},
+        {"surround mode", [] { Surround::setMode(1); }, [](auto& p) { return p.surround.mode; },
+         1},
+    };
+    for (int n = 1; n <= outputCount; ++n) {
+        cases.push_back({"ch" + std::to_string(n), [n] { Surround::setCh(n, n % 5); },
+                         [n](auto& p) { return p.surround.channel(n); }, n % 5});
+    }
+    for (const auto& c : cases) {
+        c.set();
+        clock.advance(100);
+        EXPECT_EQ(c.read(processor().state().currentMode().panoramic), c.expected) << c.name;
+    }
+    EXPECT_EQ(processor().state().currentMode().panoramic, DataCenter::activeMode.panoramic);
 }
 
 TEST_F(VirtualConnectionTest, AnImportReplacesTheProcessorsModesAndNames) {

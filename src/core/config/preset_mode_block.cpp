@@ -5,21 +5,6 @@
 
 namespace {
 
-constexpr std::size_t skippedAfterMaster = 4;
-
-// Route bytes in a file: polarity in bit 7, level below; the presence of inputs is not kept.
-template <std::size_t Rows>
-void readRoutes(ByteReader& reader, std::array<RouteRow, Rows>& routes,
-                std::array<InputModel, Rows>& inputs) {
-    for (std::size_t row = 0; row < Rows; ++row) {
-        for (auto& value : routes[row]) {
-            const int x = reader.u8();
-            value = x & 0x7F;
-            inputs[row].phase = x >> 7;
-        }
-    }
-}
-
 void readEqualizers(ByteReader& reader, ModeModel& mode) {
     for (auto& bands : mode.equalizers) {
         for (auto& band : bands) {
@@ -58,26 +43,16 @@ void PresetModeBlock::read(ByteReader& reader, std::array<ModeModel, modeCount>&
     }
     FieldCodec::readOutputs(reader, mode);
     readEqualizers(reader, mode);
-    for (auto& value : mode.reserved) {
-        value = reader.u8();
-    }
-    mode.masterVolume = reader.i8();
-    reader.skip(skippedAfterMaster);
-    readRoutes(reader, mode.highLevelRoutes, mode.highLevelInputs);
-    readRoutes(reader, mode.lowLevelRoutes, mode.lowLevelInputs);
-    readRoutes(reader, mode.digitalRoutes, mode.digitalInputs);
+    FieldCodec::readLevelsAndRoutes(reader, mode, FieldCodec::RouteBytes::file);
     const bool hasMix = version >= 6;
     if (hasMix) {
-        for (auto& source : mode.mixMap) {
-            source = FieldCodec::readIndexOrNone(reader, highLevelInputCount);
-        }
+        FieldCodec::readMixMap(reader, mode);
     }
     FieldCodec::readNoises(reader, mode.noises);
-    for (auto& value : mode.frequencyMix) {
-        value = reader.i8();
-    }
+    FieldCodec::readFrequencyMix(reader, mode);
     if (hasMix) {
-        readRoutes(reader, mode.mixRoutes, mode.mixInputs);
+        FieldCodec::readRoutes(reader, mode.mixRoutes, mode.mixInputs,
+                               FieldCodec::RouteBytes::file);
     }
     if (version >= 7) {
         mode.panoramic = SurroundBassBlock::read(reader);
@@ -92,13 +67,9 @@ void PresetModeBlock::write(ByteWriter& writer, const ModeModel& mode, int numbe
     FieldCodec::writeOutputs(writer, mode);
     writeEqualizers(writer, mode);
     FieldCodec::writeLevelsAndRoutes(writer, mode);
-    for (const auto source : mode.mixMap) {
-        writer.u8(source);
-    }
+    FieldCodec::writeMixMap(writer, mode);
     FieldCodec::writeNoises(writer, mode.noises);
-    for (const auto value : mode.frequencyMix) {
-        writer.u8(value);
-    }
+    FieldCodec::writeFrequencyMix(writer, mode);
     FieldCodec::writeRoutes(writer, mode.mixRoutes, mode.mixInputs);
     SurroundBassBlock::write(writer, mode.panoramic);
 }

@@ -1,36 +1,27 @@
 #include "core/data_center/panoramic_model.h"
 
-#include <array>
-
 namespace {
 
-constexpr std::array<int DBassModel::*, 11> bassItems = {
-    &DBassModel::isOn,     &DBassModel::ch1,   &DBassModel::ch2,     &DBassModel::center,
-    &DBassModel::strength, &DBassModel::limit, &DBassModel::lp,      &DBassModel::hp,
-    &DBassModel::harm,     &DBassModel::mode,  &DBassModel::harmMode};
-constexpr int surroundOnItem = 12;
-constexpr int lastChannelItem = 28;
-constexpr int firstTailItem = 30;
-constexpr std::array<int SurroundModel::*, 6> surroundTailItems = {
-    &SurroundModel::centerOutput, &SurroundModel::surroundOutput, &SurroundModel::effect,
-    &SurroundModel::strength,     &SurroundModel::gain,           &SurroundModel::mode};
+template <class Record, std::size_t N>
+int* itemIn(Record& record, const std::array<RecordField<Record>, N>& fields, int number) {
+    for (const auto& field : fields) {
+        if (field.item == number) {
+            return &(record.*field.member);
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 int* PanoramicModel::item(int number) {
-    if (number >= firstItem && number <= lastBassItem) {
-        return &(dBass.*bassItems[static_cast<std::size_t>(number - firstItem)]);
+    if (number < firstItem) {
+        return nullptr;
     }
-    if (number == surroundOnItem) {
-        return &surround.isOn;
+    if (auto* value = itemIn(dBass, dBassFields, number)) {
+        return value;
     }
-    if (number > surroundOnItem && number <= lastChannelItem) {
-        return &surround.channel(number - surroundOnItem);
-    }
-    if (number >= firstTailItem && number <= lastItem) {
-        return &(surround.*surroundTailItems[static_cast<std::size_t>(number - firstTailItem)]);
-    }
-    return nullptr;
+    return itemIn(surround, surroundFields, number);
 }
 
 const int* PanoramicModel::item(int number) const {

@@ -9,27 +9,6 @@ namespace {
 
 // Volumes and EQ gains travel in steps of 0.25 dB.
 constexpr int hundredthsPerQuarterDb = 25;
-constexpr int absentInput = 255;
-constexpr int skippedAfterMaster = 4;
-
-template <std::size_t Rows>
-void readRoutes(ByteReader& reader, std::array<RouteRow, Rows>& routes,
-                std::array<InputModel, Rows>& inputs) {
-    for (std::size_t row = 0; row < Rows; ++row) {
-        for (auto& value : routes[row]) {
-            const int x = reader.u8();
-            // The last output of a row decides the row's polarity and presence.
-            if (x == absentInput) {
-                value = 0;
-                inputs[row] = {.phase = 0, .disabled = 1};
-            } else {
-                value = x & 0x7F;
-                inputs[row] = {.phase = x >> 7, .disabled = 0};
-            }
-        }
-    }
-}
-
 int toQuarterDb(int hundredths) {
     return roundHalfAway(hundredths / static_cast<double>(hundredthsPerQuarterDb));
 }
@@ -57,26 +36,15 @@ int ImageModeBlock::read(ByteReader& reader, ModeModel& mode, int protocolVersio
             band.frequency = reader.u16();
         }
     }
-    for (auto& value : mode.reserved) {
-        value = reader.u8();
-    }
-    mode.masterVolume = reader.i8();
-    reader.skip(skippedAfterMaster);
-    readRoutes(reader, mode.highLevelRoutes, mode.highLevelInputs);
-    readRoutes(reader, mode.lowLevelRoutes, mode.lowLevelInputs);
-    readRoutes(reader, mode.digitalRoutes, mode.digitalInputs);
+    FieldCodec::readLevelsAndRoutes(reader, mode, FieldCodec::RouteBytes::image);
     FieldCodec::readNoises(reader, mode.noises);
-    for (auto& value : mode.frequencyMix) {
-        value = reader.i8();
-    }
+    FieldCodec::readFrequencyMix(reader, mode);
     if (protocolVersion == 1) {
         return number;
     }
-    for (auto& source : mode.mixMap) {
-        source = FieldCodec::readIndexOrNone(reader, highLevelInputCount);
-    }
+    FieldCodec::readMixMap(reader, mode);
     Console::line("frequencyMixMap: " + listText(mode.mixMap));
-    readRoutes(reader, mode.mixRoutes, mode.mixInputs);
+    FieldCodec::readRoutes(reader, mode.mixRoutes, mode.mixInputs, FieldCodec::RouteBytes::image);
     return number;
 }
 
@@ -104,14 +72,10 @@ void ImageModeBlock::write(ByteWriter& writer, const ModeModel& mode, int number
     }
     FieldCodec::writeLevelsAndRoutes(writer, mode);
     FieldCodec::writeNoises(writer, mode.noises);
-    for (const auto value : mode.frequencyMix) {
-        writer.u8(value);
-    }
+    FieldCodec::writeFrequencyMix(writer, mode);
     if (protocolVersion == 1) {
         return;
     }
-    for (const auto source : mode.mixMap) {
-        writer.u8(source);
-    }
+    FieldCodec::writeMixMap(writer, mode);
     FieldCodec::writeRoutes(writer, mode.mixRoutes, mode.mixInputs);
 }

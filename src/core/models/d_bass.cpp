@@ -11,10 +11,11 @@ DBassModel& settings() {
     return DataCenter::activeMode.panoramic.dBass;
 }
 
-void change(int DBassModel::*field, int item, int value) {
+// The item number comes from the field's description, the one list both ends share.
+void change(int DBassModel::*field, int value) {
     settings().*field = value;
     DBass::notify();
-    MessageCenter::sendMessage(PanoramicMessage(item, value));
+    MessageCenter::sendMessage(PanoramicMessage(itemOf(dBassFields, field), value));
 }
 
 int channelOrNone(int value) {
@@ -62,37 +63,37 @@ int DBass::harmMode() const {
 }
 
 void DBass::turn(bool on) {
-    change(&DBassModel::isOn, 1, on ? 1 : 0);
+    change(&DBassModel::isOn, on ? 1 : 0);
 }
 void DBass::setCh1(int value) {
-    change(&DBassModel::ch1, 2, value);
+    change(&DBassModel::ch1, value);
 }
 void DBass::setCh2(int value) {
-    change(&DBassModel::ch2, 3, value);
+    change(&DBassModel::ch2, value);
 }
 void DBass::setCenter(int value) {
-    change(&DBassModel::center, 4, value);
+    change(&DBassModel::center, value);
 }
 void DBass::setStrength(int value) {
-    change(&DBassModel::strength, 5, value);
+    change(&DBassModel::strength, value);
 }
 void DBass::setLimit(int value) {
-    change(&DBassModel::limit, 6, value);
+    change(&DBassModel::limit, value);
 }
 void DBass::setLp(int hz) {
-    change(&DBassModel::lp, 7, tensOfHertz(hz));
+    change(&DBassModel::lp, tensOfHertz(hz));
 }
 void DBass::setHp(int hz) {
-    change(&DBassModel::hp, 8, tensOfHertz(hz));
+    change(&DBassModel::hp, tensOfHertz(hz));
 }
 void DBass::setHarm(int value) {
-    change(&DBassModel::harm, 9, value);
+    change(&DBassModel::harm, value);
 }
 void DBass::setMode(int value) {
-    change(&DBassModel::mode, 10, value);
+    change(&DBassModel::mode, value);
 }
 void DBass::setHarmMode(int value) {
-    change(&DBassModel::harmMode, 11, value);
+    change(&DBassModel::harmMode, value);
 }
 
 void DBass::setItem(int item, int value) {

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int firstChannelItem = 12;
-
 SurroundModel& settings() {
     return DataCenter::activeMode.panoramic.surround;
 }
@@ -17,9 +15,10 @@ void announce(int item, int value) {
     MessageCenter::sendMessage(PanoramicMessage(item, value));
 }
 
-void change(int SurroundModel::*field, int item, int value) {
+// The item number comes from the field's description, the one list both ends share.
+void change(int SurroundModel::*field, int value) {
     settings().*field = value;
-    announce(item, value);
+    announce(itemOf(surroundFields, field), value);
 }
 
 }  // namespace
@@ -50,31 +49,30 @@ int Surround::mode() const {
 }
 
 void Surround::turn(bool on) {
-    change(&SurroundModel::isOn, 12, on ? 1 : 0);
+    change(&SurroundModel::isOn, on ? 1 : 0);
 }
 
 void Surround::setCh(int n, int value) {
-    settings().channel(n) = value;
-    announce(firstChannelItem + n, value);
+    change(SurroundModel::channelMember(n), value);
 }
 
 void Surround::setCenterOutput(int value) {
-    change(&SurroundModel::centerOutput, 30, value);
+    change(&SurroundModel::centerOutput, value);
 }
 void Surround::setSurroundOutput(int value) {
-    change(&SurroundModel::surroundOutput, 31, value);
+    change(&SurroundModel::surroundOutput, value);
 }
 void Surround::setEffect(int value) {
-    change(&SurroundModel::effect, 32, value);
+    change(&SurroundModel::effect, value);
 }
 void Surround::setStrength(int value) {
-    change(&SurroundModel::strength, 33, value);
+    change(&SurroundModel::strength, value);
 }
 void Surround::setGain(int value) {
-    change(&SurroundModel::gain, 34, value);
+    change(&SurroundModel::gain, value);
 }
 void Surround::setMode(int value) {
-    change(&SurroundModel::mode, 35, value);
+    change(&SurroundModel::mode, value);
 }
 
 void Surround::setItem(int item, int value) {
