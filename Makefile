@@ -2,6 +2,8 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
+# ON turns every compiler warning into an error (continuous integration does).
+WERROR ?= OFF
 
 SOAK_SECONDS ?= 60
 SOAK_SEED ?= 1
@@ -12,7 +14,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = load_message surround_bass preset receive_stream
 
-.PHONY: all deps configure build run test package package-check icons sanitize bench soak screenshots \
+.PHONY: all deps configure build run test format-check package package-check icons sanitize bench soak screenshots \
 	fuzz clean
 
 all: build
@@ -21,7 +23,7 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTOVAR_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -31,6 +33,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every C++ file laid out as .clang-format says; names each file that is not, and fails.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 # The Debian package of the two programs and their desktop data, in $(BUILD_DIR)/package.
 package: build
@@ -57,7 +63,8 @@ sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:strict_string_ch
 sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/sanitizer-leaks.supp:print_suppressions=0
 sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTOVAR_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTOVAR_SANITIZE=ON \
+		-DKESTOVAR_WERROR=$(WERROR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 

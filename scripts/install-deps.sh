@@ -19,6 +19,8 @@ packages=(
     libbenchmark-dev
     nlohmann-json3-dev
     clang
+    clang-format
+    git
     libclang-rt-14-dev
     dbus
     python3
