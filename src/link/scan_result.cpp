@@ -3,8 +3,9 @@
 #include "link/event_map.h"
 
 ScanResult ScanResult::fromMap(const QVariantMap& map) {
-    ScanResult result{EventMap::text(map, "name"), EventMap::text(map, "deviceId")};
-    EventMap::bytes(map, "manufacturerData");
-    EventMap::integer(map, "rssi");
+    ScanResult result{EventMap::text(map, QStringLiteral("name")),
+                      EventMap::text(map, QStringLiteral("deviceId"))};
+    EventMap::bytes(map, QStringLiteral("manufacturerData"));
+    EventMap::integer(map, QStringLiteral("rssi"));
     return result;
 }
