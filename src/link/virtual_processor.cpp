@@ -6,6 +6,7 @@
 #include "core/byte_writer.h"
 #include "core/data_center/mode_model.h"
 #include "core/field_codec.h"
+#include "core/message/command.h"
 #include "core/message2/image_mode_block.h"
 #include "core/message2/surround_bass_block.h"
 #include "core/scheduler.h"
@@ -19,31 +20,8 @@ constexpr std::uint8_t imageStart = 0xFA;
 constexpr std::size_t pieceSize = 20;
 constexpr int quarterDb = 25;
 
-enum Code {
-    effect = 0x01,
-    mute = 0x03,
-    source = 0x05,
-    masterVolume = 0x07,
-    mix = 0x0D,
-    noise = 0x0E,
-    reset = 0x0F,
-    crossOver = 0x51,
-    gain = 0xE0,
-    qValue = 0xE1,
-    frequency = 0xE2,
-    panoramic = 0xE3,
-    authenticate = 0xF0,
-    password = 0xF1,
-    frequencyMix = 0xF2,
-    save = 0xF3,
-    renameChannel = 0xF4,
-    bluetoothSlave = 0xF5,
-    greeting = 0xF7,
-    mixMask = 0xF8,
-    reserve1 = 0xFA,
-    reserve3 = 0xFC,
-    ack = 0xFD,
-};
+// The codes of the commands the processor takes, as the application sends them.
+using C = Command;
 enum Answer { deviceInfo = 0x09, reply = 0xF6, bandCheck = 0xF9, reserveNames = 0xFE };
 enum SubCode { imageSubCode = 0, ackSubCode = 1, importSubCode = 2, surroundBassSubCode = 3 };
 
@@ -172,11 +150,11 @@ void VirtualProcessor::_takeFrames() {
 }
 
 void VirtualProcessor::_handleCommand(int code, ByteReader& payload) {
-    if (code == greeting) {
+    if (code == C::greeting) {
         _greet();
         return;
     }
-    if (code == authenticate) {
+    if (code == C::authenticate) {
         payload.u8();
         _authenticate(payload.u32());
         return;
@@ -190,8 +168,11 @@ void VirtualProcessor::_handleCommand(int code, ByteReader& payload) {
 // A parameter frame goes to the group its code belongs to: the equalizer, the values kept per
 // output, the settings of the mode, or the processor itself.
 void VirtualProcessor::_handleParameter(int code, ByteReader& payload) {
-    const bool equalizer = (code >= 0x40 && code < 0x50) || (code >= 0x70 && code < 0x90) ||
-                           code == gain || code == qValue || code == frequency;
+    const auto* command = Command::of(code);
+    const int base = command != nullptr ? command->code : -1;
+    const bool equalizer = base == C::channelGains || base == C::channelQValues ||
+                           base == C::channelFrequencies || base == C::gain || base == C::qValue ||
+                           base == C::frequency;
     if (equalizer) {
         _handleEqualizer(code, payload);
         return;
@@ -205,12 +186,15 @@ void VirtualProcessor::_handleParameter(int code, ByteReader& payload) {
 // Volume, delay and polarity: one code per output.
 bool VirtualProcessor::_handleOutputValue(int code, ByteReader& payload) {
     auto& mode = _state.currentMode();
-    if (code >= 0x10 && code < 0x20) {
-        mode.volumes[static_cast<std::size_t>(code - 0x10)] = payload.i8() * quarterDb;
-    } else if (code >= 0x20 && code < 0x30) {
-        mode.delays[static_cast<std::size_t>(code - 0x20)] = payload.u16();
-    } else if (code >= 0x30 && code < 0x40) {
-        mode.phases[static_cast<std::size_t>(code - 0x30)] = payload.u8();
+    const auto output = [code](int base) { return static_cast<std::size_t>(code - base); };
+    const auto* command = Command::of(code);
+    const int base = command != nullptr ? command->code : -1;
+    if (base == C::volume) {
+        mode.volumes[output(base)] = payload.i8() * quarterDb;
+    } else if (base == C::delay) {
+        mode.delays[output(base)] = payload.u16();
+    } else if (base == C::phase) {
+        mode.phases[output(base)] = payload.u8();
     } else {
         return false;
     }
@@ -221,10 +205,10 @@ bool VirtualProcessor::_handleOutputValue(int code, ByteReader& payload) {
 bool VirtualProcessor::_handleModeSetting(int code, ByteReader& payload) {
     auto& mode = _state.currentMode();
     switch (code) {
-        case masterVolume:
+        case C::masterVolume:
             mode.masterVolume = payload.i8();
             return true;
-        case mix: {
+        case C::mix: {
             const int wireKind = payload.u8();
             const int wireInput = payload.u8();
             const int output = payload.u8();
@@ -236,15 +220,15 @@ bool VirtualProcessor::_handleModeSetting(int code, ByteReader& payload) {
             mode.input(kind, row).phase = level >> 7;
             return true;
         }
-        case mixMask:
+        case C::mixMask:
             for (auto& slotSource : mode.mixMap) {
                 slotSource = FieldCodec::readIndexOrNone(payload, highLevelInputCount);
             }
             return true;
-        case noise:
+        case C::noise:
             FieldCodec::readNoises(payload, mode.noises);
             return true;
-        case crossOver: {
+        case C::crossOver: {
             auto& filters = mode.crossOvers.at(payload.u8());
             filters.highFrequency = payload.u16();
             filters.highSlope = payload.i8();
@@ -252,12 +236,12 @@ bool VirtualProcessor::_handleModeSetting(int code, ByteReader& payload) {
             filters.lowSlope = payload.i8();
             return true;
         }
-        case panoramic: {
+        case C::panoramic: {
             const int item = payload.u8();
             _applyPanoramic(item, payload.i16());
             return true;
         }
-        case frequencyMix:
+        case C::frequencyMix:
             for (auto& value : mode.frequencyMix) {
                 value = payload.i8();
             }
@@ -269,19 +253,19 @@ bool VirtualProcessor::_handleModeSetting(int code, ByteReader& payload) {
 
 // The processor's own state: its modes, source, mutes, switches, names, password and reset.
 void VirtualProcessor::_handleProcessorCommand(int code, ByteReader& payload) {
-    if (code >= reserve1 && code <= reserve3) {
-        _state.reserveFlags[static_cast<std::size_t>(code - reserve1)] = payload.u8() == 1;
+    if (code >= C::reserve1 && code <= C::reserve3) {
+        _state.reserveFlags[static_cast<std::size_t>(code - C::reserve1)] = payload.u8() == 1;
         return;
     }
     switch (code) {
-        case effect: {
+        case C::effect: {
             const int slot = payload.u8();
             if (slot < modeCount) {
                 _state.current = slot;
             }
             break;
         }
-        case save: {
+        case C::save: {
             const int slot = payload.u8();
             if (slot < modeCount) {
                 _state.modes[static_cast<std::size_t>(slot)] = _state.currentMode();
@@ -289,28 +273,28 @@ void VirtualProcessor::_handleProcessorCommand(int code, ByteReader& payload) {
             }
             break;
         }
-        case mute: {
+        case C::mute: {
             const int channel = payload.u8();
             _state.mutes.at(static_cast<std::size_t>(channel)) = payload.u8();
             break;
         }
-        case source:
+        case C::source:
             _state.source = payload.u8();
             break;
-        case reset:
+        case C::reset:
             _state.resetToFactory();
             _send(imageFrame(imagePayload()));
             break;
-        case password:
+        case C::password:
             _state.password = payload.u32();
             break;
-        case renameChannel:
+        case C::rename:
             _rename(payload);
             break;
-        case bluetoothSlave:
+        case C::bluetoothSlave:
             _state.bluetoothSlave = payload.u8() != 0;
             break;
-        case ack:
+        case C::ack:
             if (payload.u8() == bandCheck) {
                 _lastBandCheckAnswer = payload.u8();
             }
@@ -332,35 +316,35 @@ void VirtualProcessor::_rename(ByteReader& payload) {
 
 void VirtualProcessor::_handleEqualizer(int code, ByteReader& payload) {
     auto& mode = _state.currentMode();
-    if (code == gain || code == qValue || code == frequency) {
+    if (code == C::gain || code == C::qValue || code == C::frequency) {
         const int channel = payload.u8();
         const int band = payload.u8();
         auto& b = mode.equalizers.at(static_cast<std::size_t>(channel))
                       .at(static_cast<std::size_t>(band));
-        if (code == gain) {
+        if (code == C::gain) {
             _setGain(channel, band, payload.i16());
             _checkBands(channel);
-        } else if (code == qValue) {
+        } else if (code == C::qValue) {
             b.q = payload.u8();
         } else {
             b.frequency = payload.u16();
         }
         return;
     }
-    const int base = code < 0x50 ? 0x40 : code < 0x80 ? 0x70 : 0x80;
+    const int base = Command::of(code)->code;
     const int channel = code - base;
     auto& bands = mode.equalizers.at(static_cast<std::size_t>(channel));
     for (auto& b : bands) {
-        if (base == 0x40) {
+        if (base == C::channelGains) {
             b.gain = payload.i16();
-        } else if (base == 0x70) {
+        } else if (base == C::channelQValues) {
             b.q = payload.u8();
         } else {
             b.frequency = payload.u16();
         }
     }
     FieldCodec::readBandMask(payload, bands);
-    if (base == 0x40) {
+    if (base == C::channelGains) {
         _checkBands(channel);
     }
 }

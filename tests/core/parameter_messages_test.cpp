@@ -4,6 +4,7 @@
 
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
+#include "core/message/command.h"
 #include "core/message/cross_over_message.h"
 #include "core/message/delay_message.h"
 #include "core/message/effect_message.h"
@@ -136,6 +137,24 @@ TEST(ParameterMessages, WholeChannelFramesCarryAllBandsAndTheBandMask) {
                             [](const std::string& line) { return line.starts_with("MASK: "); }),
               3);
     EXPECT_TRUE(console.contains("MASK: 68719476735"));
+}
+
+// The commands' codes never overlap, and only the two password commands are kept from the
+// console: the table is the one place that says so.
+TEST(Commands, CodesDoNotOverlapAndOnlyPasswordsAreKeptFromTheConsole) {
+    for (std::size_t i = 1; i < commands.size(); ++i) {
+        EXPECT_GE(commands[i].code, commands[i - 1].code + commands[i - 1].count)
+            << commands[i].name;
+    }
+    for (int code = 0; code < 256; ++code) {
+        const std::array<std::uint8_t, 2> frame = {Message::startOut,
+                                                   static_cast<std::uint8_t>(code)};
+        EXPECT_EQ(Message::carriesPassword(frame), code == 0xF0 || code == 0xF1) << code;
+    }
+    EXPECT_EQ(Command::of(0x4F)->name, "channel gains");
+    EXPECT_EQ(Command::of(0x50), nullptr);
+    EXPECT_EQ(DelayMessage(15).code(), 0x2F);
+    EXPECT_EQ(EqualizerQValueMessage(3).code(), 0x73);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ public:
     explicit AckMessage(int result) : _result(result) {}
 
     std::string name() const override { return "AckMessage"; }
-    int code() const override { return 0xFD; }
+    int code() const override { return Command::ack; }
 
 protected:
     Bytes buildPayload() const override;

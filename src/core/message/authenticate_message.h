@@ -10,7 +10,7 @@ public:
     explicit AuthenticateMessage(std::uint32_t password) : _password(password) {}
 
     std::string name() const override { return "AuthenticateMessage"; }
-    int code() const override { return 0xF0; }
+    int code() const override { return Command::authenticate; }
 
 protected:
     Bytes buildPayload() const override;

@@ -6,7 +6,7 @@
 class BluetoothSlaveMessage : public Message {
 public:
     std::string name() const override { return "BluetoothSlaveMessage"; }
-    int code() const override { return 0xF5; }
+    int code() const override { return Command::bluetoothSlave; }
 
 protected:
     Bytes buildPayload() const override;

@@ -8,7 +8,7 @@ public:
     explicit CrossOverMessage(int channel) : _channel(channel) {}
 
     std::string name() const override { return "CrossOverMessage"; }
-    int code() const override { return 0x51; }
+    int code() const override { return Command::crossOver; }
 
 protected:
     Bytes buildPayload() const override;

@@ -8,7 +8,7 @@ public:
     explicit DelayMessage(int channel) : _channel(channel) {}
 
     std::string name() const override { return "DelayMessage"; }
-    int code() const override { return 32 + _channel; }
+    int code() const override { return Command::delay + _channel; }
 
 protected:
     Bytes buildPayload() const override;

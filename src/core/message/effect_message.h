@@ -6,7 +6,7 @@
 class EffectMessage : public Message {
 public:
     std::string name() const override { return "EffectMessage"; }
-    int code() const override { return 1; }
+    int code() const override { return Command::effect; }
 
 protected:
     Bytes buildPayload() const override;

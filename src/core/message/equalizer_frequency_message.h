@@ -10,7 +10,7 @@ public:
     std::string name() const override { return "EqualizerFrequencyMessage"; }
 
 protected:
-    int codeBase() const override { return 128; }
+    int codeBase() const override { return Command::channelFrequencies; }
     void writeBand(ByteWriter& writer, const EqualizerModel& band) const override {
         writer.u16(band.frequency);
     }

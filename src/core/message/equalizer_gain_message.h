@@ -11,7 +11,7 @@ public:
     std::string name() const override { return "EqualizerGainMessage"; }
 
 protected:
-    int codeBase() const override { return 64; }
+    int codeBase() const override { return Command::channelGains; }
     void writeBand(ByteWriter& writer, const EqualizerModel& band) const override {
         writer.u16(band.gain);
     }

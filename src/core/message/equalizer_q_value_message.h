@@ -10,7 +10,7 @@ public:
     std::string name() const override { return "EqualizerQValueMessage"; }
 
 protected:
-    int codeBase() const override { return 112; }
+    int codeBase() const override { return Command::channelQValues; }
     void writeBand(ByteWriter& writer, const EqualizerModel& band) const override {
         writer.u8(band.q);
     }

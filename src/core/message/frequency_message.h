@@ -8,7 +8,7 @@ public:
     using BandMessage::BandMessage;
 
     std::string name() const override { return "FrequencyMessage"; }
-    int code() const override { return 0xE2; }
+    int code() const override { return Command::frequency; }
 
 protected:
     void writeValue(ByteWriter& writer, const EqualizerModel& band) const override {

@@ -6,7 +6,7 @@
 class FrequencyMixMessage : public Message {
 public:
     std::string name() const override { return "FrequencyMixMessage"; }
-    int code() const override { return 0xF2; }
+    int code() const override { return Command::frequencyMix; }
 
 protected:
     Bytes buildPayload() const override;

@@ -8,7 +8,7 @@ public:
     using BandMessage::BandMessage;
 
     std::string name() const override { return "GainMessage"; }
-    int code() const override { return 0xE0; }
+    int code() const override { return Command::gain; }
 
 protected:
     void writeValue(ByteWriter& writer, const EqualizerModel& band) const override {

@@ -16,7 +16,7 @@ public:
     explicit InitMessage(Bytes frame) : Message(std::move(frame)) {}
 
     std::string name() const override { return "InitMessage"; }
-    int code() const override { return 0xF7; }
+    int code() const override { return Command::greeting; }
 
 protected:
     Bytes buildPayload() const override;

@@ -6,7 +6,7 @@
 class MasterVolumeMessage : public Message {
 public:
     std::string name() const override { return "MasterVolumeMessage"; }
-    int code() const override { return 7; }
+    int code() const override { return Command::masterVolume; }
 
 protected:
     Bytes buildPayload() const override;

@@ -44,11 +44,16 @@ bool Message::checkStart(std::uint8_t byte) {
 }
 
 bool Message::carriesPassword(std::span<const std::uint8_t> frame) {
-    return frame.size() >= 2 && frame[0] == startOut && (frame[1] == 0xF0 || frame[1] == 0xF1);
+    if (frame.size() < 2 || frame[0] != startOut) {
+        return false;
+    }
+    const auto* command = Command::of(frame[1]);
+    return command != nullptr && command->carriesPassword;
 }
 
 bool Message::opensConnection(std::span<const std::uint8_t> frame) {
-    return frame.size() >= 2 && frame[0] == startOut && (frame[1] == 0xF7 || frame[1] == 0xF0);
+    return frame.size() >= 2 && frame[0] == startOut &&
+           (frame[1] == Command::greeting || frame[1] == Command::authenticate);
 }
 
 ParsedFrame Message::parseFrom(const Bytes& bytes) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/bytes.h"
+#include "core/message/command.h"
 #include "core/message/parsed_frame.h"
 
 // A protocol-1 frame: start byte (0xEE out, 0xEF in), code, payload length L, L payload bytes, and

@@ -6,7 +6,7 @@
 class MixMaskMessage : public Message {
 public:
     std::string name() const override { return "MixMaskMessage"; }
-    int code() const override { return 0xF8; }
+    int code() const override { return Command::mixMask; }
 
 protected:
     Bytes buildPayload() const override;

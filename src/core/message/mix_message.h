@@ -10,7 +10,7 @@ public:
     MixMessage(int kind, int input, int output) : _kind(kind), _input(input), _output(output) {}
 
     std::string name() const override { return "MixMessage"; }
-    int code() const override { return 0x0D; }
+    int code() const override { return Command::mix; }
 
 protected:
     Bytes buildPayload() const override;

@@ -8,7 +8,7 @@ public:
     explicit MuteMessage(int channel) : _channel(channel) {}
 
     std::string name() const override { return "MuteMessage"; }
-    int code() const override { return 3; }
+    int code() const override { return Command::mute; }
 
 protected:
     Bytes buildPayload() const override;

@@ -7,7 +7,7 @@
 class NoiseMessage : public Message {
 public:
     std::string name() const override { return "NoiseMessage"; }
-    int code() const override { return 0x0E; }
+    int code() const override { return Command::noise; }
 
 protected:
     Bytes buildPayload() const override;

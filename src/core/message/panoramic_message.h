@@ -8,7 +8,7 @@ public:
     PanoramicMessage(int item, int value) : _item(item), _value(value) {}
 
     std::string name() const override { return "PanoramicMessage"; }
-    int code() const override { return 0xE3; }
+    int code() const override { return Command::panoramic; }
 
 protected:
     Bytes buildPayload() const override;

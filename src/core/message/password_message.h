@@ -10,7 +10,7 @@ public:
     explicit PasswordMessage(std::uint32_t password) : _password(password) {}
 
     std::string name() const override { return "PasswordMessage"; }
-    int code() const override { return 0xF1; }
+    int code() const override { return Command::password; }
 
 protected:
     Bytes buildPayload() const override;

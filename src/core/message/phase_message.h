@@ -8,7 +8,7 @@ public:
     explicit PhaseMessage(int channel) : _channel(channel) {}
 
     std::string name() const override { return "PhaseMessage"; }
-    int code() const override { return 48 + _channel; }
+    int code() const override { return Command::phase + _channel; }
 
 protected:
     Bytes buildPayload() const override;

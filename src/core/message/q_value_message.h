@@ -8,7 +8,7 @@ public:
     using BandMessage::BandMessage;
 
     std::string name() const override { return "QValueMessage"; }
-    int code() const override { return 0xE1; }
+    int code() const override { return Command::qValue; }
 
 protected:
     void writeValue(ByteWriter& writer, const EqualizerModel& band) const override {

@@ -10,7 +10,7 @@ public:
     RenameMessage(Kind kind, int channel) : _kind(kind), _channel(channel) {}
 
     std::string name() const override { return "RenameMessage"; }
-    int code() const override { return 0xF4; }
+    int code() const override { return Command::rename; }
 
 protected:
     Bytes buildPayload() const override;

@@ -8,5 +8,5 @@ public:
     using ReserveMessage::ReserveMessage;
 
     std::string name() const override { return "Reserve1Message"; }
-    int code() const override { return 0xFA; }
+    int code() const override { return Command::reserve1; }
 };

@@ -8,5 +8,5 @@ public:
     using ReserveMessage::ReserveMessage;
 
     std::string name() const override { return "Reserve2Message"; }
-    int code() const override { return 0xFB; }
+    int code() const override { return Command::reserve2; }
 };

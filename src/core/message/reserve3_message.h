@@ -8,5 +8,5 @@ public:
     using ReserveMessage::ReserveMessage;
 
     std::string name() const override { return "Reserve3Message"; }
-    int code() const override { return 0xFC; }
+    int code() const override { return Command::reserve3; }
 };

@@ -6,7 +6,7 @@
 class ResetMessage : public Message {
 public:
     std::string name() const override { return "ResetMessage"; }
-    int code() const override { return 0x0F; }
+    int code() const override { return Command::reset; }
 
 protected:
     Bytes buildPayload() const override { return {0x00}; }

@@ -8,7 +8,7 @@ public:
     explicit SaveMessage(int slot) : _slot(slot) {}
 
     std::string name() const override { return "SaveMessage"; }
-    int code() const override { return 0xF3; }
+    int code() const override { return Command::save; }
 
 protected:
     Bytes buildPayload() const override;

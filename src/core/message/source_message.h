@@ -6,7 +6,7 @@
 class SourceMessage : public Message {
 public:
     std::string name() const override { return "SourceMessage"; }
-    int code() const override { return 5; }
+    int code() const override { return Command::source; }
 
 protected:
     Bytes buildPayload() const override;

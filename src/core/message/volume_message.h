@@ -8,7 +8,7 @@ public:
     explicit VolumeMessage(int channel) : _channel(channel) {}
 
     std::string name() const override { return "VolumeMessage"; }
-    int code() const override { return 16 + _channel; }
+    int code() const override { return Command::volume + _channel; }
 
 protected:
     Bytes buildPayload() const override;
