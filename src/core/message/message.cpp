@@ -2,11 +2,7 @@
 
 #include "core/byte_writer.h"
 #include "core/console.h"
-#include "core/message/device_message.h"
-#include "core/message/equalizer_mask_message.h"
-#include "core/message/init_message.h"
-#include "core/message/reply_message.h"
-#include "core/message/reserve_buttons_message.h"
+#include "core/message/received_message.h"
 #include "core/message2/message_v2.h"
 #include "core/message_center.h"
 
@@ -84,23 +80,7 @@ ParsedFrame Message::_parseFrom(const Bytes& bytes) {
         Console::line("checksum error: " + std::to_string(sum));
         return {nullptr, frameLength};
     }
-    return {from(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(frameLength))),
+    return {ReceivedMessage::from(
+                Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(frameLength))),
             frameLength};
-}
-
-std::unique_ptr<Message> Message::from(Bytes frame) {
-    switch (frame[1]) {
-        case InitMessage::receivedCode:
-            return std::make_unique<InitMessage>(std::move(frame));
-        case DeviceMessage::receivedCode:
-            return std::make_unique<DeviceMessage>(std::move(frame));
-        case ReplyMessage::receivedCode:
-            return std::make_unique<ReplyMessage>(std::move(frame));
-        case EqualizerMaskMessage::receivedCode:
-            return std::make_unique<EqualizerMaskMessage>(std::move(frame));
-        case ReserveButtonsMessage::receivedCode:
-            return std::make_unique<ReserveButtonsMessage>(std::move(frame));
-        default:
-            return nullptr;
-    }
 }

@@ -47,8 +47,6 @@ public:
     static bool opensConnection(std::span<const std::uint8_t> frame);
     // Parses a frame of either protocol from the front of `bytes`.
     static ParsedFrame parseFrom(const Bytes& bytes);
-    // The message kind for a complete, checked protocol-1 frame, or none for an unknown code.
-    static std::unique_ptr<Message> from(Bytes frame);
 
 protected:
     // The payload of a message built for sending.

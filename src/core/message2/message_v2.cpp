@@ -4,13 +4,9 @@
 
 #include "core/byte_writer.h"
 #include "core/console.h"
-#include "core/message2/ack_message_v2.h"
-#include "core/message2/load_message.h"
-#include "core/message2/surround_bass_message.h"
+#include "core/message/received_message.h"
 
 namespace {
-
-constexpr std::size_t headerLength = 4;
 
 int parseBodyLength(const Bytes& bytes) {
     return bytes[1] * 256 + bytes[2];
@@ -80,7 +76,8 @@ ParsedFrame MessageV2::parseFrom(const Bytes& bytes) {
         Console::line(std::to_string(computed) + " != " + std::to_string(received));
         return {nullptr, frameLength};
     }
-    return {from(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(frameLength))),
+    return {ReceivedMessage::from(
+                Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(frameLength))),
             frameLength};
 }
 
@@ -98,17 +95,4 @@ void MessageV2::handleInitProgress(const Bytes& bytes) {
 EventStream<MessageV2::ImageProgress>& MessageV2::imageProgress() {
     static EventStream<ImageProgress> stream;
     return stream;
-}
-
-std::unique_ptr<MessageV2> MessageV2::from(Bytes frame) {
-    switch (frame[headerLength]) {
-        case LoadMessage::subCode:
-            return std::make_unique<LoadMessage>(std::move(frame));
-        case AckMessageV2::subCode:
-            return std::make_unique<AckMessageV2>(std::move(frame));
-        case SurroundBassMessage::subCode:
-            return std::make_unique<SurroundBassMessage>(std::move(frame));
-        default:
-            return nullptr;
-    }
 }

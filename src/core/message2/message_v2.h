@@ -10,6 +10,8 @@
 class MessageV2 : public Message {
 public:
     static constexpr std::uint8_t start = 0xFA;
+    // Start byte, two length bytes and their checksum; the sub-code follows.
+    static constexpr std::size_t headerLength = 4;
 
     // How much of a parameter image's frame has arrived, in bytes.
     struct ImageProgress {
@@ -33,6 +35,4 @@ public:
     static void handleInitProgress(const Bytes& bytes);
     // Where the progress of an image download is announced (the device object listens).
     static EventStream<ImageProgress>& imageProgress();
-    // The message kind for a complete, checked protocol-2 frame, or none for an unknown sub-code.
-    static std::unique_ptr<MessageV2> from(Bytes frame);
 };
