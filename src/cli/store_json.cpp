@@ -12,21 +12,6 @@ namespace {
 
 using Json = StoreJson::Json;
 
-Json band(const EqualizerModel& b) {
-    return {{"enabled", b.enabled}, {"gain", b.gain}, {"frequency", b.frequency}, {"q", b.q}};
-}
-
-Json crossOver(const CrossOverModel& c) {
-    return {{"highFrequency", c.highFrequency},
-            {"highSlope", c.highSlope},
-            {"lowFrequency", c.lowFrequency},
-            {"lowSlope", c.lowSlope}};
-}
-
-Json input(const InputModel& i) {
-    return {{"phase", i.phase}, {"disabled", i.disabled}};
-}
-
 Json noise(const NoiseModel& n) {
     return {{"isOn", n.isOn}, {"value", n.value}, {"time", n.time}, {"standby", n.standby}};
 }
@@ -61,28 +46,6 @@ Json activation() {
     return text.data();
 }
 
-void readBand(const JsonReader& json, EqualizerModel& b) {
-    json.object({"enabled", "gain", "frequency", "q"});
-    json.integer("enabled", b.enabled, JsonReader::bit);
-    json.integer("gain", b.gain, JsonReader::i16);
-    json.integer("frequency", b.frequency, JsonReader::u16);
-    json.integer("q", b.q, JsonReader::u8);
-}
-
-void readCrossOver(const JsonReader& json, CrossOverModel& c) {
-    json.object({"highFrequency", "highSlope", "lowFrequency", "lowSlope"});
-    json.integer("highFrequency", c.highFrequency, JsonReader::u16);
-    json.integer("highSlope", c.highSlope, JsonReader::i8);
-    json.integer("lowFrequency", c.lowFrequency, JsonReader::u16);
-    json.integer("lowSlope", c.lowSlope, JsonReader::i8);
-}
-
-void readInput(const JsonReader& json, InputModel& i) {
-    json.object({"phase", "disabled"});
-    json.integer("phase", i.phase, JsonReader::bit);
-    json.integer("disabled", i.disabled, JsonReader::bit);
-}
-
 void readNoise(const JsonReader& json, NoiseModel& n) {
     json.object({"isOn", "value", "time", "standby"});
     json.integer("isOn", n.isOn, JsonReader::bit);
@@ -93,10 +56,14 @@ void readNoise(const JsonReader& json, NoiseModel& n) {
 
 JsonReader::Range rangeOf(FieldWidth width) {
     switch (width) {
+        case FieldWidth::bit:
+            return JsonReader::bit;
         case FieldWidth::i8:
             return JsonReader::i8;
         case FieldWidth::u16:
             return JsonReader::u16;
+        case FieldWidth::i16:
+            return JsonReader::i16;
         case FieldWidth::channelOrNone:
             return JsonReader::channelOrNone;
         case FieldWidth::u8:
@@ -116,6 +83,25 @@ void readRecord(const JsonReader& json, Record& value,
     for (const auto& field : fields) {
         json.integer(field.name, value.*field.member, rangeOf(field.width));
     }
+}
+
+Json band(const EqualizerModel& b) {
+    return record(b, equalizerFields);
+}
+Json crossOver(const CrossOverModel& c) {
+    return record(c, crossOverFields);
+}
+Json input(const InputModel& i) {
+    return record(i, inputFields);
+}
+void readBand(const JsonReader& json, EqualizerModel& b) {
+    readRecord(json, b, equalizerFields);
+}
+void readCrossOver(const JsonReader& json, CrossOverModel& c) {
+    readRecord(json, c, crossOverFields);
+}
+void readInput(const JsonReader& json, InputModel& i) {
+    readRecord(json, i, inputFields);
 }
 
 template <std::size_t Rows>

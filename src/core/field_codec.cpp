@@ -45,10 +45,7 @@ void FieldCodec::readOutputs(ByteReader& reader, ModeModel& mode) {
         readBandMask(reader, bands);
     }
     for (auto& filter : mode.crossOvers) {
-        filter.highFrequency = reader.u16();
-        filter.highSlope = reader.i8();
-        filter.lowFrequency = reader.u16();
-        filter.lowSlope = reader.i8();
+        readRecord(reader, filter, crossOverFields);
     }
 }
 
@@ -63,8 +60,7 @@ void FieldCodec::writeOutputs(ByteWriter& writer, const ModeModel& mode) {
         writeBandMask(writer, bands);
     }
     for (const auto& filter : mode.crossOvers) {
-        writer.u16(filter.highFrequency).u8(filter.highSlope);
-        writer.u16(filter.lowFrequency).u8(filter.lowSlope);
+        writeRecord(writer, filter, crossOverFields);
     }
 }
 
@@ -211,8 +207,11 @@ int FieldCodec::readField(ByteReader& reader, FieldWidth width) {
             return reader.i8();
         case FieldWidth::u16:
             return reader.u16();
+        case FieldWidth::i16:
+            return reader.i16();
         case FieldWidth::channelOrNone:
             return readIndexOrNone(reader, outputCount);
+        case FieldWidth::bit:
         case FieldWidth::u8:
             break;
     }
@@ -221,7 +220,7 @@ int FieldCodec::readField(ByteReader& reader, FieldWidth width) {
 
 // A signed byte goes out as its two's complement, as a one-byte field does.
 void FieldCodec::writeField(ByteWriter& writer, FieldWidth width, int value) {
-    if (width == FieldWidth::u16) {
+    if (width == FieldWidth::u16 || width == FieldWidth::i16) {
         writer.u16(value);
         return;
     }

@@ -229,11 +229,7 @@ bool VirtualProcessor::_handleModeSetting(int code, ByteReader& payload) {
             FieldCodec::readNoises(payload, mode.noises);
             return true;
         case C::crossOver: {
-            auto& filters = mode.crossOvers.at(payload.u8());
-            filters.highFrequency = payload.u16();
-            filters.highSlope = payload.i8();
-            filters.lowFrequency = payload.u16();
-            filters.lowSlope = payload.i8();
+            FieldCodec::readRecord(payload, mode.crossOvers.at(payload.u8()), crossOverFields);
             return true;
         }
         case C::panoramic: {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "core/data_center/record_field.h"
+
 // One EQ band of one output channel.
 struct EqualizerModel {
     int enabled = 0;    // 0 or 1; every band starts disabled
@@ -9,3 +13,13 @@ struct EqualizerModel {
 
     bool operator==(const EqualizerModel&) const = default;
 };
+
+// A band's fields. Images and files lay bands out field by field across a channel (the gains,
+// then the Q values, then the frequencies, the flags in a mask), so only the names and widths
+// are shared.
+inline constexpr std::array<RecordField<EqualizerModel>, 4> equalizerFields = {{
+    {"enabled", &EqualizerModel::enabled, FieldWidth::bit, 0},
+    {"gain", &EqualizerModel::gain, FieldWidth::i16, 0},
+    {"frequency", &EqualizerModel::frequency, FieldWidth::u16, 0},
+    {"q", &EqualizerModel::q, FieldWidth::u8, 0},
+}};

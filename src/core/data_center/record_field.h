@@ -6,9 +6,11 @@
 
 // How a field of a record lies in the processor's images, the import slices and preset files.
 enum class FieldWidth {
+    bit,            // 0 or 1 (one byte where it is stored alone)
     u8,             // one byte, 0 to 255
     i8,             // one byte, -128 to 127
     u16,            // two bytes, big-endian
+    i16,            // two bytes, big-endian, signed
     channelOrNone,  // one byte: an output 0 to 15, or 255 for none
 };
 
