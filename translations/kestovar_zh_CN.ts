@@ -740,6 +740,10 @@
         <source>Recent presets: import one of the presets read or saved last</source>
         <translation>最近的预设：导入最近读取或保存的预设</translation>
     </message>
+    <message>
+        <source>Preset loaded — not connected. Connect to send it to the processor.</source>
+        <translation>预设已载入 — 未连接。连接后即可发送到处理器。</translation>
+    </message>
 </context>
 <context>
     <name>OptionButton</name>

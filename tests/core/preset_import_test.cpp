@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_F(PresetImportTest, LoadsTheFileThenSendsASliceForEachAcknowledgement) {
+    DataCenter::connected = true;
     DataCenter::modes[2].delays[0] = 77;
     ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
     DataCenter::modes = {};
@@ -43,7 +44,7 @@ TEST_F(PresetImportTest, LoadsTheFileThenSendsASliceForEachAcknowledgement) {
     EXPECT_EQ(DataCenter::modes[2].delays[0], 77);
     EXPECT_EQ(dataUpdates, 1);
     for (int ack = 1; ack <= 9; ++ack) {
-        EXPECT_EQ(delayNotes, ack <= 7 ? 0 : 1) << ack;
+        EXPECT_EQ(delayNotes, ack <= 7 ? 1 : 2) << ack;
         acknowledge();
     }
     ASSERT_EQ(link.frames.size(), 8U);
@@ -55,7 +56,26 @@ TEST_F(PresetImportTest, LoadsTheFileThenSendsASliceForEachAcknowledgement) {
     EXPECT_DOUBLE_EQ(progress.front(), 1.0 / 7);
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
     EXPECT_TRUE(import.finished());
-    EXPECT_EQ(delayNotes, 1);  // every screen redraws once it is done
+    EXPECT_EQ(delayNotes, 2);  // every screen shows the file at once, and again once it is done
+}
+
+// Without a processor the file goes into the application only: every screen shows it, nothing
+// is sent, and acknowledgements that might still come mean nothing.
+TEST_F(PresetImportTest, WithoutAConnectionTheFileIsOnlyLoaded) {
+    DataCenter::modes[1].delays[3] = 55;
+    ASSERT_TRUE(Config7::save(path("offline.tuner")).ok());
+    DataCenter::modes = {};
+    int delayNotes = 0;
+    const auto redrawn = Delay::instance().listen([&] { ++delayNotes; });
+    PresetImport import;
+    ASSERT_TRUE(import.start(path("offline.tuner")).ok());
+    EXPECT_FALSE(import.reachesProcessor());
+    EXPECT_EQ(DataCenter::modes[1].delays[3], 55);
+    EXPECT_EQ(delayNotes, 1);
+    acknowledge();
+    EXPECT_TRUE(link.frames.empty());
+    EXPECT_EQ(import.slices(), 0);
+    EXPECT_FALSE(import.interrupted());
 }
 
 TEST_F(PresetImportTest, AFileThatDoesNotLoadSendsNothing) {
@@ -74,6 +94,7 @@ TEST_F(PresetImportTest, AFileThatDoesNotLoadSendsNothing) {
 }
 
 TEST_F(PresetImportTest, AStoppedImportSendsNoFurtherSlice) {
+    DataCenter::connected = true;
     ASSERT_TRUE(Config7::save(path("b.tuner")).ok());
     {
         PresetImport import;

@@ -182,6 +182,7 @@ TEST_F(DialogTest, ClosingTheDeviceListStopsTheScan) {
 
 // An import of the store's own settings, slice 0 sent.
 std::unique_ptr<PresetImport> startedImport() {
+    DataCenter::connected = true;
     const auto path = std::filesystem::path(::testing::TempDir()) / "import_dialog.tuner";
     EXPECT_TRUE(Config7::save(path.string()).ok());
     auto import = std::make_unique<PresetImport>();

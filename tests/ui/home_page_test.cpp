@@ -25,6 +25,7 @@
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"
 #include "ui/about/change_password_dialog.h"
+#include "ui/delay/delay_phase_page.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/dialogs/shortcut_help_dialog.h"
@@ -37,10 +38,12 @@
 #include "ui/shell/user_settings.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/delay_tuning_digit_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/label_button.h"
 #include "widgets/password_field.h"
 #include "widgets/toast_overlay.h"
+#include "widgets/volume_tuning_digit_box.h"
 
 namespace {
 
@@ -209,7 +212,8 @@ TEST_F(HomePageTest, RecentPresetsAreListedAndImportedAgain) {
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_TRUE(menu->actions()[1]->text().startsWith("second.TUNER"));
     menu->actions()[1]->trigger();
-    EXPECT_NE(window.findChild<ImportDialog*>(), nullptr);
+    EXPECT_EQ(window.toasts()->messages().back(),
+              "Preset loaded — not connected. Connect to send it to the processor.");
     EXPECT_EQ(UserSettings::recentPresets().front(), path("second.TUNER"));
 }
 
@@ -245,12 +249,39 @@ TEST_F(HomePageTest, AFileThatDoesNotLoadSaysWhyAndOpensNoDialog) {
 }
 
 TEST_F(HomePageTest, APresetThatLoadsShowsTheImportsProgress) {
+    DataCenter::connected = true;
     ASSERT_TRUE(Config7::save((folder / "a.tuner").string()).ok());
     home().importFile(path("a.tuner"));
     auto* dialog = window.findChild<ImportDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->import().slices(), 0);
+}
+
+// Without a processor a preset is loaded into the application only: no dialog, no frame, every
+// page showing the file's values at once, and a message saying how to send it.
+TEST_F(HomePageTest, WithoutAProcessorAPresetIsLoadedAndShownOnEveryPage) {
+    DataCenter::activeMode.equalizers[0][4].gain = 350;
+    DataCenter::activeMode.volumes[2] = -1200;
+    DataCenter::activeMode.delays[5] = 40;
+    DataCenter::modes[DataCenter::modeIndex] = DataCenter::activeMode;
+    ASSERT_TRUE(Config7::save((folder / "desk.tuner").string()).ok());
+    DataCenter::activeMode = {};
+    DataCenter::modes = {};
+    Device::refresh();
+    link->frames.clear();
+    auto* delay = window.findChild<DelayPhasePage*>()->delayBox(5)->field();
+    const auto defaultDelay = delay->text();
+
+    home().importFile(path("desk.tuner"));
+    EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
+    EXPECT_TRUE(link->frames.empty());
+    EXPECT_EQ(window.toasts()->messages().back(),
+              "Preset loaded — not connected. Connect to send it to the processor.");
+    auto* eq = window.findChild<EqualizerPage*>();
+    EXPECT_EQ(eq->gainBox(4)->field()->text(), "3.50");
+    EXPECT_EQ(eq->volumeBox(2)->field()->text(), "-12.00");
+    EXPECT_NE(delay->text(), defaultDelay);
 }
 
 TEST_F(HomePageTest, WriteSavesIntoTheChosenModeAndSwitchesToIt) {

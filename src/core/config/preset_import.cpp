@@ -20,15 +20,19 @@ LoadResult PresetImport::start(const std::string& path) {
         return result;
     }
     _slices = 0;
-    _listening = true;
     _interrupted = false;
-    // Without a link nothing reaches the processor, and nothing of it can be left half-done.
-    _reachesProcessor = DataCenter::connected;
-    BroadcastReceiver::instance().subscribe<int>(topicImport, [this](int) { _onAcknowledged(); });
-    if (_reachesProcessor) {
-        _device = Device::instance().listen([this] { _onDevice(); });
-    }
+    // Every screen shows the loaded values at once, whether or not they go on to a processor.
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    Device::refresh();
+    // Without a link the file is loaded into the application only: nothing is sent, and nothing
+    // can be left half-done.
+    _reachesProcessor = DataCenter::connected;
+    if (!_reachesProcessor) {
+        return result;
+    }
+    _listening = true;
+    BroadcastReceiver::instance().subscribe<int>(topicImport, [this](int) { _onAcknowledged(); });
+    _device = Device::instance().listen([this] { _onDevice(); });
     MessageCenter::sendMessage(ImportMessage(0));
     return result;
 }

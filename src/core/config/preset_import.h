@@ -7,13 +7,14 @@
 #include "core/subscription.h"
 
 // Sends a preset file into the processor. The file is loaded into the store first and nothing is
-// sent when it does not load; then slice 0 goes out, and every acknowledgement of the processor
-// brings the next slice, up to slice 7. Listeners hear every acknowledgement; once slice 7 is
-// handed to the link the import is finished and every screen redraws. The processor's
-// acknowledgements are heard from `start` until the import finishes, is stopped or goes.
-// The processor applies each slice as it arrives: an import that ends early, because the link
-// dropped or it was stopped, leaves it holding the slices acknowledged so far and its old values
-// for the rest.
+// sent when it does not load; every screen then shows the loaded values. Without a connection
+// that is all: the file is loaded into the application only. Connected, slice 0 goes out, and every
+// acknowledgement of the processor brings the next slice, up to slice 7. Listeners hear every
+// acknowledgement; once slice 7 is handed to the link the import is finished and every screen
+// redraws. The processor's acknowledgements are heard from `start` until the import finishes, is
+// stopped or goes. The processor applies each slice as it arrives: an import that ends early,
+// because the link dropped or it was stopped, leaves it holding the slices acknowledged so far and
+// its old values for the rest.
 class PresetImport : public Notifier {
 public:
     static constexpr int acknowledgements = 7;
@@ -34,6 +35,8 @@ public:
     // Whether an import sent to a connected processor ended before its last slice (listeners hear
     // it when the link drops).
     bool interrupted() const { return _interrupted; }
+    // Whether the file goes on to a processor (false: loaded into the application only).
+    bool reachesProcessor() const { return _reachesProcessor; }
 
 private:
     void _onAcknowledged();

@@ -331,6 +331,11 @@ void MyHomePage::importFile(const QString& path) {
     }
     UserSettings::usedPreset(path);
     _updateRecent();
+    if (!import->reachesProcessor()) {
+        ToastOverlay::show(
+            tr("Preset loaded — not connected. Connect to send it to the processor."));
+        return;
+    }
     auto* dialog = new ImportDialog(window(), std::move(import));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [](int result) {
