@@ -186,6 +186,14 @@
         <source>No Bluetooth adapter found — start with --demo to try the virtual processor</source>
         <translation>未找到蓝牙适配器 — 使用 --demo 启动可试用虚拟处理器</translation>
     </message>
+    <message>
+        <source>Offline — changes not on a processor</source>
+        <translation>离线 — 修改尚未写入处理器</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
 </context>
 <context>
     <name>DelayPhasePage</name>

@@ -4,7 +4,9 @@
 
 #include "core/communicator.h"
 #include "core/console.h"
+#include "core/data_center/data_center.h"
 #include "core/message/message.h"
+#include "core/models/device.h"
 
 void MessageCenter::onReceive(std::span<const std::uint8_t> bytes) {
     _buffer.insert(_buffer.end(), bytes.begin(), bytes.end());
@@ -45,6 +47,10 @@ void MessageCenter::_apply(Message& message) {
 }
 
 void MessageCenter::sendMessage(const Message& message) {
+    // Every edit ends in a frame: one without a processor is a change no processor has.
+    if (!DataCenter::connected) {
+        Device::markOfflineChange();
+    }
     const auto frame = message.data();
     if (!Message::carriesPassword(frame)) {
         Console::line("SENDING: " + toHex(frame));

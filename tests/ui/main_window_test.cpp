@@ -8,6 +8,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "core/data_center/data_center.h"
+#include "core/models/device.h"
+#include "core/models/volume.h"
 #include "support/ui_fixture.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/shell/connection_control.h"
@@ -181,8 +184,26 @@ TEST_F(MainWindowTest, WithoutAnAdapterTheWindowSaysWhyItCannotConnect) {
 
     advance(10);  // the virtual processor's radio reports in
     EXPECT_TRUE(connection->button()->isEnabled());
-    EXPECT_FALSE(connection->hint()->isVisible());
     EXPECT_EQ(connection->icon()->toolTip(), "Bluetooth is ready; no processor is connected");
+    EXPECT_EQ(connection->hint()->text(), "Offline");
+}
+
+// Without a processor the title bar says so, and once something was edited or loaded, that the
+// settings shown are on no processor; the processor's image makes them its own again.
+TEST_F(MainWindowTest, TheTitleBarSaysWhenTheSettingsAreOnNoProcessor) {
+    MainWindow window;
+    window.showWindow();
+    advance(10);
+    auto* hint = window.titleBar()->connectionControl()->hint();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "Offline");
+    Volume::setOutput(2, -6.0);
+    advance(200);
+    EXPECT_EQ(hint->text(), "Offline — changes not on a processor");
+    DataCenter::connected = true;
+    Device::init();
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_FALSE(Device::offlineChanges());
 }
 
 }  // namespace

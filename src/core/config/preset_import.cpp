@@ -28,6 +28,7 @@ LoadResult PresetImport::start(const std::string& path) {
     // can be left half-done.
     _reachesProcessor = DataCenter::connected;
     if (!_reachesProcessor) {
+        Device::markOfflineChange();
         return result;
     }
     _listening = true;

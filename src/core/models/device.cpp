@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "core/broadcast_receiver.h"
 #include "core/communicator.h"
@@ -113,7 +114,23 @@ void Device::refresh() {
     Surround::notify();
 }
 
+void Device::markOfflineChange() {
+    if (std::exchange(_offlineChanges, true)) {
+        return;
+    }
+    offlineChangesChanged().add(true);
+}
+
+EventStream<bool>& Device::offlineChangesChanged() {
+    static EventStream<bool> stream;
+    return stream;
+}
+
 void Device::init() {
+    // The store now holds the processor's own settings.
+    if (std::exchange(_offlineChanges, false)) {
+        offlineChangesChanged().add(false);
+    }
     DataCenter::initialized = true;
     refresh();
     BroadcastReceiver::instance().publish<int>(topicInitFinished, 0);

@@ -51,6 +51,15 @@ public:
     // The radio refused the greeting or the password: the connection cannot go on.
     static void handshakeRefused();
 
+    // Whether the store holds settings changed without a processor (edited or loaded from a
+    // file): they are on no processor until sent. The processor's image clears it.
+    static bool offlineChanges() { return _offlineChanges; }
+    // An edit or a load while no processor is connected; the first one is announced.
+    static void markOfflineChange();
+    // Where a change of `offlineChanges` is announced (apart from the device's own listeners,
+    // which hear of the link and the processor).
+    static EventStream<bool>& offlineChangesChanged();
+
     // The name shown for a channel: the custom name, or the default "1L" ... "8R".
     std::string inputName(int channel) const;
     std::string outputName(int channel) const;
@@ -79,6 +88,7 @@ private:
     Device();
 
     static void _onConnection(int value);
+    static inline bool _offlineChanges = false;
     void _rename(int kind, int channel, std::string_view name);
 
     Subscription _imageProgress;

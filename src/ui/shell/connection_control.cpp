@@ -35,6 +35,7 @@ ConnectionControl::ConnectionControl(QWidget* parent)
     _update();
     _bluetooth = Bluetooth::instance().listen([this] { _update(); });
     _device = Device::instance().listen([this] { _update(); });
+    _offline = Device::offlineChangesChanged().listen([this](bool) { _update(); });
 }
 
 void ConnectionControl::_update() {
@@ -69,10 +70,12 @@ void ConnectionControl::_update() {
     _button->setToolTip(!available  ? iconTip
                         : connected ? tr("Drop the link to the processor")
                                     : tr("Look for processors in range and connect to one"));
-    _hint->setText(
-        tr("No Bluetooth adapter found — start with --demo to try the virtual "
-           "processor"));
-    _hint->setVisible(!available);
+    const auto offline =
+        Device::offlineChanges() ? tr("Offline — changes not on a processor") : tr("Offline");
+    _hint->setText(available ? offline
+                             : tr("No Bluetooth adapter found — start with --demo to try the "
+                                  "virtual processor"));
+    _hint->setVisible(!connected);
 }
 
 bool ConnectionControl::eventFilter(QObject* watched, QEvent* event) {

@@ -8,8 +8,10 @@ class ClickButton;
 class QLabel;
 
 // The state of the link in the title bar, with the button that opens the device list or drops
-// the link. Without a Bluetooth adapter a line beside it says how to try the application anyway.
-// While a dialog is open the device list cannot be opened a second time.
+// the link. Without a link a line beside it says "Offline", and whether the settings shown were
+// changed since (they are then on no processor); without a Bluetooth adapter it says how to try
+// the application anyway. While a dialog is open the device list cannot be opened a second
+// time.
 class ConnectionControl : public QWidget {
     Q_OBJECT
 
@@ -36,4 +38,5 @@ private:
     QString _iconState;
     Subscription _bluetooth;
     Subscription _device;
+    Subscription _offline;
 };
