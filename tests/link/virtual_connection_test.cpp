@@ -127,8 +127,8 @@ TEST_F(VirtualConnectionTest, EveryPanoramicSettingLandsInItsOwnFieldOfTheProces
         {"bass ch1", [] { DBass::setCh1(4); }, [](auto& p) { return p.dBass.ch1; }, 4},
         {"bass ch2", [] { DBass::setCh2(5); }, [](auto& p) { return p.dBass.ch2; }, 5},
         {"center", [] { DBass::setCenter(321); }, [](auto& p) { return p.dBass.center; }, 321},
-        {"bass strength", [] { DBass::setStrength(7); },
-         [](auto& p) { return p.dBass.strength; }, 7},
+        {"bass strength", [] { DBass::setStrength(7); }, [](auto& p) { return p.dBass.strength; },
+         7},
         {"limit", [] { DBass::setLimit(-6); }, [](auto& p) { return p.dBass.limit; }, -6},
         {"lp", [] { DBass::setLp(120); }, [](auto& p) { return p.dBass.lp; }, 12},
         {"hp", [] { DBass::setHp(90); }, [](auto& p) { return p.dBass.hp; }, 9},
@@ -144,8 +144,7 @@ TEST_F(VirtualConnectionTest, EveryPanoramicSettingLandsInItsOwnFieldOfTheProces
         {"surround strength", [] { Surround::setStrength(8); },
          [](auto& p) { return p.surround.strength; }, 8},
         {"gain", [] { Surround::setGain(9); }, [](auto& p) { return p.surround.gain; }, 9},
-        {"surround mode", [] { Surround::setMode(1); }, [](auto& p) { return p.surround.mode; },
-         1},
+        {"surround mode", [] { Surround::setMode(1); }, [](auto& p) { return p.surround.mode; }, 1},
     };
     for (int n = 1; n <= outputCount; ++n) {
         cases.push_back({"ch" + std::to_string(n), [n] { Surround::setCh(n, n % 5); },
