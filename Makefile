@@ -58,13 +58,15 @@ icons: deps
 
 # Every test once more, with the whole project built under AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer, in a build folder of its own. The test programs also run while
-# building (to list their tests), so the options hold for the build too.
+# building (to list their tests), so the options hold for the build too. Warnings stay warnings
+# here: under the sanitizers GCC reports uninitialised values inside the standard library's regex
+# that are not there; the regular build is the one that turns warnings into errors.
 sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:strict_string_checks=1
 sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/sanitizer-leaks.supp:print_suppressions=0
 sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTOVAR_SANITIZE=ON \
-		-DKESTOVAR_WERROR=$(WERROR)
+		-DKESTOVAR_WERROR=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
