@@ -174,21 +174,19 @@ void VirtualProcessor::_handleParameter(int code, ByteReader& payload) {
                            base == C::channelFrequencies || base == C::gain || base == C::qValue ||
                            base == C::frequency;
     if (equalizer) {
-        _handleEqualizer(code, payload);
+        _handleEqualizer(code, base, payload);
         return;
     }
-    if (_handleOutputValue(code, payload) || _handleModeSetting(code, payload)) {
+    if (_handleOutputValue(code, base, payload) || _handleModeSetting(code, payload)) {
         return;
     }
     _handleProcessorCommand(code, payload);
 }
 
 // Volume, delay and polarity: one code per output.
-bool VirtualProcessor::_handleOutputValue(int code, ByteReader& payload) {
+bool VirtualProcessor::_handleOutputValue(int code, int base, ByteReader& payload) {
     auto& mode = _state.currentMode();
-    const auto output = [code](int base) { return static_cast<std::size_t>(code - base); };
-    const auto* command = Command::of(code);
-    const int base = command != nullptr ? command->code : -1;
+    const auto output = [code](int first) { return static_cast<std::size_t>(code - first); };
     if (base == C::volume) {
         mode.volumes[output(base)] = payload.i8() * quarterDb;
     } else if (base == C::delay) {
@@ -310,7 +308,7 @@ void VirtualProcessor::_rename(ByteReader& payload) {
     }
 }
 
-void VirtualProcessor::_handleEqualizer(int code, ByteReader& payload) {
+void VirtualProcessor::_handleEqualizer(int code, int base, ByteReader& payload) {
     auto& mode = _state.currentMode();
     if (code == C::gain || code == C::qValue || code == C::frequency) {
         const int channel = payload.u8();
@@ -327,7 +325,6 @@ void VirtualProcessor::_handleEqualizer(int code, ByteReader& payload) {
         }
         return;
     }
-    const int base = Command::of(code)->code;
     const int channel = code - base;
     auto& bands = mode.equalizers.at(static_cast<std::size_t>(channel));
     for (auto& b : bands) {

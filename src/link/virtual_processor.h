@@ -50,9 +50,10 @@ private:
     void _takeFrames();
     void _handleCommand(int code, ByteReader& payload);
     void _handleParameter(int code, ByteReader& payload);
-    void _handleEqualizer(int code, ByteReader& payload);
+    // `base` is the first code of the command `code` belongs to (the table's code).
+    void _handleEqualizer(int code, int base, ByteReader& payload);
     // Each group answers whether the code was one of its own.
-    bool _handleOutputValue(int code, ByteReader& payload);
+    bool _handleOutputValue(int code, int base, ByteReader& payload);
     bool _handleModeSetting(int code, ByteReader& payload);
     void _handleProcessorCommand(int code, ByteReader& payload);
     void _rename(ByteReader& payload);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/config/load_result.h"
+#include "core/message2/import_message.h"
 #include "core/notifier.h"
 #include "core/subscription.h"
 
@@ -17,7 +18,8 @@
 // its old values for the rest.
 class PresetImport : public Notifier {
 public:
-    static constexpr int acknowledgements = 7;
+    static constexpr int sliceCount = ImportMessage::sliceCount;
+    static constexpr int acknowledgements = sliceCount - 1;
 
     PresetImport() = default;
     ~PresetImport() override;

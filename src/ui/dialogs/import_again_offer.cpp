@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/config/preset_import.h"
 #include "core/data_center/data_center.h"
-#include "core/message2/import_message.h"
 #include "core/models/device.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/toast_overlay.h"
@@ -19,7 +19,7 @@ QString ImportAgainOffer::message(int slices) {
     return tr("The import stopped after slice %1 of %2: the processor holds part of the preset. "
               "Import it again.")
         .arg(slices)
-        .arg(ImportMessage::sliceCount);
+        .arg(PresetImport::sliceCount);
 }
 
 void ImportAgainOffer::offer(const QString& path, int slices) {
