@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 
 #include "core/config/config.h"
 #include "core/data_center/data_center.h"
+#include "core/data_center/store_contents.h"
 #include "core/models/volume.h"
 #include "link/bluetooth_le.h"
 #include "support/ui_fixture.h"
@@ -25,6 +27,7 @@
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/rename_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
+#include "ui/dialogs/sync_dialog.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/routing/input_card.h"
@@ -447,6 +450,60 @@ TEST_F(MainWindowEndToEnd, AnImportCutOffByTheLinkIsOfferedAgainAfterTheReconnec
     for (std::size_t slot = 0; slot < modeCount; ++slot) {
         EXPECT_EQ(plugin.processor().state().modes[slot], savedModes[slot]) << slot;
     }
+}
+
+// Tuned at the desk, then connected: the user is asked, and each answer keeps what it says.
+TEST_F(MainWindowEndToEnd, SettingsChangedOfflineAreKeptUntilTheUserChooses) {
+    const auto editOffline = [this](int hundredths) {
+        Volume::setOutputHundredths(6, hundredths);
+        advance(200);
+        return StoreContents::ofStore();
+    };
+    const auto ask = [this] {
+        connectWithPassword("123456");
+        advance(100);
+        return window.findChild<SyncDialog*>();
+    };
+    const auto disconnect = [this] {
+        connectButton()->click();
+        advance(500);
+    };
+    // The processor's settings, read once and kept while it is away.
+    EXPECT_EQ(ask(), nullptr);
+    disconnect();
+    ASSERT_FALSE(DataCenter::connected);
+
+    auto offline = editOffline(-725);
+    auto* question = ask();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->differences()->text(), "Mode 1: levels: 1 channel");
+    question->cancelButton()->click();
+    advance(500);
+    EXPECT_FALSE(DataCenter::connected);
+    EXPECT_EQ(StoreContents::ofStore(), offline);
+    EXPECT_EQ(window.findChild<SyncDialog*>(), nullptr);
+
+    question = ask();
+    ASSERT_NE(question, nullptr);
+    question->useProcessorsButton()->click();
+    advance(500);
+    EXPECT_TRUE(DataCenter::connected);
+    EXPECT_EQ(DataCenter::activeMode.volumes[6], plugin.processor().state().modes[0].volumes[6]);
+    EXPECT_NE(DataCenter::activeMode.volumes[6], -725);
+
+    disconnect();
+    offline = editOffline(-650);
+    question = ask();
+    ASSERT_NE(question, nullptr);
+    question->sendButton()->click();
+    advance(100);
+    auto* sending = window.findChild<ImportDialog*>();
+    ASSERT_NE(sending, nullptr);
+    EXPECT_FALSE(sending->isDismissible());
+    advance(20000);
+    EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
+    EXPECT_EQ(plugin.processor().state().modes[0].volumes[6], -650);
+    EXPECT_EQ(StoreContents::ofStore().activeMode, offline.activeMode);
 }
 
 }  // namespace

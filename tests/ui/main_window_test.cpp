@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "ui/dialogs/init_dialog.h"
 #include "ui/shell/connection_control.h"
 #include "ui/shell/edge_resizer.h"
+#include "ui/shell/my_home_page.h"
 #include "ui/shell/title_bar.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
@@ -204,6 +206,53 @@ TEST_F(MainWindowTest, TheTitleBarSaysWhenTheSettingsAreOnNoProcessor) {
     Device::init();
     EXPECT_FALSE(hint->isVisible());
     EXPECT_FALSE(Device::offlineChanges());
+}
+
+TEST_F(MainWindowTest, ClosingWithChangesNoFileHoldsAsksToSave) {
+    MainWindow window;
+    window.showWindow();
+    advance(10);
+    // Nothing changed: the window closes at once.
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+
+    window.showWindow();
+    Volume::setOutput(2, -6.0);
+    advance(200);
+    const auto asked = [&window] {
+        return window.findChild<ConfirmDialog*>(QStringLiteral("saveBeforeClosing"));
+    };
+    window.close();
+    ASSERT_NE(asked(), nullptr);
+    EXPECT_EQ(asked()->question()->text(), "Save your changes to a preset file?");
+    EXPECT_EQ(asked()->okButton()->text(), "Save…");
+    asked()->cancelButton()->click();
+    advance(10);
+    EXPECT_TRUE(window.isVisible());
+
+    // A change after a save is one no file holds.
+    const auto file = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/desk.tuner");
+    ASSERT_TRUE(window.homePage()->saveFile(file));
+    Volume::setOutput(2, -7.0);
+    advance(200);
+    window.close();
+    ASSERT_NE(asked(), nullptr);
+    asked()->otherButton()->click();
+    advance(10);
+    EXPECT_FALSE(window.isVisible());
+    QFile::remove(file);
+}
+
+TEST_F(MainWindowTest, ASavedTuneClosesWithoutAQuestion) {
+    MainWindow window;
+    window.showWindow();
+    Volume::setOutput(2, -6.0);
+    advance(200);
+    const auto file = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/kept.tuner");
+    ASSERT_TRUE(window.homePage()->saveFile(file));
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    QFile::remove(file);
 }
 
 }  // namespace

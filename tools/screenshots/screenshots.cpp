@@ -19,6 +19,11 @@
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
+#include "core/models/delay.h"
+#include "core/models/device.h"
+#include "core/models/effect.h"
+#include "core/models/equalizer.h"
+#include "core/models/volume.h"
 #include "link/bluetooth_le.h"
 #include "link/virtual_plugin.h"
 #include "ui/about/about_page.h"
@@ -32,6 +37,7 @@
 #include "ui/dialogs/rename_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/dialogs/shortcut_help_dialog.h"
+#include "ui/dialogs/sync_dialog.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/routing/frequency_mix_dialog.h"
@@ -260,6 +266,38 @@ void shootScaled(Renderer& r, MainWindow& window) {
 
 }  // namespace
 
+// Tuned without the processor in two modes, then connected again: the title bar, the question
+// on closing and the choice of settings on connecting, in both languages.
+void shootOffline(Renderer& r, MainWindow& window) {
+    window.titleBar()->connectionControl()->button()->click();
+    r.advance(500);
+    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    Effect::set(1);
+    Equalizer::setGain({2}, 20, -4.5);
+    r.advance(300);
+    Effect::set(0);
+    Volume::setOutput(6, -7.25);
+    Delay::set({4, 5}, 1.5);
+    Device::instance().setOutputName(3, "Mid L");
+    r.advance(300);
+    for (const auto* language : {"en", "zh"}) {
+        r.setLanguage(QString::fromLatin1(language));
+        r.shoot(QStringLiteral("home_offline_changes"));
+        window.close();
+        auto* question = visibleDialog<ConfirmDialog>(window);
+        r.shoot(QStringLiteral("save_before_closing"));
+        question->reject();
+        QApplication::processEvents();
+    }
+    connectDemo(r, window, false);
+    for (const auto* language : {"en", "zh"}) {
+        r.setLanguage(QString::fromLatin1(language));
+        r.shoot(QStringLiteral("sync_dialog"));
+    }
+    visibleDialog<SyncDialog>(window)->useProcessorsButton()->click();
+    r.advance(300);
+}
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -387,6 +425,7 @@ int main(int argc, char* argv[]) {
         r.shoot(QStringLiteral("short_message"));
         r.advance(3000);
     }
+    shootOffline(r, window);
     BluetoothLE::installPlugin(nullptr);
     return 0;
 }

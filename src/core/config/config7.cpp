@@ -6,6 +6,7 @@
 
 #include "core/config/preset_file.h"
 #include "core/disk_file.h"
+#include "core/models/device.h"
 
 namespace {
 
@@ -32,7 +33,12 @@ bool Config7::load(std::span<const std::uint8_t> bytes) {
 }
 
 SaveResult Config7::save(const std::string& path) {
-    return {DiskFile::replace(path, encode())};
+    SaveResult result{DiskFile::replace(path, encode())};
+    if (result.ok()) {
+        // What was changed without a processor is now kept in a file.
+        Device::markSavedToFile();
+    }
+    return result;
 }
 
 SaveResult Config7::saveAs(std::string path) {

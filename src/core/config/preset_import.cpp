@@ -19,23 +19,31 @@ LoadResult PresetImport::start(const std::string& path) {
     if (!result.ok()) {
         return result;
     }
-    _slices = 0;
-    _interrupted = false;
     // Every screen shows the loaded values at once, whether or not they go on to a processor.
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
     Device::refresh();
     // Without a link the file is loaded into the application only: nothing is sent, and nothing
     // can be left half-done.
-    _reachesProcessor = DataCenter::connected;
-    if (!_reachesProcessor) {
+    if (!DataCenter::connected) {
+        _reachesProcessor = false;
         Device::markOfflineChange();
         return result;
+    }
+    sendStore();
+    return result;
+}
+
+void PresetImport::sendStore() {
+    _slices = 0;
+    _interrupted = false;
+    _reachesProcessor = DataCenter::connected;
+    if (!_reachesProcessor) {
+        return;
     }
     _listening = true;
     BroadcastReceiver::instance().subscribe<int>(topicImport, [this](int) { _onAcknowledged(); });
     _device = Device::instance().listen([this] { _onDevice(); });
     MessageCenter::sendMessage(ImportMessage(0));
-    return result;
 }
 
 // Slice 7 is not waited for: the import ends when it is handed to the link.
@@ -69,5 +77,9 @@ void PresetImport::stop() {
     if (std::exchange(_listening, false)) {
         BroadcastReceiver::instance().unsubscribe(topicImport);
         _interrupted = _reachesProcessor && !finished();
+        if (_interrupted) {
+            // The processor holds part of the store: the rest is on no processor yet.
+            Device::markOfflineChange();
+        }
     }
 }

@@ -15,7 +15,7 @@
 // redraws. The processor's acknowledgements are heard from `start` until the import finishes, is
 // stopped or goes. The processor applies each slice as it arrives: an import that ends early,
 // because the link dropped or it was stopped, leaves it holding the slices acknowledged so far and
-// its old values for the rest.
+// its old values for the rest, and the store counts as changed without a processor.
 class PresetImport : public Notifier {
 public:
     static constexpr int sliceCount = ImportMessage::sliceCount;
@@ -27,6 +27,8 @@ public:
     PresetImport& operator=(const PresetImport&) = delete;
 
     LoadResult start(const std::string& path);
+    // Sends the store's settings as they are, when connected.
+    void sendStore();
 
     // Acknowledgements so far, 0 to 7.
     int slices() const { return _slices; }

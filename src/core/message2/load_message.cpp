@@ -11,6 +11,7 @@
 #include "core/message2/image_mode_block.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
+#include "core/models/offline_sync.h"
 #include "core/topics.h"
 
 namespace {
@@ -153,12 +154,19 @@ void LoadMessage::receive() {
 
 void LoadMessage::apply(std::span<const std::uint8_t> payload) {
     Console::line("接收初始化参数");
-    store(decode(payload));
-    if (DataCenter::surroundCapable || DataCenter::bassCapable) {
+    auto image = decode(payload);
+    const bool blockFollows =
+        flag(image.flags, surroundCapableBit) || flag(image.flags, bassCapableBit);
+    OfflineSync::imageArriving(blockFollows);
+    store(std::move(image));
+    if (blockFollows) {
         // Asks the processor for the surround/bass block, which it sends by itself.
         MessageCenter::sendMessage(PanoramicMessage(0, 0));
     }
     auto& hub = BroadcastReceiver::instance();
     hub.publish<int>(topicConnection, 3);
     hub.publish<int>(topicDataUpdated, 0);
+    if (!blockFollows) {
+        OfflineSync::processorSettingsArrived();
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/message2/surround_bass_block.h"
+#include "core/models/offline_sync.h"
 #include "core/topics.h"
 
 void SurroundBassMessage::apply(std::span<const std::uint8_t> payload) {
@@ -19,4 +20,5 @@ void SurroundBassMessage::apply(std::span<const std::uint8_t> payload) {
     }
     DataCenter::selectMode(DataCenter::modeIndex);
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    OfflineSync::processorSettingsArrived();
 }

@@ -115,6 +115,7 @@ void Device::refresh() {
 }
 
 void Device::markOfflineChange() {
+    _savedToFile = false;
     if (std::exchange(_offlineChanges, true)) {
         return;
     }

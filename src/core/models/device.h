@@ -59,6 +59,10 @@ public:
     // Where a change of `offlineChanges` is announced (apart from the device's own listeners,
     // which hear of the link and the processor).
     static EventStream<bool>& offlineChangesChanged();
+    // Whether the store holds offline changes that no preset file has had since.
+    static bool unsavedChanges() { return _offlineChanges && !_savedToFile; }
+    // The store was written to a preset file.
+    static void markSavedToFile() { _savedToFile = true; }
 
     // The name shown for a channel: the custom name, or the default "1L" ... "8R".
     std::string inputName(int channel) const;
@@ -89,6 +93,7 @@ private:
 
     static void _onConnection(int value);
     static inline bool _offlineChanges = false;
+    static inline bool _savedToFile = false;
     void _rename(int kind, int channel, std::string_view name);
 
     Subscription _imageProgress;

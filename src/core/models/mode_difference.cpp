@@ -1,5 +1,6 @@
 #include "core/models/mode_difference.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/data_center/data_center.h"
@@ -87,6 +88,11 @@ void ModeDifference::_compareRest(const ModeModel& from) {
             _steps.push_back({part, item});
         }
     }
+}
+
+int ModeDifference::count(Part part) const {
+    return static_cast<int>(std::count_if(_steps.begin(), _steps.end(),
+                                          [part](const Step& s) { return s.part == part; }));
 }
 
 void ModeDifference::apply() const {

@@ -27,6 +27,7 @@ public:
         bass,
         surround,
     };
+    static constexpr int partCount = static_cast<int>(Part::surround) + 1;
 
     // One controller call. `index` is the output channel (volume to crossover), the route kind
     // (route, input phase) or the item number (bass, surround); `row` and `column` place a route.
@@ -43,6 +44,9 @@ public:
 
     const std::vector<Step>& steps() const { return _steps; }
     bool empty() const { return _steps.empty(); }
+    // How many steps of `part`: channels for the outputs' settings, cells for routes, inputs for
+    // input polarity, items for bass and surround, 1 for a setting the mode has once.
+    int count(Part part) const;
 
     // Makes the target the active mode through the controllers: each step stores, notifies and
     // sends as the edit of that value does (switches at once, continuous values after their

@@ -8,8 +8,8 @@
 
 #include "core/config/preset_import.h"
 
-ImportDialog::ImportDialog(QWidget* window, std::unique_ptr<PresetImport> import)
-    : BackdropDialog(window, QSize(360, 120)),
+ImportDialog::ImportDialog(QWidget* window, std::unique_ptr<PresetImport> import, bool dismissible)
+    : BackdropDialog(window, QSize(360, 120), dismissible),
       _title(new QLabel(panel())),
       _bar(new QProgressBar(panel())),
       _import(std::move(import)) {

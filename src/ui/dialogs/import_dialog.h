@@ -11,12 +11,13 @@ class QProgressBar;
 
 // Shows how far a preset import has come and closes when it is done. The import goes on as long
 // as the dialog is open; closing it early (a click beside it) ends it. An import that ends before
-// its last slice, closed early or cut off by the link, is announced with `cut`.
+// its last slice, closed early or cut off by the link, is announced with `cut`. One that is not
+// `dismissible` closes only when the import ends.
 class ImportDialog : public BackdropDialog {
     Q_OBJECT
 
 public:
-    ImportDialog(QWidget* window, std::unique_ptr<PresetImport> import);
+    ImportDialog(QWidget* window, std::unique_ptr<PresetImport> import, bool dismissible = true);
     ~ImportDialog() override;
 
     const PresetImport& import() const { return *_import; }

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/models/offline_sync.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/shell/edge_resizer.h"
 #include "ui/shell/my_home_page.h"
@@ -79,6 +80,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         _askToClose();
         return;
     }
+    // Closing instead of answering which settings to keep keeps the user's own, to be saved.
+    if (OfflineSync::instance().asking()) {
+        OfflineSync::cancel();
+    }
+    if (Device::unsavedChanges() && !_unsavedAgreed) {
+        event->ignore();
+        _askToSave();
+        return;
+    }
     UserSettings::setWindowGeometry(saveGeometry());
     QWidget::closeEvent(event);
 }
@@ -94,6 +104,29 @@ void MainWindow::_askToClose() {
     connect(dialog, &QDialog::accepted, this, [this] {
         _closeAgreed = true;
         close();
+    });
+    dialog->present();
+}
+
+// Settings changed without a processor are on no processor: closing without a file loses them.
+void MainWindow::_askToSave() {
+    if (findChild<ConfirmDialog*>(QStringLiteral("saveBeforeClosing")) != nullptr) {
+        return;
+    }
+    auto* dialog = new ConfirmDialog(
+        this, [] { return tr("Save your changes to a preset file?"); },
+        [] { return tr("They were made without a processor and are on no processor yet."); });
+    dialog->setObjectName(QStringLiteral("saveBeforeClosing"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOkText([] { return tr("Save…"); });
+    dialog->addOther([] { return tr("Don't save"); });
+    connect(dialog, &QDialog::finished, this, [this](int result) {
+        const bool leave =
+            result == ConfirmDialog::other || (result == QDialog::Accepted && _home->chooseSave());
+        if (leave) {
+            _unsavedAgreed = true;
+            close();
+        }
     });
     dialog->present();
 }

@@ -35,10 +35,13 @@ protected:
 private:
     static void _tell(const Device::Problem& problem);
     void _askToClose();
+    void _askToSave();
 
     MyHomePage* _home;
     ToastOverlay* _toasts;
     Subscription _problems;
     // Set once the user agreed to close while settings were being read.
     bool _closeAgreed = false;
+    // Set once the user saved or declined to save the changes that no file held.
+    bool _unsavedAgreed = false;
 };

@@ -22,6 +22,7 @@
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
+#include "core/models/offline_sync.h"
 #include "core/models/source.h"
 #include "core/topics.h"
 #include "link/bluetooth_le.h"
@@ -32,6 +33,7 @@
 #include "ui/dialogs/init_dialog.h"
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/dialogs/shortcut_help_dialog.h"
+#include "ui/dialogs/sync_dialog.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/routing/input_output_page.h"
 #include "ui/shell/edit_history.h"
@@ -105,6 +107,7 @@ MyHomePage::MyHomePage(QWidget* parent)
     _effectListener = Effect::instance().listen([this] { _updateMode(); });
     BroadcastReceiver::instance().subscribe<int>(topicInitStarted,
                                                  [this](int value) { _onInitStarted(value); });
+    _syncListener = OfflineSync::instance().listen([this] { _onSync(); });
 }
 
 MyHomePage::~MyHomePage() {
@@ -220,13 +223,11 @@ void MyHomePage::chooseImport() {
     }
 }
 
-void MyHomePage::chooseSave() {
+bool MyHomePage::chooseSave() {
     const auto path =
         QFileDialog::getSaveFileName(window(), tr("Please select an output file:"),
                                      UserSettings::presetFolder(), QStringLiteral("*.tuner"));
-    if (!path.isEmpty()) {
-        saveFile(path);
-    }
+    return !path.isEmpty() && saveFile(path);
 }
 
 // The presets read or written last, newest first; a click imports one again.
@@ -311,6 +312,17 @@ void MyHomePage::_onInitStarted(int value) {
     dialog->present();
 }
 
+// The processor's settings arrived and differ from those changed without it: the user chooses.
+void MyHomePage::_onSync() {
+    if (!OfflineSync::instance().asking() ||
+        window()->findChild<SyncDialog*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
+        return;
+    }
+    auto* dialog = new SyncDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
+}
+
 void MyHomePage::importFile(const QString& path) {
     auto import = std::make_unique<PresetImport>();
     const auto result = import->start(path.toStdString());
@@ -347,17 +359,18 @@ void MyHomePage::importFile(const QString& path) {
     dialog->present();
 }
 
-void MyHomePage::saveFile(const QString& path) {
+bool MyHomePage::saveFile(const QString& path) {
     const auto written = Config7::withExtension(path.toStdString());
     const auto result = Config7::save(written);
     if (!result.ok()) {
         ToastOverlay::show(
             tr("The preset could not be saved: %1").arg(QString::fromStdString(result.error)));
-        return;
+        return false;
     }
     UserSettings::usedPreset(QString::fromStdString(written));
     _updateRecent();
     ToastOverlay::show(tr("Preset saved"));
+    return true;
 }
 
 void MyHomePage::writeToMode() {

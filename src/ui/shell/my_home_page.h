@@ -43,13 +43,14 @@ public:
     // Loads the preset and imports it into the processor; a file that does not load says why and
     // sends nothing.
     void importFile(const QString& path);
-    // Writes the six modes to `path` (".tuner" appended when missing) and says when it cannot.
-    void saveFile(const QString& path);
+    // Writes the six modes to `path` (".tuner" appended when missing) and says when it cannot;
+    // whether it was written.
+    bool saveFile(const QString& path);
     // Writes the edited settings into a mode slot of the processor and switches to it.
     void writeToMode();
-    // The file choosers of "Import" and "Save".
+    // The file choosers of "Import" and "Save"; whether a file was saved.
     void chooseImport();
-    void chooseSave();
+    bool chooseSave();
     // F1: the keyboard shortcuts.
     void showShortcutHelp();
     // "Recent": the presets read or written last, to import again.
@@ -70,6 +71,7 @@ private:
     void _retranslateChoices();
     void _retranslate();
     void _onInitStarted(int value);
+    void _onSync();
 
     EditHistory* _history;
     ImportAgainOffer* _importAgain;
@@ -89,4 +91,5 @@ private:
     Subscription _sourceListener;
     Subscription _effectListener;
     Subscription _deviceListener;
+    Subscription _syncListener;
 };
