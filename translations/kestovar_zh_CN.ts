@@ -262,6 +262,125 @@
     </message>
 </context>
 <context>
+    <name>DifferenceText</name>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>crossovers</source>
+        <translation>分频</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>delays</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>polarity</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>master volume</source>
+        <translation>总音量</translation>
+    </message>
+    <message>
+        <source>routes</source>
+        <translation>路由</translation>
+    </message>
+    <message>
+        <source>input polarity</source>
+        <translation>输入相位</translation>
+    </message>
+    <message>
+        <source>mix slots</source>
+        <translation>混音通道</translation>
+    </message>
+    <message>
+        <source>noise gates</source>
+        <translation>噪声门</translation>
+    </message>
+    <message>
+        <source>frequency mixing</source>
+        <translation>混频</translation>
+    </message>
+    <message>
+        <source>bass enhancement</source>
+        <translation>低音增强</translation>
+    </message>
+    <message>
+        <source>surround</source>
+        <translation>环绕</translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 个通道</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 个通道</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 个格</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 个格</translation>
+    </message>
+    <message>
+        <source>1 input</source>
+        <translation>1 个输入</translation>
+    </message>
+    <message>
+        <source>%1 inputs</source>
+        <translation>%1 个输入</translation>
+    </message>
+    <message>
+        <source>1 setting</source>
+        <translation>1 项设置</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1 项设置</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Mode %1: %2</source>
+        <translation>模式%1：%2</translation>
+    </message>
+    <message>
+        <source>The mode in use</source>
+        <translation>当前使用的模式</translation>
+    </message>
+    <message>
+        <source>The input source</source>
+        <translation>输入源</translation>
+    </message>
+    <message>
+        <source>Bluetooth slave</source>
+        <translation>蓝牙从模式</translation>
+    </message>
+    <message>
+        <source>Which modes are written</source>
+        <translation>已写入的模式</translation>
+    </message>
+    <message>
+        <source>Names: %1</source>
+        <translation>名称：%1</translation>
+    </message>
+</context>
+<context>
     <name>DistancesDialog</name>
     <message>
         <source>time alignment</source>
@@ -549,6 +668,22 @@
     <message>
         <source>Settings are still being read from the processor. Close anyway?</source>
         <translation>仍在从处理器读取参数。仍要关闭吗？</translation>
+    </message>
+    <message>
+        <source>Save your changes to a preset file?</source>
+        <translation>将修改保存到预设文件吗？</translation>
+    </message>
+    <message>
+        <source>They were made without a processor and are on no processor yet.</source>
+        <translation>这些修改是在未连接处理器时做的，尚未写入任何处理器。</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>不保存</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1178,33 @@
     <message>
         <source>This help</source>
         <translation>本帮助</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDialog</name>
+    <message>
+        <source>Sending stopped after slice %1 of %2: the processor holds part of your settings. Connect again to send them.</source>
+        <translation>发送在第 %1 / %2 片后中断：处理器只收到了部分设置。请重新连接以发送。</translation>
+    </message>
+    <message>
+        <source>This processor holds other settings</source>
+        <translation>处理器中的设置与本机不同</translation>
+    </message>
+    <message>
+        <source>You changed settings without a processor. Which settings should the processor and the application keep?</source>
+        <translation>您在未连接处理器时修改了设置。处理器和本机应保留哪一方的设置？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Use the processor&apos;s settings</source>
+        <translation>使用处理器的设置</translation>
+    </message>
+    <message>
+        <source>Send my settings to the processor</source>
+        <translation>将我的设置发送到处理器</translation>
     </message>
 </context>
 <context>

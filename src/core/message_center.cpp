@@ -47,9 +47,11 @@ void MessageCenter::_apply(Message& message) {
 }
 
 void MessageCenter::sendMessage(const Message& message) {
-    // Every edit ends in a frame: one without a processor is a change no processor has.
+    // Every edit ends in a frame: one without a processor is a change no processor has, and
+    // goes nowhere.
     if (!DataCenter::connected) {
         Device::markOfflineChange();
+        return;
     }
     const auto frame = message.data();
     if (!Message::carriesPassword(frame)) {

@@ -62,6 +62,7 @@ TEST_F(PresetImportTest, LoadsTheFileThenSendsASliceForEachAcknowledgement) {
 // Without a processor the file goes into the application only: every screen shows it, nothing
 // is sent, and acknowledgements that might still come mean nothing.
 TEST_F(PresetImportTest, WithoutAConnectionTheFileIsOnlyLoaded) {
+    DataCenter::connected = false;
     DataCenter::modes[1].delays[3] = 55;
     ASSERT_TRUE(Config7::save(path("offline.tuner")).ok());
     DataCenter::modes = {};

@@ -4,6 +4,7 @@
 
 #include "core/broadcast_receiver.h"
 #include "core/console_capture.h"
+#include "core/data_center/data_center.h"
 #include "core/message/authenticate_message.h"
 #include "core/message_center.h"
 #include "core/topics.h"
@@ -134,6 +135,7 @@ TEST_F(CommunicatorTest, IndicationsReachTheMessageCenter) {
 
 TEST_F(CommunicatorTest, PasswordFramesNeverReachTheConsole) {
     connect();
+    DataCenter::connected = true;
     MessageCenter::sendMessage(AuthenticateMessage(654321));
     clock.advance(100);
     ASSERT_EQ(pieces().size(), 1U);

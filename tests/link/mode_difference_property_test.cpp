@@ -102,6 +102,7 @@ TEST(ModeDifferenceProperty, TakesTheProcessorToTheTargetForRandomPairs) {
     VirtualProcessor processor(openProcessor());
     processor.attach([](const Bytes&) {});
     DirectLink link(processor);
+    DataCenter::connected = true;
     MessageCenter::sendMessage(InitMessage());  // without a password the greeting opens it
     ASSERT_TRUE(processor.authenticated());
 

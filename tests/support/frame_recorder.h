@@ -3,11 +3,16 @@
 #include <vector>
 
 #include "core/communicator.h"
+#include "core/data_center/data_center.h"
 
-// Stands in for the link: records every frame handed to it.
+// Stands in for the link to a connected processor: records every frame handed to it. Without a
+// processor nothing is handed to a link; a test of that says so with `connected` false.
 class FrameRecorder : public Communicator {
 public:
-    FrameRecorder() { Communicator::registerLink(this); }
+    FrameRecorder() {
+        Communicator::registerLink(this);
+        DataCenter::connected = true;
+    }
 
     bool sendData(const Bytes& frame) override {
         frames.push_back(frame);

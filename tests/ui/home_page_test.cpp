@@ -52,6 +52,8 @@ protected:
     HomePageTest() {
         BluetoothLECommunicator::instance();
         link = std::make_unique<FrameRecorder>();
+        // The window starts without a processor; a test that needs one says so.
+        DataCenter::connected = false;
         std::filesystem::create_directories(folder);
         window.show();
     }
@@ -282,6 +284,23 @@ TEST_F(HomePageTest, WithoutAProcessorAPresetIsLoadedAndShownOnEveryPage) {
     EXPECT_EQ(eq->gainBox(4)->field()->text(), "3.50");
     EXPECT_EQ(eq->volumeBox(2)->field()->text(), "-12.00");
     EXPECT_NE(delay->text(), defaultDelay);
+
+    // Edited through a page, undone and saved, still without a frame.
+    auto* volume = eq->volumeBox(2)->field();
+    QApplication::setActiveWindow(&window);
+    volume->setFocus();
+    volume->selectAll();
+    QTest::keyClicks(volume, "-6");
+    QTest::keyClick(volume, Qt::Key_Return);
+    advance(200);
+    EXPECT_EQ(DataCenter::activeMode.volumes[2], -600);
+    home().history().undo();
+    advance(200);
+    EXPECT_EQ(DataCenter::activeMode.volumes[2], -1200);
+    EXPECT_EQ(volume->text(), "-12.00");
+    EXPECT_TRUE(home().saveFile(path("edited.tuner")));
+    EXPECT_FALSE(Device::unsavedChanges());
+    EXPECT_TRUE(link->frames.empty());
 }
 
 TEST_F(HomePageTest, WriteSavesIntoTheChosenModeAndSwitchesToIt) {

@@ -12,8 +12,14 @@
 #include "widgets/click_button.h"
 #include "widgets/toast_overlay.h"
 
+namespace {
+
+constexpr int panelWidth = 640;
+
+}  // namespace
+
 SyncDialog::SyncDialog(QWidget* window)
-    : BackdropDialog(window, QSize(560, 320), false),
+    : BackdropDialog(window, QSize(panelWidth, 0), false),
       _title(new QLabel(panel())),
       _question(new QLabel(panel())),
       _differences(new QLabel(panel())),
@@ -51,6 +57,8 @@ SyncDialog::SyncDialog(QWidget* window)
     content()->addWidget(_differences, 1);
     content()->addLayout(buttons);
     _retranslate();
+    // As tall as the differences need: one line for each mode that differs, at most a dozen.
+    panel()->setFixedHeight(content()->totalHeightForWidth(panelWidth));
     _sync = OfflineSync::instance().listen([this] { _onSync(); });
 }
 
