@@ -4,6 +4,7 @@
 
 #include "core/config/preset_import.h"
 #include "core/data_center/store_contents.h"
+#include "core/manual_scheduler.h"
 #include "core/models/equalizer.h"
 #include "core/models/offline_sync.h"
 #include "core/models/volume.h"
@@ -174,6 +175,23 @@ TEST_F(OfflineSyncTest, SavingToAFileIsRememberedAcrossACancelledConnection) {
     Volume::setOutputHundredths(5, -600);
     clock.advance(300);
     EXPECT_TRUE(Device::unsavedChanges());
+}
+
+// A processor that has the effects but never sends their block is still asked about, once the
+// wait for the block is over.
+TEST(OfflineSyncWithoutTheBlock, TheQuestionComesAfterTheWait) {
+    ManualScheduler clock;
+    Device::instance();
+    Device::markOfflineChange();
+    OfflineSync::imageArriving(true);
+    DataCenter::connected = true;
+    DataCenter::activeMode.volumes[0] = -900;
+    DataCenter::modes[0].volumes[0] = -900;
+    clock.advance(OfflineSync::blockWaitMs - 1);
+    EXPECT_FALSE(OfflineSync::instance().asking());
+    clock.advance(1);
+    ASSERT_TRUE(OfflineSync::instance().asking());
+    EXPECT_EQ(OfflineSync::instance().difference()->modes().at(0)[ModeDifference::Part::volume], 1);
 }
 
 }  // namespace
