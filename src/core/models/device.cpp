@@ -21,6 +21,7 @@
 #include "core/message/reset_message.h"
 #include "core/message2/message_v2.h"
 #include "core/message_center.h"
+#include "core/models/ab_compare.h"
 #include "core/models/bass.h"
 #include "core/models/cross_over.h"
 #include "core/models/d_bass.h"
@@ -133,6 +134,8 @@ void Device::init() {
         offlineChangesChanged().add(false);
     }
     DataCenter::initialized = true;
+    // What was kept to compare belongs to settings that may no longer be the processor's.
+    AbCompare::clear();
     refresh();
     BroadcastReceiver::instance().publish<int>(topicInitFinished, 0);
 }

@@ -1,5 +1,15 @@
 #include "core/models/store_difference.h"
 
+StoreDifference::ModeCounts StoreDifference::ModeCounts::of(int mode,
+                                                            const ModeDifference& difference) {
+    ModeCounts counts{mode, {}};
+    for (int part = 0; part < ModeDifference::partCount; ++part) {
+        counts.parts.at(static_cast<std::size_t>(part)) =
+            difference.count(static_cast<ModeDifference::Part>(part));
+    }
+    return counts;
+}
+
 StoreDifference::StoreDifference(const StoreContents& from, const StoreContents& to)
     : _currentMode(from.modeIndex != to.modeIndex),
       _source(from.source != to.source),
@@ -13,12 +23,7 @@ StoreDifference::StoreDifference(const StoreContents& from, const StoreContents&
         if (difference.empty()) {
             continue;
         }
-        ModeCounts counts{mode, {}};
-        for (int part = 0; part < ModeDifference::partCount; ++part) {
-            counts.parts.at(static_cast<std::size_t>(part)) =
-                difference.count(static_cast<ModeDifference::Part>(part));
-        }
-        _modes.push_back(counts);
+        _modes.push_back(ModeCounts::of(mode, difference));
     }
     for (std::size_t channel = 0; channel < from.inputNames.size(); ++channel) {
         if (from.inputNames.at(channel) != to.inputNames.at(channel) ||

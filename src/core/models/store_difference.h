@@ -19,6 +19,7 @@ public:
         int operator[](ModeDifference::Part part) const {
             return parts.at(static_cast<std::size_t>(part));
         }
+        static ModeCounts of(int mode, const ModeDifference& difference);
     };
 
     StoreDifference(const StoreContents& from, const StoreContents& to);
