@@ -27,6 +27,7 @@ packages=(
     python3-dbus
     python3-dbusmock
     fonts-noto-cjk
+    fonts-dejavu-core
     qt6-translations-l10n
     xvfb
     xauth

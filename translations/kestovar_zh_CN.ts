@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AbCompareBar</name>
+    <message>
+        <source>switch to %1</source>
+        <translation>切换到 %1</translation>
+    </message>
+    <message>
+        <source>Store %1</source>
+        <translation>存为 %1</translation>
+    </message>
+    <message>
+        <source>Nothing kept in %1 yet: store the current tuning with the arrow beside it</source>
+        <translation>%1 中尚未保存：用旁边的箭头保存当前调音</translation>
+    </message>
+    <message>
+        <source>Tuning %1 is playing</source>
+        <translation>正在播放调音 %1</translation>
+    </message>
+    <message>
+        <source>Switch to tuning %1</source>
+        <translation>切换到调音 %1</translation>
+    </message>
+    <message>
+        <source>Switch to tuning %1; it differs in %2</source>
+        <translation>切换到调音 %1；不同之处：%2</translation>
+    </message>
+    <message>
+        <source>Store the current tuning of this mode as A or B, to compare them</source>
+        <translation>将本模式的当前调音存为 A 或 B，以便比较</translation>
+    </message>
+</context>
+<context>
     <name>AboutPage</name>
     <message>
         <source>Version: </source>

@@ -30,6 +30,7 @@
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/dialogs/shortcut_help_dialog.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/shell/ab_compare_bar.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
@@ -346,6 +347,41 @@ TEST_F(HomePageTest, UndoAndRedoNameTheirStepAndWorkFromTheKeyboard) {
     EXPECT_EQ(DataCenter::activeMode.delays[0], 150);
     EXPECT_EQ(DataCenter::activeMode.delays[2], 250);
     EXPECT_FALSE(redo->isEnabled());
+}
+
+// A and B in the tool bar: stored, lit while playing, switched in one undo step, and saying what a
+// switch would change.
+TEST_F(HomePageTest, ABSwitchesBetweenTwoStoredTuningsInOneStep) {
+    DataCenter::connected = true;
+    auto* bar = home().abCompareBar();
+    auto* a = bar->slotButton(0);
+    auto* b = bar->slotButton(1);
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_EQ(a->toolTip(),
+              "Nothing kept in A yet: store the current tuning with the arrow beside it");
+
+    bar->storeInto(0);
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_TRUE(a->isChecked());
+    auto& history = home().history();
+    history.record(QStringLiteral("delay of 1L"), [] { Delay::set({0, 1}, 1.5); });
+    EXPECT_FALSE(a->isChecked());
+    bar->storeInto(1);
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_EQ(a->toolTip(), "Switch to tuning A; it differs in delays: 2 channels");
+    link->frames.clear();
+
+    a->click();
+    advance(200);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(DataCenter::activeMode.delays[1], 0);
+    EXPECT_EQ(link->frames.size(), 2U);
+    EXPECT_EQ(home().undoButton()->toolTip(), "Undo switch to A (Ctrl+Z)");
+    history.undo();
+    advance(200);
+    EXPECT_EQ(DataCenter::activeMode.delays[1], 150);
+    EXPECT_TRUE(b->isChecked());
 }
 
 // What replaces the whole active mode leaves nothing to undo into it.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QSettings>
 #include <QStringList>
@@ -44,6 +45,7 @@
 #include "ui/routing/input_output_page.h"
 #include "ui/routing/output_columns.h"
 #include "ui/routing/route_fragment.h"
+#include "ui/shell/ab_compare_bar.h"
 #include "ui/shell/connection_control.h"
 #include "ui/shell/locale_setting.h"
 #include "ui/shell/main_window.h"
@@ -266,6 +268,27 @@ void shootScaled(Renderer& r, MainWindow& window) {
 
 }  // namespace
 
+// Two tunings kept as A and B, B playing, and the menu that stores them.
+void shootAbCompare(Renderer& r, MainWindow& window) {
+    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    auto* bar = window.homePage()->abCompareBar();
+    bar->storeInto(0);
+    Equalizer::setGain({2}, 24, 3.5);
+    r.advance(300);
+    bar->storeInto(1);
+    for (const auto* language : {"en", "zh"}) {
+        r.setLanguage(QString::fromLatin1(language));
+        r.shoot(QStringLiteral("ab_compare"));
+        bar->storeButton()->click();
+        QApplication::processEvents();
+        r.shoot(QStringLiteral("ab_store_menu"));
+        if (auto* menu = window.findChild<QMenu*>(QStringLiteral("abStoreMenu"))) {
+            menu->close();
+        }
+        QApplication::processEvents();
+    }
+}
+
 // Tuned without the processor in two modes, then connected again: the title bar, the question
 // on closing and the choice of settings on connecting, in both languages.
 void shootOffline(Renderer& r, MainWindow& window) {
@@ -425,6 +448,7 @@ int main(int argc, char* argv[]) {
         r.shoot(QStringLiteral("short_message"));
         r.advance(3000);
     }
+    shootAbCompare(r, window);
     shootOffline(r, window);
     BluetoothLE::installPlugin(nullptr);
     return 0;

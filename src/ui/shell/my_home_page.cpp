@@ -36,6 +36,7 @@
 #include "ui/dialogs/sync_dialog.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/routing/input_output_page.h"
+#include "ui/shell/ab_compare_bar.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/shortcut_keys.h"
 #include "ui/shell/title_bar.h"
@@ -68,6 +69,7 @@ void setItemEnabled(QComboBox* box, int index, bool enabled) {
 MyHomePage::MyHomePage(QWidget* parent)
     : QWidget(parent),
       _history(new EditHistory(this)),
+      _abCompare(new AbCompareBar(*_history, this)),
       _importAgain(new ImportAgainOffer(this, [this](const QString& path) { importFile(path); })),
       _titleBar(new TitleBar(this)),
       _pages(new QStackedWidget(this)),
@@ -122,12 +124,19 @@ QWidget* MyHomePage::_toolBar() {
     bar->setObjectName(QStringLiteral("toolBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setContentsMargins(12, 8, 12, 8);
 
     _import->setAction([this] { chooseImport(); });
     // A narrow arrow beside "Import": the tool bar has no room for another word at 1280 px.
     _recent->setObjectName(QStringLiteral("recentButton"));
     _recent->setText(QStringLiteral("▾"));
+    // Arrows, which every desktop reads as undo and redo, leave room for A and B; the tooltips
+    // name the step.
+    _undo->setText(QStringLiteral("↶"));
+    _redo->setText(QStringLiteral("↷"));
+    _undo->setObjectName(QStringLiteral("historyButton"));
+    _redo->setObjectName(QStringLiteral("historyButton"));
+    _mode->setObjectName(QStringLiteral("modeBox"));
     _updateRecent();
     _save->setAction([this] { chooseSave(); });
     _write->setAction([this] { writeToMode(); });
@@ -142,9 +151,11 @@ QWidget* MyHomePage::_toolBar() {
     files->addSpacing(-6);
     files->addWidget(_recent);
     files->addWidget(_save);
-    files->addSpacing(12);
+    files->addSpacing(8);
     files->addWidget(_undo);
     files->addWidget(_redo);
+    files->addSpacing(8);
+    files->addWidget(_abCompare);
     files->addStretch(1);
     layout->addLayout(files, 1);
 
@@ -406,8 +417,7 @@ void MyHomePage::_retranslate() {
     _import->setText(tr("Import"));
     _recent->setToolTip(tr("Recent presets: import one of the presets read or saved last"));
     _save->setText(tr("Save"));
-    _undo->setText(tr("Undo"));
-    _redo->setText(tr("Redo"));
+
     _updateHistoryButtons();
     const std::array<QString, pageCount> titles = {tr("Input/Output"), tr("EQ/Xover"),
                                                    tr("Delay/Phase"), tr("Atmos"), tr("About")};

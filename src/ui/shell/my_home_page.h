@@ -8,6 +8,7 @@
 
 class CheckButton;
 class ClickButton;
+class AbCompareBar;
 class EditHistory;
 class ImportAgainOffer;
 class QComboBox;
@@ -38,6 +39,7 @@ public:
     ClickButton* undoButton() const { return _undo; }
     ClickButton* redoButton() const { return _redo; }
     EditHistory& history() const { return *_history; }
+    AbCompareBar* abCompareBar() const { return _abCompare; }
 
     void _changeTab(int page);
     // Loads the preset and imports it into the processor; a file that does not load says why and
@@ -74,6 +76,7 @@ private:
     void _onSync();
 
     EditHistory* _history;
+    AbCompareBar* _abCompare;
     ImportAgainOffer* _importAgain;
     TitleBar* _titleBar;
     QStackedWidget* _pages;

@@ -21,7 +21,8 @@ QPushButton:hover { border-color: #029de0; }
 QPushButton:disabled { color: #7a7a7a; border-color: #3a3c40; }
 QPushButton[kind="highlight"]:disabled { color: #ffffff; }
 QPushButton[kind="label"] { border-color: #5b5f66; text-align: left; }
-QPushButton#recentButton { padding: 6px 5px; }
+QPushButton#recentButton, QPushButton#abStore { padding: 6px 5px; }
+QPushButton#abSlot, QPushButton#historyButton { padding: 6px 7px; }
 QPushButton[kind="label"][live="false"], QWidget#toolBar QComboBox[live="false"] { color: #7a7a7a; }
 QLabel#connectionHint { color: #ffcc80; }
 QPushButton[kind="check"][checkedState="true"] { background: #029de0; border-color: #029de0; }
@@ -64,6 +65,7 @@ QLabel#entrySuffix { color: #9a9a9a; font-size: 11px; }
 QWidget#filterBar { background: #141518; }
 QLabel#filterTitle { font-weight: bold; font-size: 16px; color: #ffffff; }
 QComboBox#slopeBox { min-width: 80px; font-size: 14px; }
+QComboBox#modeBox { min-width: 64px; }
 QWidget#delayBox QLineEdit#entryField { font-size: 14px; }
 QLineEdit#distanceField { color: #9a9a9a; background: transparent; border: none; font-size: 12px; }
 QWidget#delayBox QToolButton { color: #ffffff; font-size: 16px; min-width: 22px; }
