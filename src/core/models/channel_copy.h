@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "core/data_center/mode_model.h"
+
+// An output's EQ and crossover, and on request its level, delay and polarity, put onto other
+// outputs through the controllers, so that each target is stored, redrawn and sent as an edit of
+// its own. What the processor cannot take on a target is left out and reported: a band it does
+// not offer stays as the target has it, and a band beyond the target's limit of active bands is
+// pasted switched off.
+class ChannelCopy {
+public:
+    // What was copied, taken from the active mode.
+    struct Settings {
+        int channel = 0;
+        ChannelEqualizers bands{};
+        CrossOverModel crossOver{};
+        bool withLevels = false;
+        int volume = 0;
+        int delay = 0;
+        int phase = 0;
+    };
+
+    // The bands of one target that did not arrive as copied.
+    struct Left {
+        int channel = 0;
+        std::vector<int> notOffered;
+        std::vector<int> overLimit;
+
+        bool operator==(const Left&) const = default;
+    };
+
+    // "Copy EQ and crossover", or with `withLevels` level, delay and polarity too.
+    static Settings take(int channel, bool withLevels);
+    // Pastes onto every target but the copied channel itself; the targets whose bands did not all
+    // arrive as copied are returned.
+    static std::vector<Left> paste(const Settings& settings, const std::vector<int>& targets);
+    // Whether an output and its pair partner differ in their bands or crossovers.
+    static bool pairDiffers(int channel);
+    // The EQ and crossover of `from` onto `to`, as "Mirror to partner" and linking a pair do.
+    static std::vector<Left> mirror(int from, int to);
+
+private:
+    static Left _pasteBands(const ChannelEqualizers& bands, int target);
+};
