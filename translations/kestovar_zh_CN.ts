@@ -139,6 +139,81 @@
     </message>
 </context>
 <context>
+    <name>ChannelCopyMenu</name>
+    <message>
+        <source>Copy EQ and crossover</source>
+        <translation>复制 EQ 和分频</translation>
+    </message>
+    <message>
+        <source>The 36 bands and both crossover filters of %1</source>
+        <translation>%1 的 36 段均衡和两个分频滤波器</translation>
+    </message>
+    <message>
+        <source>Copy EQ, crossover, level, delay and polarity</source>
+        <translation>复制 EQ、分频、电平、延时和相位</translation>
+    </message>
+    <message>
+        <source>Everything of %1 that a paste can carry</source>
+        <translation>%1 中可粘贴的全部设置</translation>
+    </message>
+    <message>
+        <source>Paste to…</source>
+        <translation>粘贴到…</translation>
+    </message>
+    <message>
+        <source>Choose the outputs that take what was copied from %1</source>
+        <translation>选择接收从 %1 复制内容的输出</translation>
+    </message>
+    <message>
+        <source>Copy an output first</source>
+        <translation>请先复制一个输出</translation>
+    </message>
+    <message>
+        <source>Mirror to partner</source>
+        <translation>镜像到配对声道</translation>
+    </message>
+    <message>
+        <source>The EQ and crossover of %1 onto %2</source>
+        <translation>将 %1 的 EQ 和分频复制到 %2</translation>
+    </message>
+    <message>
+        <source>Copied EQ, crossover, level, delay and polarity of %1</source>
+        <translation>已复制 %1 的 EQ、分频、电平、延时和相位</translation>
+    </message>
+    <message>
+        <source>Copied EQ and crossover of %1</source>
+        <translation>已复制 %1 的 EQ 和分频</translation>
+    </message>
+    <message>
+        <source>paste of %1 to %2</source>
+        <translation>将 %1 粘贴到 %2</translation>
+    </message>
+    <message>
+        <source>mirror of %1 to %2</source>
+        <translation>将 %1 镜像到 %2</translation>
+    </message>
+    <message>
+        <source>%1: band %2 is not offered there and stays as it was</source>
+        <translation>%1：处理器不提供第 %2 段，保持不变</translation>
+    </message>
+    <message>
+        <source>%1: bands %2 are not offered there and stay as they were</source>
+        <translation>%1：处理器不提供第 %2 段，保持不变</translation>
+    </message>
+    <message>
+        <source>%1: band %2 is over its limit of active bands and stays off</source>
+        <translation>%1：第 %2 段超出启用段数上限，保持关闭</translation>
+    </message>
+    <message>
+        <source>%1: bands %2 are over its limit of active bands and stay off</source>
+        <translation>%1：第 %2 段超出启用段数上限，保持关闭</translation>
+    </message>
+    <message>
+        <source>Pasted, except: %1</source>
+        <translation>已粘贴，例外：%1</translation>
+    </message>
+</context>
+<context>
     <name>ChannelSelector</name>
     <message>
         <source>None</source>
@@ -547,6 +622,26 @@
     <message>
         <source>Solo: only this output plays; the others stay muted until all play again — double-click: all play</source>
         <translation>独奏：只有此输出发声；其他输出保持静音直到全部恢复 — 双击：全部播放</translation>
+    </message>
+    <message>
+        <source>%1 and %2 differ. Which side should both take?</source>
+        <translation>%1 与 %2 的设置不同。两侧应采用哪一侧的设置？</translation>
+    </message>
+    <message>
+        <source>The 36 bands and both crossover filters are copied.</source>
+        <translation>将复制 36 段均衡和两个分频滤波器。</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>左到右</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>右到左</translation>
+    </message>
+    <message>
+        <source>link of %1 and %2</source>
+        <translation>联动 %1 和 %2</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1198,21 @@
     </message>
 </context>
 <context>
+    <name>PasteDialog</name>
+    <message>
+        <source>Paste %1 to…</source>
+        <translation>将 %1 粘贴到…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
+<context>
     <name>RemoveButton</name>
     <message>
         <source>Remove</source>
@@ -1209,6 +1319,18 @@
     <message>
         <source>This help</source>
         <translation>本帮助</translation>
+    </message>
+    <message>
+        <source>EQ page: copy the output&apos;s EQ and crossover</source>
+        <translation>EQ 页：复制当前输出的 EQ 和分频</translation>
+    </message>
+    <message>
+        <source>EQ page: paste them to other outputs</source>
+        <translation>EQ 页：粘贴到其他输出</translation>
+    </message>
+    <message>
+        <source>EQ page: mirror the output to its partner</source>
+        <translation>EQ 页：镜像到配对声道</translation>
     </message>
 </context>
 <context>

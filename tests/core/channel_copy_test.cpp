@@ -56,7 +56,8 @@ TEST_F(ChannelCopyTest, WhatTheTargetCannotTakeIsLeftOutAndSaid) {
 
     const auto left = ChannelCopy::paste(ChannelCopy::take(2, false), {4, 6});
     ASSERT_EQ(left.size(), 2U);
-    EXPECT_EQ(left[0], (ChannelCopy::Left{4, {1, 8, 15, 29, 30}, {}}));
+    // Of the bands it does not offer, 15 and 30 are active in the copy.
+    EXPECT_EQ(left[0], (ChannelCopy::Left{4, {15, 30}, {}}));
     EXPECT_EQ(bands(4)[8], before8);
     EXPECT_EQ(bands(4)[9], bands(2)[9]);
     EXPECT_EQ(bands(4)[0], bands(2)[0]);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -17,8 +19,10 @@
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
+#include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_curve_painter.h"
+#include "ui/eq/paste_dialog.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/theme.h"
 #include "widgets/check_button.h"
@@ -28,6 +32,7 @@
 #include "widgets/frequency_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/q_value_box.h"
+#include "widgets/toast_overlay.h"
 #include "widgets/volume_tuning_digit_box.h"
 
 namespace {
@@ -283,6 +288,100 @@ TEST_F(EqualizerPageTest, EverythingFitsTheNarrowestWindow) {
     field->ensurePolished();
     // The field's border (1 px) and Qt's margin inside it (2 px) on each side.
     EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(field->text()), field->width() - 6);
+}
+
+// Switching "Linked" on for a pair that differs asks which side both take: the copy is the bands
+// and both crossovers, in one undo step; Cancel leaves the pair unlinked and as it was.
+TEST_F(EqualizerPageTest, LinkingAPairThatDiffersAsksWhichSideBothTake) {
+    DataCenter::activeMode.equalizers[2][7] = {1, -600, 900, 20};
+    DataCenter::activeMode.crossOvers[2].lowSlope = -12;
+    DataCenter::activeMode.crossOvers[3].lowSlope = -24;
+    const auto left = DataCenter::activeMode.equalizers[2];
+    const auto right = DataCenter::activeMode.equalizers[3];
+    page.channelButton(3)->click();
+    const auto question = [this] {
+        return window.findChild<ConfirmDialog*>(QStringLiteral("linkPairDialog"));
+    };
+
+    page.linkedButton()->click();
+    ASSERT_NE(question(), nullptr);
+    question()->cancelButton()->click();
+    advance(10);
+    EXPECT_FALSE(Equalizer::linked());
+    EXPECT_FALSE(page.linkedButton()->isChecked());
+    EXPECT_EQ(DataCenter::activeMode.equalizers[2], left);
+
+    page.linkedButton()->click();
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->okButton()->text(), "Left to right");
+    question()->otherButton()->click();
+    advance(10);
+    EXPECT_TRUE(Equalizer::linked());
+    EXPECT_EQ(DataCenter::activeMode.equalizers[2], right);
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[2].lowSlope, -24);
+    EXPECT_EQ(history.stack()->count(), 1);
+    history.undo();
+    EXPECT_EQ(DataCenter::activeMode.equalizers[2], left);
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[2].lowSlope, -12);
+
+    // A pair that is alike links at once.
+    Equalizer::setLinked(false);
+    DataCenter::activeMode.equalizers[2] = right;
+    DataCenter::activeMode.crossOvers[2] = DataCenter::activeMode.crossOvers[3];
+    page.linkedButton()->click();
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_TRUE(Equalizer::linked());
+}
+
+// A paste onto two outputs of a processor with the 31-band layout: every band but the one it does
+// not offer arrives, that one is said, and one undo takes both outputs back.
+TEST_F(EqualizerPageTest, PasteToTwoOutputsIsOneStepAndSaysWhatItLeftOut) {
+    DataCenter::eqBandCount = 31;
+    auto& source = DataCenter::activeMode.equalizers[0];
+    source[8] = {1, -300, 800, 30};
+    source[20] = {1, 450, 2500, 14};
+    DataCenter::activeMode.equalizers[5][8] = {1, 200, 777, 40};
+    const auto before = DataCenter::activeMode;
+    auto* toasts = new ToastOverlay(&window);
+
+    page.copyMenu()->copy(0, false);
+    page.copyMenu()->choosePasteTargets();
+    auto* dialog = window.findChild<PasteDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->box(1)->isChecked());
+    EXPECT_FALSE(dialog->box(0)->isEnabled());
+    dialog->box(1)->setChecked(false);
+    dialog->box(5)->setChecked(true);
+    dialog->box(9)->setChecked(true);
+    dialog->pasteButton()->click();
+    advance(10);
+
+    for (const int target : {5, 9}) {
+        EXPECT_EQ(bandOf(target, 20), source[20]) << target;
+    }
+    EXPECT_EQ(bandOf(5, 8), before.equalizers[5][8]);
+    EXPECT_EQ(bandOf(9, 8), before.equalizers[9][8]);
+    EXPECT_EQ(toasts->messages().back(),
+              "Pasted, except: 3R: band 9 is not offered there and stays as it was; 5R: band 9 "
+              "is not offered there and stays as it was");
+    EXPECT_EQ(history.stack()->count(), 1);
+    history.undo();
+    EXPECT_EQ(DataCenter::activeMode.equalizers, before.equalizers);
+}
+
+TEST_F(EqualizerPageTest, AChannelButtonOffersCopyPasteAndMirror) {
+    DataCenter::activeMode.equalizers[4][3] = {1, -900, 120, 25};
+    emit page.channelButton(4)->customContextMenuRequested(QPoint(5, 5));
+    auto* menu = page.findChild<QMenu*>(QStringLiteral("channelCopyMenu"));
+    ASSERT_NE(menu, nullptr);
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[2]->text(), "Paste to…");
+    EXPECT_FALSE(actions[2]->isEnabled());
+    actions[3]->trigger();
+    EXPECT_EQ(bandOf(5, 3), bandOf(4, 3));
+    EXPECT_EQ(history.stack()->text(0), "mirror of 3L to 3R");
+    menu->close();
 }
 
 }  // namespace

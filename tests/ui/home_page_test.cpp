@@ -20,6 +20,7 @@
 #include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
+#include "core/models/equalizer.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
@@ -30,6 +31,7 @@
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/dialogs/shortcut_help_dialog.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/eq/paste_dialog.h"
 #include "ui/shell/ab_compare_bar.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/main_window.h"
@@ -153,6 +155,22 @@ TEST_F(HomePageTest, ShortcutsWorkAndWaitWhileADialogIsOpen) {
     QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier);
     EXPECT_EQ(home().pages()->currentIndex(), MyHomePage::atmosPage);
     EXPECT_EQ(home().importButton()->toolTip(), "Import a preset file into the processor (Ctrl+O)");
+}
+
+// Copy, paste and mirror of the EQ page from the keyboard, for the selected output, and only
+// while that page is shown.
+TEST_F(HomePageTest, TheEqPageCopiesAndMirrorsFromTheKeyboard) {
+    QApplication::setActiveWindow(&window);
+    DataCenter::activeMode.equalizers[6][2] = {1, -450, 300, 40};
+    Equalizer::selectChannel(6);
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(DataCenter::activeMode.equalizers[7][2], DataCenter::activeMode.equalizers[6][2]);
+    home()._changeTab(MyHomePage::equalizerPage);
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(DataCenter::activeMode.equalizers[7][2], DataCenter::activeMode.equalizers[6][2]);
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(window.findChild<PasteDialog*>(), nullptr);
 }
 
 // No box keeps the focus when its page is left or a dialog closes: the next arrow key would

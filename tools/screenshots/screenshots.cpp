@@ -39,8 +39,10 @@
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/dialogs/shortcut_help_dialog.h"
 #include "ui/dialogs/sync_dialog.h"
+#include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/eq/paste_dialog.h"
 #include "ui/routing/frequency_mix_dialog.h"
 #include "ui/routing/input_output_page.h"
 #include "ui/routing/output_columns.h"
@@ -289,6 +291,36 @@ void shootAbCompare(Renderer& r, MainWindow& window) {
     }
 }
 
+// The copy menu of a channel button, the choice of outputs to paste to, and the question when a
+// pair that differs is linked.
+void shootChannelCopy(Renderer& r, MainWindow& window) {
+    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    auto* page = window.findChild<EqualizerPage*>();
+    page->channelButton(2)->click();
+    Equalizer::setLinked(false);
+    for (const auto* language : {"en", "zh"}) {
+        r.setLanguage(QString::fromLatin1(language));
+        page->copyMenu()->copy(2, false);
+        emit page->channelButton(2)->customContextMenuRequested(QPoint(10, 10));
+        QApplication::processEvents();
+        r.shoot(QStringLiteral("channel_copy_menu"));
+        if (auto* menu = page->findChild<QMenu*>(QStringLiteral("channelCopyMenu"))) {
+            menu->close();
+        }
+        // The message that the copy was taken fades first.
+        r.advance(4000);
+        page->copyMenu()->choosePasteTargets();
+        auto* paste = visibleDialog<PasteDialog>(window);
+        r.shoot(QStringLiteral("paste_dialog"));
+        paste->reject();
+        page->linkedButton()->click();
+        auto* question = visibleDialog<ConfirmDialog>(window);
+        r.shoot(QStringLiteral("link_pair_dialog"));
+        question->reject();
+        QApplication::processEvents();
+    }
+}
+
 // Tuned without the processor in two modes, then connected again: the title bar, the question
 // on closing and the choice of settings on connecting, in both languages.
 void shootOffline(Renderer& r, MainWindow& window) {
@@ -449,6 +481,7 @@ int main(int argc, char* argv[]) {
         r.advance(3000);
     }
     shootAbCompare(r, window);
+    shootChannelCopy(r, window);
     shootOffline(r, window);
     BluetoothLE::installPlugin(nullptr);
     return 0;

@@ -33,7 +33,8 @@ ChannelCopy::Left ChannelCopy::_pasteBands(const ChannelEqualizers& bands, int t
     int active = 0;
     for (int band = 0; band < bandCount; ++band) {
         if (!Equalizer::isEnabled(band)) {
-            if (pasted.at(at(band)) != bands.at(at(band))) {
+            // Only an active band of the copy is missed; the rest of such a band means nothing.
+            if (bands.at(at(band)).enabled == 1) {
                 left.notOffered.push_back(band);
             }
             continue;

@@ -6,9 +6,9 @@
 
 // An output's EQ and crossover, and on request its level, delay and polarity, put onto other
 // outputs through the controllers, so that each target is stored, redrawn and sent as an edit of
-// its own. What the processor cannot take on a target is left out and reported: a band it does
-// not offer stays as the target has it, and a band beyond the target's limit of active bands is
-// pasted switched off.
+// its own. What the processor cannot take on a target is left out: a band it does not offer stays
+// as the target has it, and a band beyond the target's limit of active bands is pasted switched
+// off; the active bands of the copy that did not arrive so are reported.
 class ChannelCopy {
 public:
     // What was copied, taken from the active mode.

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int rowCount = 7;
+constexpr int rowCount = 10;
 
 }  // namespace
 
 ShortcutHelpDialog::ShortcutHelpDialog(QWidget* window)
-    : BackdropDialog(window, QSize(440, 230)), _title(new QLabel(panel())) {
+    : BackdropDialog(window, QSize(480, 300)), _title(new QLabel(panel())) {
     setObjectName(QStringLiteral("shortcutHelpDialog"));
     _title->setObjectName(QStringLiteral("dialogTitle"));
     _title->setAlignment(Qt::AlignCenter);
@@ -64,6 +64,9 @@ void ShortcutHelpDialog::_retranslate() {
         {Keys::text(Keys::tab(0)) + QStringLiteral(" … ") + Keys::text(Keys::tab(4)),
          tr("The five tabs")},
         {Keys::text(Keys::write), tr("Write the settings into a mode")},
+        {Keys::text(Keys::copyChannel), tr("EQ page: copy the output's EQ and crossover")},
+        {Keys::text(Keys::pasteChannel), tr("EQ page: paste them to other outputs")},
+        {Keys::text(Keys::mirrorChannel), tr("EQ page: mirror the output to its partner")},
         {Keys::text(Keys::help), tr("This help")},
     }};
     for (std::size_t row = 0; row < rows.size(); ++row) {

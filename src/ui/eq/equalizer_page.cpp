@@ -13,12 +13,14 @@
 #include <algorithm>
 
 #include "core/data_center/data_center.h"
+#include "core/models/channel_copy.h"
 #include "core/models/cross_over.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
 #include "core/models/mute.h"
 #include "core/models/volume.h"
 #include "core/scheduler.h"
+#include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/icons.h"
@@ -46,6 +48,7 @@ QString nameOf(int channel) {
 EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     : QWidget(parent),
       _history(history),
+      _copyMenu(new ChannelCopyMenu(history, this)),
       _linked(new CheckButton({}, this)),
       _volume(new ClickButton({}, this)),
       _reset(new ClickButton({}, this)),
@@ -90,7 +93,7 @@ QWidget* EqualizerPage::_channelStrip() {
         button->setFixedWidth(88);
         pageButtons->addWidget(button);
     }
-    _linked->setChangeAction([](bool on) { Equalizer::setLinked(on); });
+    _linked->setChangeAction([this](bool on) { _changeLinked(on); });
     _volume->setAction([] {});
     _reset->setAction([this] { _openResetDialog(); });
     row->addLayout(pageButtons);
@@ -101,6 +104,11 @@ QWidget* EqualizerPage::_channelStrip() {
         column.name->setObjectName(QStringLiteral("channelButton"));
         column.name->setFixedSize(columnWidth, 28);
         column.name->setFocusPolicy(Qt::NoFocus);
+        column.name->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(column.name, &QWidget::customContextMenuRequested, this,
+                [this, channel, button = column.name](QPoint at) {
+                    _copyMenu->showFor(channel, button->mapToGlobal(at));
+                });
         connect(column.name, &QPushButton::clicked, this,
                 [channel] { Equalizer::selectChannel(channel); });
         column.volume = new VolumeTuningDigitBox(strip);
@@ -316,6 +324,38 @@ void EqualizerPage::_openResetDialog() {
     connect(dialog, &QDialog::accepted, this, [this] {
         _history.record(tr("reset of %1").arg(_editedChannelsText()),
                         [] { Equalizer::resetGains(); });
+    });
+    dialog->present();
+}
+
+void EqualizerPage::_changeLinked(bool on) {
+    const int left = DataCenter::selectedChannel & ~1;
+    const int right = left + 1;
+    if (!on || !ChannelCopy::pairDiffers(left)) {
+        Equalizer::setLinked(on);
+        return;
+    }
+    auto* dialog = new ConfirmDialog(
+        window(),
+        [left, right] {
+            return tr("%1 and %2 differ. Which side should both take?")
+                .arg(nameOf(left), nameOf(right));
+        },
+        [] { return tr("The 36 bands and both crossover filters are copied."); });
+    dialog->setObjectName(QStringLiteral("linkPairDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOkText([] { return tr("Left to right"); });
+    dialog->addOther([] { return tr("Right to left"); });
+    connect(dialog, &QDialog::finished, this, [this, left, right](int result) {
+        if (result == QDialog::Rejected) {
+            _updateStrip();
+            return;
+        }
+        const int from = result == QDialog::Accepted ? left : right;
+        const int to = from == left ? right : left;
+        _history.record(tr("link of %1 and %2").arg(nameOf(left), nameOf(right)),
+                        [from, to] { ChannelCopy::mirror(from, to); });
+        Equalizer::setLinked(true);
     });
     dialog->present();
 }

@@ -9,6 +9,7 @@
 #include "core/lifetime.h"
 #include "core/subscription.h"
 
+class ChannelCopyMenu;
 class CheckButton;
 class ClickButton;
 class EditHistory;
@@ -34,6 +35,7 @@ public:
     explicit EqualizerPage(EditHistory& history, QWidget* parent = nullptr);
 
     EqualizerCurve* curve() const { return _curve; }
+    ChannelCopyMenu* copyMenu() const { return _copyMenu; }
     CheckButton* linkedButton() const { return _linked; }
     ClickButton* volumeButton() const { return _volume; }
     ClickButton* resetButton() const { return _reset; }
@@ -88,11 +90,14 @@ private:
     void _updateCrossOver();
     void _retranslate();
     void _openResetDialog();
+    // "Linked" on for a pair whose sides differ asks which side both take first.
+    void _changeLinked(bool on);
     // A click on a solo button waits out the double-click interval: a double click lets every
     // channel play and must not solo one channel (muting fifteen) on its way.
     void _soloClicked(int channel);
 
     EditHistory& _history;
+    ChannelCopyMenu* _copyMenu;
     CheckButton* _linked;
     ClickButton* _volume;
     ClickButton* _reset;

@@ -34,6 +34,7 @@
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/dialogs/shortcut_help_dialog.h"
 #include "ui/dialogs/sync_dialog.h"
+#include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/routing/input_output_page.h"
 #include "ui/shell/ab_compare_bar.h"
@@ -221,6 +222,19 @@ void MyHomePage::_addShortcuts() {
     add({Keys::redo, Keys::redoAlternative}, [this] { _history->redo(); });
     add({Keys::write}, [this] { writeToMode(); });
     add({Keys::help}, [this] { showShortcutHelp(); });
+    const auto onEqualizerPage = [this](std::function<void(ChannelCopyMenu&, int)> run) {
+        return [this, run = std::move(run)] {
+            if (_pages->currentIndex() == equalizerPage) {
+                run(*findChild<EqualizerPage*>()->copyMenu(), DataCenter::selectedChannel);
+            }
+        };
+    };
+    add({Keys::copyChannel},
+        onEqualizerPage([](ChannelCopyMenu& menu, int channel) { menu.copy(channel, false); }));
+    add({Keys::pasteChannel},
+        onEqualizerPage([](ChannelCopyMenu& menu, int) { menu.choosePasteTargets(); }));
+    add({Keys::mirrorChannel},
+        onEqualizerPage([](ChannelCopyMenu& menu, int channel) { menu.mirrorToPartner(channel); }));
     for (int page = 0; page < pageCount; ++page) {
         add({Keys::tab(page)}, [this, page] { _changeTab(page); });
     }

@@ -12,6 +12,10 @@ struct ShortcutKeys {
     static constexpr QKeyCombination redoAlternative = Qt::CTRL | Qt::Key_Y;
     static constexpr QKeyCombination write = Qt::CTRL | Qt::Key_W;
     static constexpr QKeyCombination help = Qt::Key_F1;
+    // On the EQ page, for the selected output.
+    static constexpr QKeyCombination copyChannel = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
+    static constexpr QKeyCombination pasteChannel = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
+    static constexpr QKeyCombination mirrorChannel = Qt::CTRL | Qt::SHIFT | Qt::Key_M;
     // Ctrl+1 to Ctrl+5: the five tabs.
     static QKeyCombination tab(int page) {
         return Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + page);
