@@ -1,0 +1,137 @@
+#include "core/filter_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::string upper(std::string_view word) {
+    std::string text(word);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// The words of a line; a colon is a word of its own, so "Filter 1:" and "Filter 1 :" read alike.
+std::vector<std::string> wordsOf(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    const auto flush = [&] {
+        if (!word.empty()) {
+            words.push_back(upper(word));
+            word.clear();
+        }
+    };
+    for (const char c : line) {
+        if (c == ' ' || c == '\t' || c == '\r') {
+            flush();
+        } else if (c == ':') {
+            flush();
+            words.emplace_back(":");
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return words;
+}
+
+std::optional<double> numberOf(const std::string& word) {
+    double value = 0;
+    const auto* end = word.data() + word.size();
+    const auto [stop, problem] = std::from_chars(word.data(), end, value);
+    if (problem != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The number after `key` among `words`, looked for from `from` on.
+std::optional<double> valueAfter(const std::vector<std::string>& words, std::size_t from,
+                                 std::string_view key) {
+    for (std::size_t i = from; i + 1 < words.size(); ++i) {
+        if (words[i] == key) {
+            return numberOf(words[i + 1]);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string shortest(double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%g", value);
+    return text.data();
+}
+
+}  // namespace
+
+FilterText::Parsed FilterText::parse(std::string_view text) {
+    Parsed parsed;
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const auto end = text.find('\n');
+        const auto line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const auto words = wordsOf(line);
+        if (words.empty() || words[0].front() == '#' || words[0].front() == '*') {
+            continue;
+        }
+        const auto unread = [&] { parsed.unread.push_back({number, std::string(line)}); };
+        if (words[0] == "PREAMP") {
+            const auto gain = words.size() > 2 ? numberOf(words[2]) : std::nullopt;
+            gain ? void(parsed.preamp = gain) : unread();
+            continue;
+        }
+        // "Filter", its number if any, the colon, then ON or OFF and the type.
+        const auto colon = std::find(words.begin(), words.end(), ":");
+        const auto head = static_cast<std::size_t>(colon - words.begin());
+        if (words[0] != "FILTER" || head > 2 || head + 1 >= words.size()) {
+            unread();
+            continue;
+        }
+        Filter filter;
+        filter.line = number;
+        filter.on = words[head + 1] != "OFF";
+        filter.type = head + 2 < words.size() ? words[head + 2] : std::string();
+        if (!filter.on) {
+            parsed.filters.push_back(filter);
+            continue;
+        }
+        const auto frequency = valueAfter(words, head, "FC");
+        const auto gain = valueAfter(words, head, "GAIN");
+        const auto q = valueAfter(words, head, "Q");
+        // A filter without a gain or a Q (a pass filter) is still a filter, placed or not later.
+        if (!frequency) {
+            unread();
+            continue;
+        }
+        filter.frequency = *frequency;
+        filter.gain = gain.value_or(0);
+        filter.q = q.value_or(0);
+        parsed.filters.push_back(filter);
+    }
+    return parsed;
+}
+
+std::string FilterText::write(const ChannelEqualizers& bands, const std::string& comment) {
+    std::vector<EqualizerModel> active;
+    for (const auto& band : bands) {
+        if (band.enabled == 1 && band.gain != 0) {
+            active.push_back(band);
+        }
+    }
+    std::stable_sort(active.begin(), active.end(),
+                     [](const auto& a, const auto& b) { return a.frequency < b.frequency; });
+    std::string text = "# " + comment + "\n";
+    int number = 0;
+    for (const auto& band : active) {
+        text += "Filter " + std::to_string(++number) + ": ON PK Fc " +
+                std::to_string(band.frequency) + " Hz Gain " + shortest(band.gain / 100.0) +
+                " dB Q " + shortest(band.q / 10.0) + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data_center/mode_model.h"
+
+// Parametric filters in the text form that measurement and room-correction programs exchange,
+// one a line: "Filter 1: ON PK Fc 100 Hz Gain -3.5 dB Q 2.5", "Filter: OFF None",
+// "Preamp: -4 dB". Words in any case, any run of spaces and tabs between them; lines that start
+// with `#` or `*` are comments.
+class FilterText {
+public:
+    struct Filter {
+        int line = 0;
+        bool on = true;
+        std::string type;  // "PK", "LS", "HS", "NO", "LP", "HP", ... as written, in capitals
+        double frequency = 0;
+        double gain = 0;
+        double q = 0;
+    };
+    // A line that is neither a comment nor a filter nor the preamp, or a filter that lacks a value.
+    struct Unread {
+        int line = 0;
+        std::string text;
+    };
+    struct Parsed {
+        std::vector<Filter> filters;
+        std::optional<double> preamp;
+        std::vector<Unread> unread;
+    };
+
+    static Parsed parse(std::string_view text);
+    // The bands whose gain is not 0, sorted by frequency, numbered from 1, after `comment` as a
+    // comment line.
+    static std::string write(const ChannelEqualizers& bands, const std::string& comment);
+};
