@@ -14,9 +14,12 @@
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/eq_response.h"
+#include "core/filter_placement.h"
+#include "core/filter_text.h"
 #include "core/message2/import_message.h"
 #include "core/message2/load_message.h"
 #include "core/models/device.h"
+#include "core/models/equalizer.h"
 #include "core/scheduler.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
@@ -53,6 +56,17 @@ const std::map<std::string, std::string, std::less<>> helpTexts = {
      "kestovar-cli push (--device ID | --demo) IN.tuner [--pull OUT.tuner] [--verbose]\n"
      "  Connects and imports the preset file into the processor; with --pull it then\n"
      "  reconnects and pulls the settings back into OUT.tuner.\n"},
+    {"eq-export",
+     "kestovar-cli eq-export FILE.tuner --mode M --channel C\n"
+     "  Prints the active EQ bands of output C in mode M as a filter list\n"
+     "  (\"Filter 1: ON PK Fc 100 Hz Gain -3.5 dB Q 2.5\"), sorted by frequency, after a\n"
+     "  comment line naming the output and its crossovers.\n"},
+    {"eq-import",
+     "kestovar-cli eq-import FILE.tuner --mode M --channel C FILTERS.txt OUT.tuner\n"
+     "  Places the peaking filters of FILTERS.txt on the bands of output C in mode M (each\n"
+     "  on the free band nearest in frequency, gains to a quarter dB, gain and Q within the\n"
+     "  boxes' limits, every other band at 0 dB) and writes the result to OUT.tuner. What it\n"
+     "  changed or could not place is listed on stderr; status 1 when nothing was placed.\n"},
     {"response",
      "kestovar-cli response FILE.tuner --mode M --channel C\n"
      "  Prints the EQ curve of output C in mode M as 1024 \"frequency,gainDb\" lines.\n"
@@ -147,6 +161,47 @@ private:
     Console::Sink _previous;
 };
 
+std::string number(double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%g", value);
+    return text.data();
+}
+
+std::string filterText(int frequency, int slope) {
+    return slope == 0
+               ? std::string("off")
+               : std::to_string(frequency) + " Hz at " + std::to_string(slope) + " dB/octave";
+}
+
+// What the filter list's placement changed or left out, as a line for stderr.
+std::string describe(const FilterPlacement::Note& note) {
+    using Note = FilterPlacement::Note;
+    const auto where = "line " + std::to_string(note.line) + ": ";
+    switch (note.kind) {
+        case Note::notPeaking:
+            return where + "a filter of type " + (note.text.empty() ? "none" : note.text) +
+                   " cannot be placed; only peaking (PK) filters can";
+        case Note::noBandLeft:
+            return where + "not placed: every band the processor offers is taken";
+        case Note::overLimit:
+            return where + "not placed: the output takes at most " + number(note.to) +
+                   " active bands";
+        case Note::frequencyMoved:
+            return where + "frequency " + number(note.from) + " Hz placed as " + number(note.to) +
+                   " Hz";
+        case Note::gainChanged:
+            return where + "gain " + number(note.from) + " dB placed as " + number(note.to) + " dB";
+        case Note::qChanged:
+            return where + "Q " + number(note.from) + " placed as " + number(note.to);
+        case Note::preampIgnored:
+            return "the preamp of " + number(note.from) +
+                   " dB is not applied: the processor has none; set the output's level instead";
+        case Note::unread:
+            return where + "not a filter: " + note.text;
+    }
+    return {};
+}
+
 }  // namespace
 
 Cli::Cli(std::ostream& out, std::ostream& err, Environment environment)
@@ -196,6 +251,12 @@ int Cli::run(const std::vector<std::string>& arguments) {
     }
     if (command == "response") {
         return response(rest);
+    }
+    if (command == "eq-export") {
+        return eqExport(rest);
+    }
+    if (command == "eq-import") {
+        return eqImport(rest);
     }
     if (command == "scan") {
         return scan(rest);
@@ -354,6 +415,98 @@ int Cli::response(const std::vector<std::string>& arguments) {
         std::snprintf(line.data(), line.size(), "%.17g,%.17g\n", point.frequency, point.gain);
         _out << line.data();
     }
+    return success;
+}
+
+std::optional<std::pair<int, int>> Cli::_modeAndChannel(
+    const std::string& command, const std::map<std::string, std::string, std::less<>>& options) {
+    const auto modeText = options.find("--mode");
+    const auto channelText = options.find("--channel");
+    if (modeText == options.end() || channelText == options.end()) {
+        usage(command, "expected --mode M and --channel C");
+        return std::nullopt;
+    }
+    const auto mode = SelectionArgument::mode(modeText->second);
+    if (!mode) {
+        usage(command, "unknown mode '" + modeText->second + "': --mode takes " +
+                           SelectionArgument::modeChoices());
+        return std::nullopt;
+    }
+    const auto channel = SelectionArgument::channel(channelText->second);
+    if (!channel) {
+        usage(command, "unknown channel '" + channelText->second + "': --channel takes " +
+                           SelectionArgument::channelChoices());
+        return std::nullopt;
+    }
+    return std::pair{*mode, *channel};
+}
+
+int Cli::eqExport(const std::vector<std::string>& arguments) {
+    const Arguments parsed(arguments, {"--mode", "--channel"});
+    if (!parsed.valid || parsed.demo || parsed.verbose || parsed.positional.size() != 1) {
+        return usage("eq-export", "expected a preset file, --mode M and --channel C");
+    }
+    const auto selection = _modeAndChannel("eq-export", parsed.options);
+    if (!selection) {
+        return usageError;
+    }
+    const auto [mode, channel] = *selection;
+    if (!loadPreset(parsed.positional[0])) {
+        return failure;
+    }
+    const auto& slot = DataCenter::modes.at(static_cast<std::size_t>(mode));
+    const auto& filters = slot.crossOvers.at(static_cast<std::size_t>(channel));
+    const auto comment = Device::instance().outputName(channel) + ", Mode " +
+                         std::to_string(mode + 1) + "; high-pass " +
+                         filterText(filters.highFrequency, filters.highSlope) + "; low-pass " +
+                         filterText(filters.lowFrequency, filters.lowSlope);
+    _out << FilterText::write(slot.equalizers.at(static_cast<std::size_t>(channel)), comment);
+    return success;
+}
+
+int Cli::eqImport(const std::vector<std::string>& arguments) {
+    const Arguments parsed(arguments, {"--mode", "--channel"});
+    if (!parsed.valid || parsed.demo || parsed.verbose || parsed.positional.size() != 3) {
+        return usage("eq-import",
+                     "expected a preset file, --mode M, --channel C, a filter "
+                     "list and an output file");
+    }
+    const auto selection = _modeAndChannel("eq-import", parsed.options);
+    if (!selection) {
+        return usageError;
+    }
+    const auto [mode, channel] = *selection;
+    if (!loadPreset(parsed.positional[0])) {
+        return failure;
+    }
+    std::string error;
+    const auto text = Config::readFile(parsed.positional[1], error);
+    if (!text) {
+        _err << error << "\n";
+        return failure;
+    }
+    auto& bands = DataCenter::modes.at(static_cast<std::size_t>(mode))
+                      .equalizers.at(static_cast<std::size_t>(channel));
+    const auto result = FilterPlacement::place(
+        bands,
+        FilterText::parse(
+            std::string_view(reinterpret_cast<const char*>(text->data()), text->size())),
+        [](int band) { return Equalizer::isEnabled(band); },
+        DataCenter::eqValidNumbers.at(static_cast<std::size_t>(channel)));
+    for (const auto& note : result.notes) {
+        _err << describe(note) << "\n";
+    }
+    if (result.placed == 0) {
+        _err << parsed.positional[1] << ": no filter could be placed; nothing written\n";
+        return failure;
+    }
+    bands = result.bands;
+    DataCenter::selectMode(DataCenter::modeIndex);
+    if (!savePreset(parsed.positional[2])) {
+        return failure;
+    }
+    _err << "placed " << result.placed << (result.placed == 1 ? " filter" : " filters") << " on "
+         << Device::instance().outputName(channel) << " in Mode " << mode + 1 << "\n";
     return success;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BlePlugin;
@@ -43,6 +45,8 @@ private:
     int decodeImage(const std::vector<std::string>& arguments);
     int importSlices(const std::vector<std::string>& arguments);
     int response(const std::vector<std::string>& arguments);
+    int eqExport(const std::vector<std::string>& arguments);
+    int eqImport(const std::vector<std::string>& arguments);
     int scan(const std::vector<std::string>& arguments);
     int pull(const std::vector<std::string>& arguments);
     int push(const std::vector<std::string>& arguments);
@@ -57,6 +61,10 @@ private:
     std::optional<int> loadPreset(const std::string& path, bool warnTrailing = false);
     bool savePreset(const std::string& path);
     int usage(const std::string& command, const std::string& problem);
+    // --mode and --channel among `options`; none, with the usage told, when either is missing or
+    // names nothing.
+    std::optional<std::pair<int, int>> _modeAndChannel(
+        const std::string& command, const std::map<std::string, std::string, std::less<>>& options);
 
     std::ostream& _out;
     std::ostream& _err;

@@ -232,6 +232,46 @@ TEST_F(CliTest, ResponseTakesTheModeAndChannelNamesTheWindowShows) {
     }
 }
 
+// A filter list out of one preset and into another: the bands come back, what cannot be placed
+// is said, and a list of which nothing can be placed writes nothing.
+TEST_F(CliTest, FilterListsGoOutOfAndIntoAPreset) {
+    DataCenter::modes[2].equalizers[6][4] = {1, -325, 64, 45};
+    DataCenter::modes[2].equalizers[6][20] = {1, 600, 950, 12};
+    DataCenter::modes[2].crossOvers[6] = {80, -24, 20000, 0};
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    DataCenter::modes = {};
+
+    ASSERT_EQ(run({"eq-export", path("a.tuner"), "--mode", "Mode 3", "--channel", "4L"}), 0)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "# 4L, Mode 3; high-pass 80 Hz at -24 dB/octave; low-pass off\n"
+              "Filter 1: ON PK Fc 64 Hz Gain -3.25 dB Q 4.5\n"
+              "Filter 2: ON PK Fc 950 Hz Gain 6 dB Q 1.2\n");
+    write("filters.txt", out.str() + "Filter 3: ON HS Fc 8000 Hz Gain 2 dB Q 0.7\n");
+
+    ASSERT_EQ(run({"eq-import", path("a.tuner"), "--mode", "2", "--channel", "7",
+                   path("filters.txt"), path("b.tuner")}),
+              0)
+        << err.str();
+    EXPECT_EQ(err.str(),
+              "line 4: a filter of type HS cannot be placed; only peaking (PK) filters can\n"
+              "placed 2 filters on 4R in Mode 3\n");
+    ASSERT_EQ(run({"eq-export", path("b.tuner"), "--mode", "2", "--channel", "7"}), 0);
+    EXPECT_NE(out.str().find("Filter 1: ON PK Fc 64 Hz Gain -3.25 dB Q 4.5\n"
+                             "Filter 2: ON PK Fc 950 Hz Gain 6 dB Q 1.2\n"),
+              std::string::npos);
+
+    write("shelves.txt", "Filter 1: ON LS Fc 80 Hz Gain 3 dB Q 0.7\n");
+    EXPECT_EQ(run({"eq-import", path("a.tuner"), "--mode", "2", "--channel", "7",
+                   path("shelves.txt"), path("c.tuner")}),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(path("c.tuner")));
+    EXPECT_EQ(
+        run({"eq-import", path("a.tuner"), "--mode", "2", path("filters.txt"), path("c.tuner")}),
+        2);
+    EXPECT_EQ(run({"eq-export", path("a.tuner"), "--mode", "2", "--channel", "16"}), 2);
+}
+
 TEST_F(CliTest, VersionPrintsTheProjectVersion) {
     EXPECT_EQ(run({"--version"}), 0);
     EXPECT_EQ(out.str(), "kestovar-cli " KESTOVAR_VERSION "\n");
