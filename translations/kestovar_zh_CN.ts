@@ -645,6 +645,75 @@
     </message>
 </context>
 <context>
+    <name>FilterListMenu</name>
+    <message>
+        <source>One filter a line, words in any case, spaces or tabs between them:
+Filter 1: ON PK Fc 100 Hz Gain -3.5 dB Q 2.5
+Filter: ON PK Fc 2500 Hz Gain 2 dB Q 1
+Filter 3: OFF None
+Preamp: -4 dB
+Lines starting with # or * are comments. Only peaking (PK) filters are placed.</source>
+        <translation>每行一个滤波器，大小写不限，词之间用空格或制表符分隔：
+Filter 1: ON PK Fc 100 Hz Gain -3.5 dB Q 2.5
+Filter: ON PK Fc 2500 Hz Gain 2 dB Q 1
+Filter 3: OFF None
+Preamp: -4 dB
+以 # 或 * 开头的行为注释。只放置峰值（PK）滤波器。</translation>
+    </message>
+    <message>
+        <source>Filters ▾</source>
+        <translation>滤波器 ▾</translation>
+    </message>
+    <message>
+        <source>Import a filter list onto this output, or export its bands as one</source>
+        <translation>将滤波器列表导入到此输出，或将其频段导出为列表</translation>
+    </message>
+    <message>
+        <source>Import filter list…</source>
+        <translation>导入滤波器列表…</translation>
+    </message>
+    <message>
+        <source>Import a filter list</source>
+        <translation>导入滤波器列表</translation>
+    </message>
+    <message>
+        <source>Filter lists (*.txt);;All files (*)</source>
+        <translation>滤波器列表 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Export filter list…</source>
+        <translation>导出滤波器列表…</translation>
+    </message>
+    <message>
+        <source>Export the bands as a filter list</source>
+        <translation>将频段导出为滤波器列表</translation>
+    </message>
+    <message>
+        <source>Filter lists (*.txt)</source>
+        <translation>滤波器列表 (*.txt)</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>The file holds no filter</source>
+        <translation>文件中没有滤波器</translation>
+    </message>
+    <message>
+        <source>filter list on %1</source>
+        <translation>%1 的滤波器列表</translation>
+    </message>
+    <message>
+        <source>Filter list saved</source>
+        <translation>滤波器列表已保存</translation>
+    </message>
+    <message>
+        <source>The filter list could not be saved: %1</source>
+        <translation>无法保存滤波器列表：%1</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyMixDialog</name>
     <message>
         <source>Mixing</source>
@@ -1210,6 +1279,61 @@
     <message>
         <source>Paste</source>
         <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementDialog</name>
+    <message>
+        <source>Line %1: a filter of type %2 cannot be placed; only peaking (PK) filters can</source>
+        <translation>第 %1 行：无法放置 %2 类型的滤波器；只能放置峰值（PK）滤波器</translation>
+    </message>
+    <message>
+        <source>Line %1: not placed, every band the processor offers is taken</source>
+        <translation>第 %1 行：未放置，处理器提供的频段已全部占用</translation>
+    </message>
+    <message>
+        <source>Line %1: not placed, the output takes at most %2 active bands</source>
+        <translation>第 %1 行：未放置，该输出最多启用 %2 个频段</translation>
+    </message>
+    <message>
+        <source>Line %1: frequency %2 Hz placed as %3 Hz</source>
+        <translation>第 %1 行：频率 %2 Hz 放置为 %3 Hz</translation>
+    </message>
+    <message>
+        <source>Line %1: gain %2 dB placed as %3 dB</source>
+        <translation>第 %1 行：增益 %2 dB 放置为 %3 dB</translation>
+    </message>
+    <message>
+        <source>Line %1: Q %2 placed as %3</source>
+        <translation>第 %1 行：Q 值 %2 放置为 %3</translation>
+    </message>
+    <message>
+        <source>The preamp of %1 dB is not applied: the processor has none; set the output&apos;s level instead</source>
+        <translation>未应用 %1 dB 的前级增益：处理器没有此项；请改为调整输出电平</translation>
+    </message>
+    <message>
+        <source>Line %1: not a filter: %2</source>
+        <translation>第 %1 行：不是滤波器：%2</translation>
+    </message>
+    <message>
+        <source>No filter of this list can be placed:</source>
+        <translation>此列表中没有可放置的滤波器：</translation>
+    </message>
+    <message>
+        <source>1 filter can be placed, not everything as written:</source>
+        <translation>可放置 1 个滤波器，但并非全部按原样：</translation>
+    </message>
+    <message>
+        <source>%1 filters can be placed, not everything as written:</source>
+        <translation>可放置 %1 个滤波器，但并非全部按原样：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>

@@ -167,12 +167,6 @@ std::string number(double value) {
     return text.data();
 }
 
-std::string filterText(int frequency, int slope) {
-    return slope == 0
-               ? std::string("off")
-               : std::to_string(frequency) + " Hz at " + std::to_string(slope) + " dB/octave";
-}
-
 // What the filter list's placement changed or left out, as a line for stderr.
 std::string describe(const FilterPlacement::Note& note) {
     using Note = FilterPlacement::Note;
@@ -456,10 +450,7 @@ int Cli::eqExport(const std::vector<std::string>& arguments) {
     }
     const auto& slot = DataCenter::modes.at(static_cast<std::size_t>(mode));
     const auto& filters = slot.crossOvers.at(static_cast<std::size_t>(channel));
-    const auto comment = Device::instance().outputName(channel) + ", Mode " +
-                         std::to_string(mode + 1) + "; high-pass " +
-                         filterText(filters.highFrequency, filters.highSlope) + "; low-pass " +
-                         filterText(filters.lowFrequency, filters.lowSlope);
+    const auto comment = FilterText::comment(Device::instance().outputName(channel), mode, filters);
     _out << FilterText::write(slot.equalizers.at(static_cast<std::size_t>(channel)), comment);
     return success;
 }

@@ -45,11 +45,14 @@ FilterPlacement::Result FilterPlacement::place(const ChannelEqualizers& bands,
     }
     std::vector<EqualizerModel> placedBands(bandCount);
     for (const auto& filter : list.filters) {
-        if (!filter.on || filter.gain == 0) {
+        if (!filter.on) {
             continue;
         }
         if (filter.type != "PK") {
             result.notes.push_back({Note::notPeaking, filter.line, filter.type, 0, 0});
+            continue;
+        }
+        if (filter.gain == 0) {
             continue;
         }
         if (result.placed == limit) {

@@ -66,7 +66,20 @@ std::string shortest(double value) {
     return text.data();
 }
 
+std::string passText(int frequency, int slope) {
+    return slope == 0
+               ? std::string("off")
+               : std::to_string(frequency) + " Hz at " + std::to_string(slope) + " dB/octave";
+}
+
 }  // namespace
+
+std::string FilterText::comment(const std::string& output, int mode,
+                                const CrossOverModel& filters) {
+    return output + ", Mode " + std::to_string(mode + 1) + "; high-pass " +
+           passText(filters.highFrequency, filters.highSlope) + "; low-pass " +
+           passText(filters.lowFrequency, filters.lowSlope);
+}
 
 FilterText::Parsed FilterText::parse(std::string_view text) {
     Parsed parsed;

@@ -36,4 +36,7 @@ public:
     // The bands whose gain is not 0, sorted by frequency, numbered from 1, after `comment` as a
     // comment line.
     static std::string write(const ChannelEqualizers& bands, const std::string& comment);
+    // The comment an exported list starts with: "1L, Mode 1; high-pass 80 Hz at -24 dB/octave;
+    // low-pass off".
+    static std::string comment(const std::string& output, int mode, const CrossOverModel& filters);
 };

@@ -72,7 +72,7 @@ TEST(FilterPlacement, CrowdedShelvesExtraFiltersAndOutOfRangeValuesAreSaid) {
     const auto f = bands[10].frequency;
     std::string text = "Filter: ON PK Fc " + std::to_string(f) + " Hz Gain 3 dB Q 2\n" +
                        "Filter: ON PK Fc " + std::to_string(f + 1) + " Hz Gain 14 dB Q 20\n" +
-                       "Filter: ON HS Fc 8000 Hz Gain 2 dB Q 0.7\n";
+                       "Filter: ON HP Fc 40 Hz\n";
     for (int i = 0; i < 37; ++i) {
         text += "Filter: ON PK Fc 1000 Hz Gain 1 dB Q 1\n";
     }

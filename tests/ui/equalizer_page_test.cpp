@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -22,7 +24,9 @@
 #include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_curve_painter.h"
+#include "ui/eq/filter_list_menu.h"
 #include "ui/eq/paste_dialog.h"
+#include "ui/eq/placement_dialog.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/theme.h"
 #include "widgets/check_button.h"
@@ -382,6 +386,49 @@ TEST_F(EqualizerPageTest, AChannelButtonOffersCopyPasteAndMirror) {
     EXPECT_EQ(bandOf(5, 3), bandOf(4, 3));
     EXPECT_EQ(history.stack()->text(0), "mirror of 3L to 3R");
     menu->close();
+}
+
+// A filter list onto the selected output: what cannot be placed as written is shown first, Apply
+// places the rest as one undo step, and the export gives the list back.
+TEST_F(EqualizerPageTest, AFilterListIsShownBeforeItIsPlacedAndExportsBack) {
+    const auto folder = QString::fromStdString(::testing::TempDir());
+    const auto list = folder + QStringLiteral("/filters.txt");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "Filter 1: ON PK Fc 250 Hz Gain -4.1 dB Q 2\n"
+            "Filter 2: ON HS Fc 8000 Hz Gain 2 dB Q 0.7\n");
+    }
+    page.channelButton(4)->click();
+    const auto before = DataCenter::activeMode.equalizers[4];
+    page.filterList()->importFrom(list);
+    auto* dialog = window.findChild<PlacementDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->list()->text(),
+              "Line 1: gain -4.1 dB placed as -4 dB\n"
+              "Line 2: a filter of type HS cannot be placed; only peaking (PK) filters can");
+    EXPECT_EQ(DataCenter::activeMode.equalizers[4], before);
+    dialog->applyButton()->click();
+    advance(10);
+    const auto placed = std::find_if(DataCenter::activeMode.equalizers[4].begin(),
+                                     DataCenter::activeMode.equalizers[4].end(),
+                                     [](const EqualizerModel& band) { return band.enabled == 1; });
+    ASSERT_NE(placed, DataCenter::activeMode.equalizers[4].end());
+    EXPECT_EQ(*placed, (EqualizerModel{1, -400, 250, 20}));
+    EXPECT_EQ(history.stack()->count(), 1);
+
+    const auto exported = folder + QStringLiteral("/exported.txt");
+    page.filterList()->exportTo(exported);
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              "# 3L, Mode 1; high-pass off; low-pass off\n"
+              "Filter 1: ON PK Fc 250 Hz Gain -4 dB Q 2\n");
+    history.undo();
+    EXPECT_EQ(DataCenter::activeMode.equalizers[4], before);
+    QFile::remove(list);
+    QFile::remove(exported);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -42,7 +43,9 @@
 #include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/eq/filter_list_menu.h"
 #include "ui/eq/paste_dialog.h"
+#include "ui/eq/placement_dialog.h"
 #include "ui/routing/frequency_mix_dialog.h"
 #include "ui/routing/input_output_page.h"
 #include "ui/routing/output_columns.h"
@@ -321,6 +324,34 @@ void shootChannelCopy(Renderer& r, MainWindow& window) {
     }
 }
 
+// A filter list from a measurement program, before it is placed.
+void shootFilterList(Renderer& r, MainWindow& window, const QString& folder) {
+    const auto list = folder + QStringLiteral("/filters.txt");
+    QFile file(list);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    file.write(
+        "Preamp: -3.2 dB\n"
+        "Filter 1: ON PK Fc 63.5 Hz Gain -4.1 dB Q 3.2\n"
+        "Filter 2: ON PK Fc 180 Hz Gain -6 dB Q 4.35\n"
+        "Filter 3: ON LSC Fc 80 Hz Gain 3 dB Q 0.71\n"
+        "Filter 4: ON PK Fc 2400 Hz Gain 12.5 dB Q 1\n"
+        "Filter 5: ON HP Fc 40 Hz\n");
+    file.close();
+    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    auto* page = window.findChild<EqualizerPage*>();
+    for (const auto* language : {"en", "zh"}) {
+        r.setLanguage(QString::fromLatin1(language));
+        page->filterList()->importFrom(list);
+        auto* dialog = visibleDialog<PlacementDialog>(window);
+        r.shoot(QStringLiteral("placement_dialog"));
+        dialog->reject();
+        QApplication::processEvents();
+    }
+    QFile::remove(list);
+}
+
 // Tuned without the processor in two modes, then connected again: the title bar, the question
 // on closing and the choice of settings on connecting, in both languages.
 void shootOffline(Renderer& r, MainWindow& window) {
@@ -482,6 +513,7 @@ int main(int argc, char* argv[]) {
     }
     shootAbCompare(r, window);
     shootChannelCopy(r, window);
+    shootFilterList(r, window, folder);
     shootOffline(r, window);
     BluetoothLE::installPlugin(nullptr);
     return 0;

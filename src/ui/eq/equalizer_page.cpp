@@ -22,6 +22,7 @@
 #include "core/scheduler.h"
 #include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/equalizer_curve.h"
+#include "ui/eq/filter_list_menu.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/icons.h"
 #include "widgets/check_button.h"
@@ -49,6 +50,7 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     : QWidget(parent),
       _history(history),
       _copyMenu(new ChannelCopyMenu(history, this)),
+      _filterList(new FilterListMenu(history, this)),
       _linked(new CheckButton({}, this)),
       _volume(new ClickButton({}, this)),
       _reset(new ClickButton({}, this)),
@@ -251,6 +253,7 @@ QWidget* EqualizerPage::_bottomBar() {
     };
     group(_highTitle, _filterLabels[0], _highFrequency, _filterLabels[1], _highSlope);
     group(_lowTitle, _filterLabels[2], _lowFrequency, _filterLabels[3], _lowSlope);
+    row->addWidget(_filterList->button());
     return bar;
 }
 
@@ -441,6 +444,7 @@ void EqualizerPage::changeEvent(QEvent* event) {
 }
 
 void EqualizerPage::_retranslate() {
+    _filterList->retranslate();
     _linked->setText(tr("Linked"));
     _volume->setText(tr("Volume"));
     _reset->setText(tr("Reset"));

@@ -15,6 +15,7 @@ class ClickButton;
 class EditHistory;
 class EqualizerCurve;
 class FilterBox;
+class FilterListMenu;
 class FrequencyBox;
 class GainBox;
 class QComboBox;
@@ -36,6 +37,7 @@ public:
 
     EqualizerCurve* curve() const { return _curve; }
     ChannelCopyMenu* copyMenu() const { return _copyMenu; }
+    FilterListMenu* filterList() const { return _filterList; }
     CheckButton* linkedButton() const { return _linked; }
     ClickButton* volumeButton() const { return _volume; }
     ClickButton* resetButton() const { return _reset; }
@@ -98,6 +100,7 @@ private:
 
     EditHistory& _history;
     ChannelCopyMenu* _copyMenu;
+    FilterListMenu* _filterList;
     CheckButton* _linked;
     ClickButton* _volume;
     ClickButton* _reset;
