@@ -26,7 +26,7 @@ void EqCurveLayout::resize(double width, double height) {
 }
 
 double EqCurveLayout::x(double frequency) const {
-    return 25 + (_width - 45) / decades() *
+    return 25 + (right() - 25) / decades() *
                     (filters::log10(frequency) - filters::log10(lowestFrequency));
 }
 
@@ -34,8 +34,12 @@ double EqCurveLayout::y(double gain) const {
     return 30 + (_height - 55) / (topDb - bottomDb) * (topDb - gain);
 }
 
+double EqCurveLayout::phaseY(double degrees) const {
+    return 30 + (_height - 55) / 360 * (180 - degrees);
+}
+
 double EqCurveLayout::frequencyAt(double at) const {
-    return std::pow(10.0, filters::log10(lowestFrequency) + (at - 25) / (_width - 45) * decades());
+    return std::pow(10.0, filters::log10(lowestFrequency) + (at - 25) / (right() - 25) * decades());
 }
 
 double EqCurveLayout::gainAt(double at) const {
