@@ -19,17 +19,17 @@ std::vector<double> EqCurveLabels::spread(const std::vector<double>& wanted, dou
     std::stable_sort(order.begin(), order.end(),
                      [&wanted](std::size_t a, std::size_t b) { return wanted[a] < wanted[b]; });
     std::vector<double> placed(wanted.size());
-    // Down from the top, each label below the one above it; then up from the bottom, so that
-    // labels pushed out of the area come back in.
-    double lowest = top - height;
-    for (const auto index : order) {
-        placed[index] = std::max(std::clamp(wanted[index], top, bottom), lowest + height);
-        lowest = placed[index];
-    }
+    // Up from the bottom, each label above the one below it, as names sit above their curves;
+    // then down from the top, so that labels pushed out of the area come back in.
     double highest = bottom + height;
     for (auto index = order.rbegin(); index != order.rend(); ++index) {
-        placed[*index] = std::min(placed[*index], highest - height);
+        placed[*index] = std::min(std::clamp(wanted[*index], top, bottom), highest - height);
         highest = placed[*index];
+    }
+    double lowest = top - height;
+    for (const auto index : order) {
+        placed[index] = std::max(placed[index], lowest + height);
+        lowest = placed[index];
     }
     return placed;
 }

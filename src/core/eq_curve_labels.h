@@ -8,7 +8,8 @@
 class EqCurveLabels {
 public:
     // Labels of `height` wanted at `wanted`, at least `height` apart and within `top` to
-    // `bottom` as far as the area holds them; in the order given.
+    // `bottom` as far as the area holds them; labels in each other's way move up, unless the top
+    // is in the way. In the order given.
     static std::vector<double> spread(const std::vector<double>& wanted, double height, double top,
                                       double bottom);
     // The place nearest `wanted`, within `top` to `bottom`, for one more label of `height` that

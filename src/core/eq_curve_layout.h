@@ -3,7 +3,7 @@
 #include <vector>
 
 // Where things lie on the EQ curve drawn in a W x H area: a logarithmic frequency axis from
-// 20 Hz (x = 25) to 20 kHz (x = W - 20, or W - 42 when a phase axis takes the right-hand side),
+// 20 Hz (x = 25) to 20 kHz (x = W - 20, or W - 48 when a phase axis takes the right-hand side),
 // a gain axis from +10 dB (y = 30) to -30 dB (y = H - 25) and beside it the phase from 180 to
 // -180 degrees, and the numbered marker of every band where the last paint placed it. The hit
 // tests of hovering and dragging use those places.
@@ -24,7 +24,7 @@ public:
     static constexpr double topDb = 10;
     static constexpr double bottomDb = -30;
     static constexpr double pickRadius = 6;
-    static constexpr double phaseAxisWidth = 42;
+    static constexpr double phaseAxisWidth = 48;
 
     void resize(double width, double height);
     double width() const { return _width; }

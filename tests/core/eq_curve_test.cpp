@@ -64,15 +64,17 @@ TEST_F(EqCurveTest, APhaseAxisSharesTheHeightAndTakesRoomOnTheRight) {
 }
 
 // The names at the curves' ends: as near their curve as they can be, never covering each other,
-// inside the area, in the order the curves end in.
+// inside the area, in the order the curves end in; a crowd of them rises, as names sit above
+// their curves.
 TEST(EqCurveLabels, NamesKeepApartInTheOrderOfTheCurvesEnds) {
     struct Case {
         std::vector<double> wanted;
         std::vector<double> placed;
     };
-    for (const auto& c : {Case{{100, 200}, {100, 200}}, Case{{100, 100, 100}, {100, 112, 124}},
-                          Case{{105, 100}, {112, 100}}, Case{{395, 398}, {388, 400}},
-                          Case{{-50, 10, 500}, {20, 32, 400}}, Case{{}, {}}}) {
+    for (const auto& c :
+         {Case{{100, 200}, {100, 200}}, Case{{100, 100, 100}, {76, 88, 100}},
+          Case{{105, 100}, {105, 93}}, Case{{395, 398}, {386, 398}},
+          Case{{-50, 10, 500}, {20, 32, 400}}, Case{{30, 25}, {32, 20}}, Case{{}, {}}}) {
         EXPECT_EQ(EqCurveLabels::spread(c.wanted, 12, 20, 400), c.placed) << c.wanted.size();
     }
     struct Fit {
