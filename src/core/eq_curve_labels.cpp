@@ -47,13 +47,20 @@ double EqCurveLabels::fit(double wanted, double height, const std::vector<double
         candidates.push_back(other - height);
         candidates.push_back(other + height);
     }
+    // Above the curve's end, where names sit, unless there is no room up there.
     double best = wanted;
     double bestDistance = std::numeric_limits<double>::infinity();
+    bool bestAbove = false;
     for (const double candidate : candidates) {
+        if (!free(candidate)) {
+            continue;
+        }
+        const bool above = candidate <= wanted + tolerance;
         const double distance = std::abs(candidate - wanted);
-        if (free(candidate) && distance < bestDistance) {
+        if ((above && !bestAbove) || (above == bestAbove && distance < bestDistance)) {
             best = candidate;
             bestDistance = distance;
+            bestAbove = above;
         }
     }
     return best;

@@ -13,7 +13,8 @@ public:
     static std::vector<double> spread(const std::vector<double>& wanted, double height, double top,
                                       double bottom);
     // The place nearest `wanted`, within `top` to `bottom`, for one more label of `height` that
-    // covers none of the labels at `taken`; `wanted` itself when there is none.
+    // covers none of the labels at `taken`: above `wanted` when there is room there, below it
+    // otherwise; `wanted` itself when there is none.
     static double fit(double wanted, double height, const std::vector<double>& taken, double top,
                       double bottom);
 };

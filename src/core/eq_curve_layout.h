@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Where things lie on the EQ curve drawn in a W x H area: a logarithmic frequency axis from
@@ -37,6 +38,9 @@ public:
     double right() const { return _width - (_phaseAxis ? phaseAxisWidth : 20); }
 
     double x(double frequency) const;
+    // x of point `point` of the response grid (EqResponse::FREQS), whose logarithms are taken
+    // once: a curve is drawn on every movement of a drag.
+    double gridX(std::size_t point) const;
     double y(double gain) const;
     double phaseY(double degrees) const;
     // The frequency and gain at a point of the area (the inverse of x and y).

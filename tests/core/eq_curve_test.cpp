@@ -82,7 +82,7 @@ TEST(EqCurveLabels, NamesKeepApartInTheOrderOfTheCurvesEnds) {
         std::vector<double> taken;
         double placed;
     };
-    for (const auto& c : {Fit{150, {100, 200}, 150}, Fit{105, {100, 200}, 112},
+    for (const auto& c : {Fit{150, {100, 200}, 150}, Fit{105, {100, 200}, 88},
                           Fit{97, {100, 112}, 88}, Fit{25, {20}, 32}, Fit{500, {400}, 388}}) {
         EXPECT_DOUBLE_EQ(EqCurveLabels::fit(c.wanted, 12, c.taken, 20, 400), c.placed) << c.wanted;
     }

@@ -51,7 +51,8 @@ std::vector<EqualizerOverlayPainter::Trace> EqualizerCurve::_overlayTraces() {
 void EqualizerCurve::_refreshBackground(
     const std::vector<EqualizerOverlayPainter::Trace>& overlays) {
     const auto ratio = devicePixelRatioF();
-    BackgroundKey key{(QSizeF(size()) * ratio).toSize(), ratio, _layout.phaseAxis(), {}, {}};
+    const QString phaseTitle = _layout.phaseAxis() ? tr("Phase") : QString();
+    BackgroundKey key{(QSizeF(size()) * ratio).toSize(), ratio, phaseTitle, {}, {}};
     for (const int channel : _overlays.channels()) {
         key.overlays.push_back(_overlays.response(channel).revision());
     }
@@ -70,7 +71,12 @@ void EqualizerCurve::_refreshBackground(
     background.fillRect(rect(), palette().window());
     EqualizerCurvePainter(_layout, _response.freqGainPairs(), _hoverBand)
         .paintBackground(background);
-    EqualizerOverlayPainter(_layout).paintOverlays(background, overlays);
+    const EqualizerOverlayPainter over(_layout);
+    over.paintOverlays(background, overlays);
+    // Beside the plot, where no curve goes.
+    if (_layout.phaseAxis()) {
+        over.paintPhaseScale(background, phaseTitle);
+    }
     _drawn = std::move(key);
 }
 
@@ -84,9 +90,9 @@ std::optional<EqualizerOverlayPainter::Trace> EqualizerCurve::_sumTrace() {
         QStringLiteral("%1 + %2").arg(nameOf(selected), nameOf(Equalizer::partnerOf(selected)))};
 }
 
-// The other outputs' curves lie in the background; the phase and the sum change with the selected
-// output, so they are drawn on every paint, under its curve. The names go over every curve, the
-// axes and markers over everything.
+// The other outputs' curves and the phase axis lie in the background; the phase and the sum change
+// with the selected output, so they are drawn on every paint, under its curve. The names go over
+// every curve, the axes and markers over everything.
 void EqualizerCurve::paintEvent(QPaintEvent*) {
     _layout.setPhaseAxis(_overlays.phaseShown());
     _layout.resize(width(), height());
@@ -111,9 +117,6 @@ void EqualizerCurve::paintEvent(QPaintEvent*) {
     over.paintNames(painter, overlays, sum ? &*sum : nullptr);
     painter.restore();
     content.paintScales(painter);
-    if (_overlays.phaseShown()) {
-        over.paintPhaseScale(painter, tr("Phase"));
-    }
     content.paintMarkers(painter);
 }
 

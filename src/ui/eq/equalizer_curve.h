@@ -53,7 +53,8 @@ private:
     struct BackgroundKey {
         QSize pixels;
         qreal ratio = 0;
-        bool phaseAxis = false;
+        // Empty without the phase axis.
+        QString phaseTitle;
         std::vector<std::uint64_t> overlays;
         QStringList names;
         bool operator==(const BackgroundKey&) const = default;
@@ -68,7 +69,8 @@ private:
     EqCurveLayout _layout;
     EqCurveDrag _drag{_layout};
     int _hoverBand = -1;
-    // The fill, the grid and the other outputs' curves change seldom: drawn once for each key.
+    // The fill, the grid, the other outputs' curves and the phase axis change seldom: drawn once
+    // for each key.
     QPixmap _background;
     BackgroundKey _drawn;
     std::vector<Subscription> _listeners;

@@ -143,12 +143,13 @@ void EqualizerCurvePainter::paintResponse(QPainter& painter) const {
     // the curve is drawn on every movement of a drag.
     QVector<QLineF> response;
     response.reserve(static_cast<qsizetype>(_curve.size()));
-    const auto point = [this](const EqResponse::FrequencyGain& p) {
-        return _at(p.frequency, std::max(p.gain, EqCurveLayout::bottomDb));
+    const auto point = [this](std::size_t i) {
+        return QPointF(_layout.gridX(i),
+                       _layout.y(std::max(_curve[i].gain, EqCurveLayout::bottomDb)));
     };
-    QPointF previous = point(_curve.front());
+    QPointF previous = point(0);
     for (std::size_t i = 1; i < _curve.size(); ++i) {
-        const QPointF next = point(_curve[i]);
+        const QPointF next = point(i);
         response.push_back(QLineF(previous, next));
         previous = next;
     }

@@ -44,13 +44,13 @@ QColor EqualizerOverlayPainter::phaseColour() {
 QVector<QLineF> EqualizerOverlayPainter::_segments(const EqResponse::Curve& curve) const {
     QVector<QLineF> segments;
     segments.reserve(static_cast<qsizetype>(curve.size()));
-    const auto point = [this](const EqResponse::FrequencyGain& p) {
-        return QPointF(_layout.x(p.frequency),
-                       _layout.y(std::max(p.gain, EqCurveLayout::bottomDb)));
+    const auto point = [this, &curve](std::size_t i) {
+        return QPointF(_layout.gridX(i),
+                       _layout.y(std::max(curve[i].gain, EqCurveLayout::bottomDb)));
     };
-    QPointF previous = point(curve.front());
+    QPointF previous = point(0);
     for (std::size_t i = 1; i < curve.size(); ++i) {
-        const QPointF next = point(curve[i]);
+        const QPointF next = point(i);
         segments.push_back(QLineF(previous, next));
         previous = next;
     }
@@ -99,7 +99,7 @@ void EqualizerOverlayPainter::paintOverlays(QPainter& painter,
 }
 
 void EqualizerOverlayPainter::paintSum(QPainter& painter, const Trace& sum) const {
-    painter.setPen(QPen(sum.colour, 1.5, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(sum.colour, 1, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawLines(_segments(*sum.curve));
 }
@@ -125,12 +125,11 @@ void EqualizerOverlayPainter::paintNames(QPainter& painter, const std::vector<Tr
 // Dashes of grid steps follow the trace where a dashed pen would restart on every segment.
 void EqualizerOverlayPainter::paintPhase(QPainter& painter,
                                          const EqResponse::Magnitudes& phases) const {
-    const auto& frequencies = EqResponse::FREQS();
     QVector<QLineF> segments;
     segments.reserve(static_cast<qsizetype>(phases.size()));
-    QPointF previous(_layout.x(frequencies[0].real()), _layout.phaseY(phases[0]));
+    QPointF previous(_layout.gridX(0), _layout.phaseY(phases[0]));
     for (std::size_t i = 1; i < phases.size(); ++i) {
-        const QPointF next(_layout.x(frequencies[i].real()), _layout.phaseY(phases[i]));
+        const QPointF next(_layout.gridX(i), _layout.phaseY(phases[i]));
         if (i % dashSteps < dashSteps / 2 && std::abs(phases[i] - phases[i - 1]) <= 180) {
             segments.push_back(QLineF(previous, next));
         }

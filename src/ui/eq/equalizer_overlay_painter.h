@@ -36,7 +36,7 @@ public:
     // over every curve.
     void paintNames(QPainter& painter, const std::vector<Trace>& overlays, const Trace* sum) const;
     void paintPhase(QPainter& painter, const EqResponse::Magnitudes& phases) const;
-    // The phase axis on the right, its labels and its title over it.
+    // The phase axis on the right, its labels and its title over it, beside the plot.
     void paintPhaseScale(QPainter& painter, const QString& title) const;
 
 private:
