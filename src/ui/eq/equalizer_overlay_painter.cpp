@@ -18,9 +18,10 @@ constexpr std::array<QRgb, 16> outputColours = {
 
 constexpr int nameSize = 10;
 constexpr double nameHeight = 14;
-// The names sit just above the end of their curve, inside the area of the gain axis, clear of a
-// marker at 20 kHz.
+// The names sit just above the end of their curve, clear of a marker at 20 kHz, and may rise into
+// the room over +10 dB when crowded.
 constexpr double nameLift = 12;
+constexpr double highestName = nameHeight / 2 + 4;
 constexpr double nameInset = 9;
 // The phase is dashed, two grid steps drawn and two left out, to tell it from the gain curves.
 constexpr std::size_t dashSteps = 4;
@@ -69,7 +70,7 @@ std::vector<double> EqualizerOverlayPainter::_namePlaces(const std::vector<Trace
     for (const auto& trace : traces) {
         wanted.push_back(_endOf(trace));
     }
-    return EqCurveLabels::spread(wanted, nameHeight, _layout.y(EqCurveLayout::topDb),
+    return EqCurveLabels::spread(wanted, nameHeight, highestName,
                                  _layout.y(EqCurveLayout::bottomDb) - nameHeight / 2);
 }
 
@@ -115,9 +116,8 @@ void EqualizerOverlayPainter::paintNames(QPainter& painter, const std::vector<Tr
     if (sum == nullptr) {
         return;
     }
-    const double place =
-        EqCurveLabels::fit(_endOf(*sum), nameHeight, places, _layout.y(EqCurveLayout::topDb),
-                           _layout.y(EqCurveLayout::bottomDb) - nameHeight / 2);
+    const double place = EqCurveLabels::fit(_endOf(*sum), nameHeight, places, highestName,
+                                            _layout.y(EqCurveLayout::bottomDb) - nameHeight / 2);
     _drawName(painter, *sum, place);
 }
 
