@@ -52,12 +52,9 @@ void EqualizerCurve::_refreshBackground(
     const std::vector<EqualizerOverlayPainter::Trace>& overlays) {
     const auto ratio = devicePixelRatioF();
     const QString phaseTitle = _layout.phaseAxis() ? tr("Phase") : QString();
-    BackgroundKey key{(QSizeF(size()) * ratio).toSize(), ratio, phaseTitle, {}, {}};
+    BackgroundKey key{(QSizeF(size()) * ratio).toSize(), ratio, phaseTitle, {}};
     for (const int channel : _overlays.channels()) {
         key.overlays.push_back(_overlays.response(channel).revision());
-    }
-    for (const auto& trace : overlays) {
-        key.names.push_back(trace.name);
     }
     if (key == _drawn && !_background.isNull()) {
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPixmap>
-#include <QStringList>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -55,8 +55,8 @@ private:
         qreal ratio = 0;
         // Empty without the phase axis.
         QString phaseTitle;
+        // The revisions of the other outputs' responses drawn.
         std::vector<std::uint64_t> overlays;
-        QStringList names;
         bool operator==(const BackgroundKey&) const = default;
     };
 
