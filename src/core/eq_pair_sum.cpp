@@ -35,7 +35,7 @@ bool EqPairSum::_align(Side& side, const Output& output) {
     side.revision = revision;
     side.inverted = output.inverted;
     const double sign = output.inverted ? -1.0 : 1.0;
-    const auto& h = output.response.spectrum();
+    const auto& h = output.response.complexResponse();
     const auto& turn = side.rotation;
     for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
         side.aligned.real[i] =

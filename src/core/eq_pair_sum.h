@@ -8,8 +8,8 @@
 // Two outputs playing the same signal, heard together: the complex sum of their responses, each
 // delayed and inverted as its output is, in dB on the grid. Where the two overlap, around a
 // crossover, a wrong polarity or delay shows as a dip. A side is aligned again only when its
-// response, delay or polarity changed, so a drag step on one output costs that output's spectrum,
-// one multiplication by its delay and polarity, and the sum.
+// response, delay or polarity changed, so a drag step on one output costs that output's complex
+// response, one multiplication by its delay and polarity, and the sum.
 class EqPairSum {
 public:
     struct Output {

@@ -212,30 +212,30 @@ const EqResponse::Magnitudes& EqResponse::magnitudeSquared(std::size_t filter) c
     return _magnitudes.at(filter);
 }
 
-const EqResponse::SplitComplex& EqResponse::spectrum() const {
-    if (_spectrumRevision == _revision) {
-        return _spectrum;
+const EqResponse::SplitComplex& EqResponse::complexResponse() const {
+    if (_complexRevision == _revision) {
+        return _complex;
     }
-    _spectrum = _responses[0];
+    _complex = _responses[0];
     for (std::size_t f = 1; f < filterCount; ++f) {
         const auto& factor = _responses[f];
         for (std::size_t i = 0; i < gridSize; ++i) {
             const double real =
-                _spectrum.real[i] * factor.real[i] - _spectrum.imaginary[i] * factor.imaginary[i];
-            _spectrum.imaginary[i] =
-                _spectrum.real[i] * factor.imaginary[i] + _spectrum.imaginary[i] * factor.real[i];
-            _spectrum.real[i] = real;
+                _complex.real[i] * factor.real[i] - _complex.imaginary[i] * factor.imaginary[i];
+            _complex.imaginary[i] =
+                _complex.real[i] * factor.imaginary[i] + _complex.imaginary[i] * factor.real[i];
+            _complex.real[i] = real;
         }
     }
-    _spectrumRevision = _revision;
-    return _spectrum;
+    _complexRevision = _revision;
+    return _complex;
 }
 
 const EqResponse::Magnitudes& EqResponse::phases() const {
     if (_phasesRevision == _revision) {
         return _phases;
     }
-    const auto& h = spectrum();
+    const auto& h = complexResponse();
     for (std::size_t i = 0; i < gridSize; ++i) {
         _phases[i] = std::atan2(h.imaginary[i], h.real[i]) * (180.0 / filters::pi);
     }

@@ -34,8 +34,8 @@ public:
     };
     using Curve = std::array<FrequencyGain, gridSize>;
     using Magnitudes = std::array<double, gridSize>;
-    // Complex values on the grid with their real and imaginary parts apart, so that the loops
-    // over them vectorise.
+    // Complex values on the grid, real and imaginary values in arrays of their own, so that the
+    // loops over them vectorise.
     struct SplitComplex {
         Magnitudes real;
         Magnitudes imaginary;
@@ -55,8 +55,8 @@ public:
     const Magnitudes& magnitudeSquared(std::size_t filter) const;
     // H of the whole output on the grid, the product of its 38 filters: the curve is its
     // magnitude.
-    const SplitComplex& spectrum() const;
-    // The argument of `spectrum()` in degrees, from -180 to 180.
+    const SplitComplex& complexResponse() const;
+    // The argument of `complexResponse()` in degrees, from -180 to 180.
     const Magnitudes& phases() const;
     // Changes with every change of the curve, to a number that no state of any response had
     // before, so a cache keyed by it never takes one response, or one output's, for another.
@@ -104,9 +104,9 @@ private:
     std::uint64_t _revision;
     static inline std::uint64_t _lastRevision = 0;
     // Formed from `_responses` when first asked for after a change.
-    mutable SplitComplex _spectrum{};
+    mutable SplitComplex _complex{};
     mutable Magnitudes _phases{};
-    mutable std::uint64_t _spectrumRevision = 0;
+    mutable std::uint64_t _complexRevision = 0;
     mutable std::uint64_t _phasesRevision = 0;
     int _channel = -1;
     // The channel shown instead of the selected one.

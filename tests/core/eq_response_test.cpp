@@ -190,14 +190,14 @@ TEST_F(FollowingResponse, KeepsUpWithTheSelectedChannel) {
 }
 
 // The complex response multiplies the same filters as the curve: its magnitude is the curve.
-TEST(EqResponse, TheSpectrumsMagnitudeIsTheCurve) {
+TEST(EqResponse, TheComplexResponsesMagnitudeIsTheCurve) {
     EqResponse response;
     for (const std::uint32_t seed : {2U, 5U, 9U}) {
         StoreFiller filler(seed);
         filler.fill();
         DataCenter::selectedChannel = filler.next(16);
         response.initFilters();
-        const auto& h = response.spectrum();
+        const auto& h = response.complexResponse();
         for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
             const double gain = response.freqGainPairs()[i].gain;
             const double squared = h.real[i] * h.real[i] + h.imaginary[i] * h.imaginary[i];
