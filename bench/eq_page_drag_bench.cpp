@@ -1,11 +1,13 @@
 // A drag step on the EQ page as the user feels it: the mouse event, the store, the response and
-// the repaint of the curve, with the window at 1920 x 1080 offscreen; and a full page repaint.
+// the repaint of the curve, with the window at 1920 x 1080 offscreen, alone and with two other
+// outputs' curves and the phase drawn (and the pair summed); and a full page repaint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include "core/data_center/data_center.h"
+#include "core/eq_curve_overlays.h"
 #include "core/manual_scheduler.h"
 #include "core/models/equalizer.h"
 #include "offscreen_scene.h"
@@ -29,6 +31,10 @@ struct Scene {
             bands[b].gain = static_cast<int>((b % 7) * 150) - 450;
         }
         DataCenter::activeMode.crossOvers[0] = {80, -24, 12000, -18};
+        // A partner that crosses over to it and a third output with bands of its own.
+        DataCenter::activeMode.crossOvers[1] = {2500, -24, 20000, 0};
+        DataCenter::activeMode.equalizers[6][4] = {1, 450, 120, 20};
+        DataCenter::activeMode.crossOvers[6] = {60, -12, 20000, 0};
         window.resize(1920, 1080);
         window.show();
         window.homePage()->_changeTab(MyHomePage::equalizerPage);
@@ -53,8 +59,9 @@ Scene& scene() {
     return *current;
 }
 
-void BM_DragStepToPaintedCurve(benchmark::State& state) {
+void dragSteps(benchmark::State& state) {
     auto& s = scene();
+    s.curve->repaint();
     QPointF marker;
     for (const auto& m : s.curve->layout().markers()) {
         if (m.band == 18) {
@@ -72,6 +79,32 @@ void BM_DragStepToPaintedCurve(benchmark::State& state) {
     s.send(QEvent::MouseButtonRelease, marker, Qt::NoButton);
 }
 
+void BM_DragStepToPaintedCurve(benchmark::State& state) {
+    dragSteps(state);
+}
+
+// The partner and output 6 behind the selected output, and its phase; `sum` adds the pair summed.
+void dragWithOverlays(benchmark::State& state, bool sum) {
+    auto& overlays = scene().curve->overlays();
+    overlays.setPartnerShown(true);
+    overlays.setOutputShown(6, true);
+    overlays.setPhaseShown(true);
+    overlays.setSumShown(sum);
+    dragSteps(state);
+    overlays.setPartnerShown(false);
+    overlays.setOutputShown(6, false);
+    overlays.setPhaseShown(false);
+    overlays.setSumShown(false);
+}
+
+void BM_DragStepWithTwoOverlaysAndPhase(benchmark::State& state) {
+    dragWithOverlays(state, false);
+}
+
+void BM_DragStepWithTwoOverlaysPhaseAndSum(benchmark::State& state) {
+    dragWithOverlays(state, true);
+}
+
 void BM_FullPageRepaint(benchmark::State& state) {
     auto& s = scene();
     for (auto _ : state) {
@@ -80,6 +113,14 @@ void BM_FullPageRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DragStepToPaintedCurve)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragStepWithTwoOverlaysAndPhase)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragStepWithTwoOverlaysPhaseAndSum)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -302,6 +302,45 @@
     </message>
 </context>
 <context>
+    <name>CurveOverlayBar</name>
+    <message>
+        <source>Draws the curve of %1 behind the selected output&apos;s</source>
+        <translation>在所选输出的曲线后面绘制 %1 的曲线</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>配对</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Pair sum</source>
+        <translation>配对叠加</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>Draws the curve of the pair partner (1L with 1R, 2L with 2R, ...) behind the selected output&apos;s, in its own colour</source>
+        <translation>在所选输出的曲线后面，以各自的颜色绘制配对输出（1L 与 1R、2L 与 2R……）的曲线</translation>
+    </message>
+    <message>
+        <source>Picks outputs whose curves are drawn behind the selected output&apos;s, each in its own colour with its name at the right end</source>
+        <translation>选择要在所选输出曲线后面绘制的输出，每条曲线使用各自的颜色，并在右端标出名称</translation>
+    </message>
+    <message>
+        <source>Draws the selected output and its pair partner played together, each with its EQ, crossovers, delay and polarity: a wrong polarity or delay shows as a dip</source>
+        <translation>绘制所选输出与其配对输出同时播放时的叠加响应，各自计入 EQ、分频、延时和相位（极性）：相位或延时设置错误会显示为凹陷</translation>
+    </message>
+    <message>
+        <source>Draws the phase of the selected output&apos;s curve, from -180° to 180° on the right-hand axis</source>
+        <translation>绘制所选输出曲线的相位，右侧坐标轴为 -180° 至 180°</translation>
+    </message>
+</context>
+<context>
     <name>DelayPhasePage</name>
     <message>
         <source>delay of %1</source>
@@ -511,6 +550,13 @@
     <message>
         <source>Apply</source>
         <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>EqualizerCurve</name>
+    <message>
+        <source>Phase</source>
+        <translation>相位</translation>
     </message>
 </context>
 <context>

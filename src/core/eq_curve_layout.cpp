@@ -1,9 +1,11 @@
 #include "core/eq_curve_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/data_center/mode_model.h"
+#include "core/eq_response.h"
 #include "core/filters.h"
 #include "core/models/equalizer.h"
 
@@ -18,6 +20,19 @@ double decades() {
     return count;
 }
 
+// log10 of each grid frequency over 20 Hz.
+const std::array<double, EqResponse::gridSize>& gridDecades() {
+    static const auto decadesOfGrid = [] {
+        std::array<double, EqResponse::gridSize> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] =
+                filters::log10(EqResponse::FREQS()[i].real()) - filters::log10(lowestFrequency);
+        }
+        return values;
+    }();
+    return decadesOfGrid;
+}
+
 }  // namespace
 
 void EqCurveLayout::resize(double width, double height) {
@@ -26,16 +41,24 @@ void EqCurveLayout::resize(double width, double height) {
 }
 
 double EqCurveLayout::x(double frequency) const {
-    return 25 + (_width - 45) / decades() *
+    return 25 + (right() - 25) / decades() *
                     (filters::log10(frequency) - filters::log10(lowestFrequency));
+}
+
+double EqCurveLayout::gridX(std::size_t point) const {
+    return 25 + (right() - 25) / decades() * gridDecades().at(point);
 }
 
 double EqCurveLayout::y(double gain) const {
     return 30 + (_height - 55) / (topDb - bottomDb) * (topDb - gain);
 }
 
+double EqCurveLayout::phaseY(double degrees) const {
+    return 30 + (_height - 55) / 360 * (180 - degrees);
+}
+
 double EqCurveLayout::frequencyAt(double at) const {
-    return std::pow(10.0, filters::log10(lowestFrequency) + (at - 25) / (_width - 45) * decades());
+    return std::pow(10.0, filters::log10(lowestFrequency) + (at - 25) / (right() - 25) * decades());
 }
 
 double EqCurveLayout::gainAt(double at) const {

@@ -50,11 +50,12 @@ const Grid& grid() {
     return instance;
 }
 
-// |sum b_k e^-ikw|^2 / |sum a_k e^-ikw|^2 for real coefficients of up to five terms. One pass per
-// point with the tabulated powers: no complex exponential, no complex product.
+// |sum b_k e^-ikw|^2 / |sum a_k e^-ikw|^2 and the quotient itself, for real coefficients of up
+// to five terms. One pass per point with the tabulated powers: no complex exponential, no complex
+// product.
 template <std::size_t B, std::size_t A>
 void evaluateTabulated(const std::array<double, B>& b, const std::array<double, A>& a,
-                       Table& magnitude) {
+                       Table& magnitude, EqResponse::SplitComplex& response) {
     const auto& g = grid();
     for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
         double numeratorReal = 0.0;
@@ -69,9 +70,18 @@ void evaluateTabulated(const std::array<double, B>& b, const std::array<double, 
             denominatorReal += a[k] * g.cosines[k][i];
             denominatorImaginary += a[k] * g.sines[k][i];
         }
+        const double denominator =
+            denominatorReal * denominatorReal + denominatorImaginary * denominatorImaginary;
         magnitude[i] =
-            (numeratorReal * numeratorReal + numeratorImaginary * numeratorImaginary) /
-            (denominatorReal * denominatorReal + denominatorImaginary * denominatorImaginary);
+            (numeratorReal * numeratorReal + numeratorImaginary * numeratorImaginary) / denominator;
+        // The tabulated sines carry no sign: N = Nr - i Ni and D = Dr - i Di, and
+        // N / D = N conj(D) / |D|^2.
+        response.real[i] =
+            (numeratorReal * denominatorReal + numeratorImaginary * denominatorImaginary) /
+            denominator;
+        response.imaginary[i] =
+            (numeratorReal * denominatorImaginary - numeratorImaginary * denominatorReal) /
+            denominator;
     }
 }
 
@@ -85,24 +95,30 @@ std::array<double, N> realParts(const ComplexArray& coefficients) {
 }
 
 template <std::size_t N>
-bool evaluateOfSize(const filters::TransferFunction& filter, Table& magnitude) {
+bool evaluateOfSize(const filters::TransferFunction& filter, Table& magnitude,
+                    EqResponse::SplitComplex& response) {
     if (filter.b.size() != N || filter.a.size() != N) {
         return false;
     }
-    evaluateTabulated(realParts<N>(filter.b), realParts<N>(filter.a), magnitude);
+    evaluateTabulated(realParts<N>(filter.b), realParts<N>(filter.a), magnitude, response);
     return true;
 }
 
-void evaluate(const filters::TransferFunction& filter, Table& magnitude) {
+void evaluate(const filters::TransferFunction& filter, Table& magnitude,
+              EqResponse::SplitComplex& response) {
     // Peaking sections have three coefficients, crossovers of order n have n + 1.
-    if (evaluateOfSize<3>(filter, magnitude) || evaluateOfSize<1>(filter, magnitude) ||
-        evaluateOfSize<2>(filter, magnitude) || evaluateOfSize<4>(filter, magnitude) ||
-        evaluateOfSize<5>(filter, magnitude)) {
+    if (evaluateOfSize<3>(filter, magnitude, response) ||
+        evaluateOfSize<1>(filter, magnitude, response) ||
+        evaluateOfSize<2>(filter, magnitude, response) ||
+        evaluateOfSize<4>(filter, magnitude, response) ||
+        evaluateOfSize<5>(filter, magnitude, response)) {
         return;
     }
-    const auto response = filters::freqz(filter.b, filter.a, grid().w);
+    const auto direct = filters::freqz(filter.b, filter.a, grid().w);
     for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
-        magnitude[i] = std::norm(response[i]);
+        magnitude[i] = std::norm(direct[i]);
+        response.real[i] = direct[i].real();
+        response.imaginary[i] = direct[i].imag();
     }
 }
 
@@ -122,19 +138,56 @@ void multiplyByRootDistances(const ComplexArray& roots, Table& product, bool div
     }
 }
 
+// prod (e^iw - c) over the roots, with e^iw - c written as above.
+EqResponse::SplitComplex rootProduct(const ComplexArray& roots) {
+    const auto& g = grid();
+    EqResponse::SplitComplex product;
+    product.real.fill(1.0);
+    product.imaginary.fill(0.0);
+    for (const auto& root : roots) {
+        const double offset = 1.0 - root.real();
+        const double imaginary = root.imag();
+        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+            const double real = g.cosineMinusOne[i] + offset;
+            const double sine = g.sines[1][i] - imaginary;
+            const double productReal = product.real[i] * real - product.imaginary[i] * sine;
+            product.imaginary[i] = product.real[i] * sine + product.imaginary[i] * real;
+            product.real[i] = productReal;
+        }
+    }
+    return product;
+}
+
 // Crossovers are evaluated from their zeros and poles: the expanded polynomials of order 3 and 4
-// nearly cancel at low frequencies, the factors do not.
-void evaluate(const filters::Zpk& filter, Table& magnitude) {
+// nearly cancel at low frequencies, the factors do not. The bilinear transform leaves as many
+// zeros as poles, so H(e^iw) = k prod (e^iw - zero) / prod (e^iw - pole) with no power of e^iw
+// left over.
+void evaluate(const filters::Zpk& filter, Table& magnitude, EqResponse::SplitComplex& response) {
     magnitude.fill(filter.gain * filter.gain);
     multiplyByRootDistances(filter.zeros, magnitude, false);
     multiplyByRootDistances(filter.poles, magnitude, true);
+    const auto numerator = rootProduct(filter.zeros);
+    const auto denominator = rootProduct(filter.poles);
+    for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+        const double scale = filter.gain / (denominator.real[i] * denominator.real[i] +
+                                            denominator.imaginary[i] * denominator.imaginary[i]);
+        response.real[i] = scale * (numerator.real[i] * denominator.real[i] +
+                                    numerator.imaginary[i] * denominator.imaginary[i]);
+        response.imaginary[i] = scale * (numerator.imaginary[i] * denominator.real[i] -
+                                         numerator.real[i] * denominator.imaginary[i]);
+    }
 }
 
 }  // namespace
 
-EqResponse::EqResponse() : _magnitudes(filterCount) {
+EqResponse::EqResponse()
+    : _magnitudes(filterCount), _responses(filterCount), _revision(++_lastRevision) {
     for (auto& magnitude : _magnitudes) {
         magnitude.fill(1.0);
+    }
+    for (auto& response : _responses) {
+        response.real.fill(1.0);
+        response.imaginary.fill(0.0);
     }
     for (std::size_t i = 0; i < gridSize; ++i) {
         _curve[i] = {grid().frequencies[i].real(), 0.0};
@@ -159,9 +212,41 @@ const EqResponse::Magnitudes& EqResponse::magnitudeSquared(std::size_t filter) c
     return _magnitudes.at(filter);
 }
 
+const EqResponse::SplitComplex& EqResponse::complexResponse() const {
+    if (_complexRevision == _revision) {
+        return _complex;
+    }
+    _complex = _responses[0];
+    for (std::size_t f = 1; f < filterCount; ++f) {
+        const auto& factor = _responses[f];
+        for (std::size_t i = 0; i < gridSize; ++i) {
+            const double real =
+                _complex.real[i] * factor.real[i] - _complex.imaginary[i] * factor.imaginary[i];
+            _complex.imaginary[i] =
+                _complex.real[i] * factor.imaginary[i] + _complex.imaginary[i] * factor.real[i];
+            _complex.real[i] = real;
+        }
+    }
+    _complexRevision = _revision;
+    return _complex;
+}
+
+const EqResponse::Magnitudes& EqResponse::phases() const {
+    if (_phasesRevision == _revision) {
+        return _phases;
+    }
+    const auto& h = complexResponse();
+    for (std::size_t i = 0; i < gridSize; ++i) {
+        _phases[i] = std::atan2(h.imaginary[i], h.real[i]) * (180.0 / filters::pi);
+    }
+    _phasesRevision = _revision;
+    return _phases;
+}
+
 void EqResponse::changePeekFilter(int band, int frequency, double gain, double q) {
     const auto b = static_cast<std::size_t>(band);
-    evaluate(filters::peekFilter(frequency, q + nudge, gain + nudge), _magnitudes.at(b));
+    evaluate(filters::peekFilter(frequency, q + nudge, gain + nudge), _magnitudes.at(b),
+             _responses.at(b));
     _bands.at(b).reset();
     updateResponse();
 }
@@ -170,7 +255,8 @@ void EqResponse::changePassFilter(std::string_view kind, int order, int frequenc
     const bool high = kind == "high";
     const auto filter =
         high ? filters::highpassZpk(order, frequency) : filters::lowpassZpk(order, frequency);
-    evaluate(filter, _magnitudes[high ? highPassFilter : lowPassFilter]);
+    const std::size_t index = high ? highPassFilter : lowPassFilter;
+    evaluate(filter, _magnitudes[index], _responses[index]);
     _passes[high ? 0 : 1].reset();
     updateResponse();
 }
@@ -187,6 +273,7 @@ void EqResponse::updateResponse() {
     for (std::size_t i = 0; i < gridSize; ++i) {
         _curve[i].gain = 10.0 * std::log(product[i]) / filters::ln10;
     }
+    _revision = ++_lastRevision;
 }
 
 void EqResponse::initFilters() {
@@ -195,9 +282,13 @@ void EqResponse::initFilters() {
     _sync();
 }
 
-void EqResponse::followStore() {
+void EqResponse::_listenToControllers() {
     _subscriptions.push_back(Equalizer::instance().listen([this] { _sync(); }));
     _subscriptions.push_back(CrossOver::instance().listen([this] { _sync(); }));
+}
+
+void EqResponse::followStore() {
+    _listenToControllers();
     _followsDataUpdates = true;
     BroadcastReceiver::instance().subscribe<int>(topicDataUpdated, [this](int) {
         Console::line("*** topicDataUpdated");
@@ -206,8 +297,16 @@ void EqResponse::followStore() {
     initFilters();
 }
 
+// The hub drops every handler of a topic at once, so only the response of the selected channel
+// takes the data announcement; every controller announces replaced data as well.
+void EqResponse::followChannel(int channel) {
+    _followed = channel;
+    _listenToControllers();
+    initFilters();
+}
+
 void EqResponse::_sync() {
-    const int channel = DataCenter::selectedChannel;
+    const int channel = _followed.value_or(DataCenter::selectedChannel);
     if (channel != _channel) {
         _channel = channel;
         _bands.fill(std::nullopt);
@@ -238,7 +337,7 @@ bool EqResponse::_syncBand(int channel, std::size_t band) {
     evaluate(
         filters::peekFilter(equalizer.frequency(channel, b), equalizer.qValue(channel, b) + nudge,
                             equalizer.gain(channel, b) + nudge),
-        _magnitudes[band]);
+        _magnitudes[band], _responses[band]);
     _bands[band] = input;
     return true;
 }
@@ -250,7 +349,7 @@ bool EqResponse::_syncPass(std::size_t filter, PassInput input) {
     }
     const auto zpk = filter == highPassFilter ? filters::highpassZpk(input.order, input.frequency)
                                               : filters::lowpassZpk(input.order, input.frequency);
-    evaluate(zpk, _magnitudes[filter]);
+    evaluate(zpk, _magnitudes[filter], _responses[filter]);
     drawn = input;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "core/data_center/data_center.h"
 #include "core/eq_curve_drag.h"
+#include "core/eq_curve_labels.h"
 #include "core/eq_curve_layout.h"
 #include "core/models/equalizer.h"
 #include "support/controller_fixture.h"
@@ -46,6 +47,45 @@ TEST_F(EqCurveTest, TheAxesRunFromTwentyHertzAndTenDecibelsInTheTopLeftCorner) {
     EXPECT_DOUBLE_EQ(layout.y(-30), height - 25);
     EXPECT_NEAR(layout.frequencyAt(layout.x(1234)), 1234, 1e-9);
     EXPECT_NEAR(layout.gainAt(layout.y(-7.5)), -7.5, 1e-12);
+}
+
+// The phase runs from 180 degrees at +10 dB to -180 at -30 dB; its labels take room on the right,
+// where the frequency axis then ends.
+TEST_F(EqCurveTest, APhaseAxisSharesTheHeightAndTakesRoomOnTheRight) {
+    layout.setPhaseAxis(true);
+    EXPECT_DOUBLE_EQ(layout.phaseY(180), 30);
+    EXPECT_DOUBLE_EQ(layout.phaseY(0), layout.y(-10));
+    EXPECT_DOUBLE_EQ(layout.phaseY(-180), height - 25);
+    EXPECT_DOUBLE_EQ(layout.x(20), 25);
+    EXPECT_NEAR(layout.x(20000), width - EqCurveLayout::phaseAxisWidth, 1e-9);
+    EXPECT_NEAR(layout.frequencyAt(layout.x(1234)), 1234, 1e-9);
+    layout.setPhaseAxis(false);
+    EXPECT_NEAR(layout.x(20000), width - 20, 1e-9);
+}
+
+// The names at the curves' ends: as near their curve as they can be, never covering each other,
+// inside the area, in the order the curves end in; a crowd of them rises, as names sit above
+// their curves.
+TEST(EqCurveLabels, NamesKeepApartInTheOrderOfTheCurvesEnds) {
+    struct Case {
+        std::vector<double> wanted;
+        std::vector<double> placed;
+    };
+    for (const auto& c :
+         {Case{{100, 200}, {100, 200}}, Case{{100, 100, 100}, {76, 88, 100}},
+          Case{{105, 100}, {105, 93}}, Case{{395, 398}, {386, 398}},
+          Case{{-50, 10, 500}, {20, 32, 400}}, Case{{30, 25}, {32, 20}}, Case{{}, {}}}) {
+        EXPECT_EQ(EqCurveLabels::spread(c.wanted, 12, 20, 400), c.placed) << c.wanted.size();
+    }
+    struct Fit {
+        double wanted;
+        std::vector<double> taken;
+        double placed;
+    };
+    for (const auto& c : {Fit{150, {100, 200}, 150}, Fit{105, {100, 200}, 88},
+                          Fit{97, {100, 112}, 88}, Fit{25, {20}, 32}, Fit{500, {400}, 388}}) {
+        EXPECT_DOUBLE_EQ(EqCurveLabels::fit(c.wanted, 12, c.taken, 20, 400), c.placed) << c.wanted;
+    }
 }
 
 TEST_F(EqCurveTest, APressPicksTheFirstMarkerWithinSixPixelsInOrderOfFrequency) {

@@ -95,8 +95,8 @@ TEST(EqResponse, GainsAreNotLimited) {
     EXPECT_GT(gainNearest(response, 7300), 14.0);
 }
 
-// The curve equals the straightforward computation: every filter as a complex response on the
-// grid, their product, its magnitude in dB.
+// The curve and the phase equal the straightforward computation: every filter as a complex
+// response on the grid, their product, its magnitude in dB and its argument.
 TEST(EqResponse, MatchesTheStraightforwardProductOfComplexResponses) {
     EqResponse response;
     for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U, 9U, 10U, 11U, 12U}) {
@@ -130,12 +130,17 @@ TEST(EqResponse, MatchesTheStraightforwardProductOfComplexResponses) {
                                                 CrossOver::getLowFrequency(channel));
         responses.push_back(filters::freqz(high.b, high.a, w));
         responses.push_back(filters::freqz(low.b, low.a, w));
-        const auto reference = filters::db(filters::complexArrayProd(responses));
+        const auto product = filters::complexArrayProd(responses);
+        const auto reference = filters::db(product);
         for (std::size_t i = 0; i < w.size(); ++i) {
             // Crossover polynomials of order 3 and 4 are ill-conditioned far below their corner,
             // where two correct evaluations differ by rounding noise of a few hundredths of a dB.
             const double tolerance = std::abs(reference[i]) > 60 ? 0.05 : 1e-6;
             EXPECT_NEAR(response.freqGainPairs()[i].gain, reference[i], tolerance)
+                << "seed " << seed << " point " << i;
+            const double degrees = std::arg(product[i]) * 180 / filters::pi;
+            EXPECT_NEAR(std::remainder(response.phases()[i] - degrees, 360.0), 0.0,
+                        std::abs(reference[i]) > 60 ? 0.5 : 1e-5)
                 << "seed " << seed << " point " << i;
         }
     }
@@ -182,6 +187,75 @@ TEST_F(FollowingResponse, KeepsUpWithTheSelectedChannel) {
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
     expectFresh("new data");
     EXPECT_NE(following.freqGainPairs()[1000].gain, 0.0);
+}
+
+// The complex response multiplies the same filters as the curve: its magnitude is the curve.
+TEST(EqResponse, TheComplexResponsesMagnitudeIsTheCurve) {
+    EqResponse response;
+    for (const std::uint32_t seed : {2U, 5U, 9U}) {
+        StoreFiller filler(seed);
+        filler.fill();
+        DataCenter::selectedChannel = filler.next(16);
+        response.initFilters();
+        const auto& h = response.complexResponse();
+        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+            const double gain = response.freqGainPairs()[i].gain;
+            const double squared = h.real[i] * h.real[i] + h.imaginary[i] * h.imaginary[i];
+            // Far below a crossover's corner both carry rounding noise, as above.
+            const double tolerance = std::abs(gain) > 60 ? 0.05 : 1e-6;
+            ASSERT_NEAR(10 * std::log10(squared), gain, tolerance)
+                << "seed " << seed << " point " << i;
+        }
+    }
+}
+
+// arg B(jx) of the Butterworth polynomial of an order, in degrees: its quadratic factors
+// s^2 + 2 sin((2k - 1) pi / 2n) s + 1, and s + 1 for odd orders.
+double butterworthArgument(int order, double x) {
+    double radians = order % 2 == 1 ? std::atan2(x, 1.0) : 0.0;
+    for (int k = 1; k <= order / 2; ++k) {
+        const double damping = 2 * std::sin((2 * k - 1) * filters::pi / (2 * order));
+        radians += std::atan2(damping * x, 1 - x * x);
+    }
+    return radians * 180 / filters::pi;
+}
+
+// The phase is the argument of the response drawn. For the Butterworth crossovers it is the
+// analogue prototype's at the pre-warped frequency: -arg B(jx) for a low-pass, n 90 - arg B(jx)
+// for a high-pass of order n; it follows the crossovers as they are edited.
+TEST_F(FollowingResponse, ThePhaseIsThatOfTheCrossoversDrawn) {
+    EqResponse following;
+    following.followStore();
+    struct Case {
+        int highSlope;
+        int highFrequency;
+        int lowSlope;
+        int lowFrequency;
+    };
+    for (const auto& c : {Case{0, 20, -6, 1000}, Case{0, 20, -12, 1000}, Case{-12, 200, 0, 20000},
+                          Case{-18, 150, -24, 3000}, Case{-6, 5000, 0, 20000}}) {
+        CrossOver::setHighSlope({0}, c.highSlope);
+        CrossOver::setHighFrequency({0}, c.highFrequency);
+        CrossOver::setLowSlope({0}, c.lowSlope);
+        CrossOver::setLowFrequency({0}, c.lowFrequency);
+        const int highOrder = CrossOver::orderOfSlope(c.highSlope);
+        const int lowOrder = CrossOver::orderOfSlope(c.lowSlope);
+        const auto warped = [](double hz, double cutoff) {
+            return std::tan(filters::pi * hz / filters::sampleRate) /
+                   std::tan(filters::pi * cutoff / filters::sampleRate);
+        };
+        const auto& phases = following.phases();
+        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+            const double hz = EqResponse::FREQS()[i].real();
+            const double expected = highOrder * 90.0 -
+                                    butterworthArgument(highOrder, warped(hz, c.highFrequency)) -
+                                    butterworthArgument(lowOrder, warped(hz, c.lowFrequency));
+            ASSERT_GE(phases[i], -180.0);
+            ASSERT_LE(phases[i], 180.0);
+            ASSERT_NEAR(std::remainder(phases[i] - expected, 360.0), 0.0, 1e-3)
+                << c.highSlope << " " << c.lowSlope << " at " << hz << " Hz";
+        }
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
+#include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
@@ -41,6 +42,7 @@
 #include "ui/dialogs/shortcut_help_dialog.h"
 #include "ui/dialogs/sync_dialog.h"
 #include "ui/eq/channel_copy_menu.h"
+#include "ui/eq/curve_overlay_bar.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/eq/filter_list_menu.h"
@@ -173,6 +175,48 @@ void showEqualizer(MainWindow& window, bool drag) {
     curve->hover(markerOf(*curve, 9));
 }
 
+// 2R crosses over to 2L at 2.5 kHz, 0.2 ms late; 4L has a high-pass and a few bands.
+void prepareOverlays() {
+    CrossOver::setLowSlope({2}, -24);
+    CrossOver::setLowFrequency({2}, 2500);
+    CrossOver::setHighSlope({3}, -24);
+    CrossOver::setHighFrequency({3}, 2500);
+    CrossOver::setLowSlope({3}, 0);
+    Delay::set({3}, 0.1);
+    CrossOver::setHighSlope({6}, -12);
+    CrossOver::setHighFrequency({6}, 90);
+    Equalizer::setGain({6}, 8, 4.5);
+    Equalizer::setGain({6}, 24, -6);
+}
+
+// The EQ page of 2L with 2R and 4L drawn behind it, the pair summed and the phase; then the menu
+// of outputs open. Everything is switched off again afterwards.
+void shootOverlays(Renderer& r, MainWindow& window, const QString& name, bool withMenu) {
+    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    auto* bar = window.findChild<CurveOverlayBar*>();
+    const auto switches = {bar->partnerButton(), bar->sumButton(), bar->phaseButton()};
+    for (auto* button : switches) {
+        button->click();
+    }
+    bar->outputAction(6)->trigger();
+    r.shoot(name);
+    if (withMenu) {
+        // Offscreen the menu opens wherever the small virtual screen has room; put it over its
+        // button, where the window has room for it.
+        auto* button = bar->outputsButton();
+        auto* menu = bar->outputsMenu();
+        const auto over = button->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
+        menu->popup(over);
+        menu->move(over);
+        r.shoot(name + QStringLiteral("_menu"));
+        menu->hide();
+    }
+    for (auto* button : switches) {
+        button->click();
+    }
+    bar->outputAction(6)->trigger();
+}
+
 template <class Dialog>
 Dialog* visibleDialog(MainWindow& window) {
     for (auto* dialog : window.findChildren<Dialog*>()) {
@@ -268,6 +312,8 @@ void shootScaled(Renderer& r, MainWindow& window) {
         window.homePage()->_changeTab(MyHomePage::equalizerPage);
         showEqualizer(window, false);
         r.shoot(QStringLiteral("tab_eq_scale2"));
+        prepareOverlays();
+        shootOverlays(r, window, QStringLiteral("tab_eq_overlays_scale2"), false);
     }
 }
 
@@ -419,6 +465,7 @@ int main(int argc, char* argv[]) {
     r.shoot(QStringLiteral("home_disconnected"));
     connectDemo(r, window, true);
     prepareDelays(window);
+    prepareOverlays();
 
     for (const auto* language : {"en", "zh"}) {
         r.setLanguage(QString::fromLatin1(language));
@@ -432,6 +479,7 @@ int main(int argc, char* argv[]) {
             }
             r.shoot(tabs[page]);
         }
+        shootOverlays(r, window, QStringLiteral("tab_eq_overlays"), true);
         shootRouteViews(r, window);
         shootAtmos(r, window);
         // The tool bar and the busiest pages at the smallest size the window takes.
@@ -444,6 +492,7 @@ int main(int argc, char* argv[]) {
             window.homePage()->_changeTab(page);
             r.shoot(QString::fromLatin1(name));
         }
+        shootOverlays(r, window, QStringLiteral("tab_eq_overlays_minimum"), false);
         window.resize(1600, 900);
         const std::vector<std::pair<QString, std::function<BackdropDialog*()>>> dialogs = {
             {QStringLiteral("select_mode_dialog"), [&] { return r.open<SelectModeDialog>(); }},

@@ -5,13 +5,20 @@
 
 #include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
+#include "core/models/delay.h"
+#include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/models/phase.h"
 #include "ui/eq/equalizer_curve_painter.h"
 
 namespace {
 
 EqCurveLayout::Point pointOf(QPointF at) {
     return {at.x(), at.y()};
+}
+
+QString nameOf(int channel) {
+    return QString::fromStdString(Device::instance().outputName(channel));
 }
 
 }  // namespace
@@ -22,18 +29,38 @@ EqualizerCurve::EqualizerCurve(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(300, 150);
     _response.followStore();
-    _equalizer = Equalizer::instance().listen([this] { update(); });
-    _crossOver = CrossOver::instance().listen([this] { update(); });
+    const auto repaint = [this] { update(); };
+    _listeners.push_back(Equalizer::instance().listen(repaint));
+    _listeners.push_back(CrossOver::instance().listen(repaint));
+    // The summed pair hears the delays and polarities, the names at the curves' ends the names.
+    _listeners.push_back(Delay::instance().listen(repaint));
+    _listeners.push_back(Phase::instance().listen(repaint));
+    _listeners.push_back(Device::instance().listen(repaint));
+    _listeners.push_back(_overlays.listen(repaint));
 }
 
-void EqualizerCurve::_refreshBackground() {
+std::vector<EqualizerOverlayPainter::Trace> EqualizerCurve::_overlayTraces() {
+    std::vector<EqualizerOverlayPainter::Trace> traces;
+    for (const int channel : _overlays.channels()) {
+        traces.push_back({&_overlays.response(channel).freqGainPairs(),
+                          EqualizerOverlayPainter::colourOf(channel), nameOf(channel)});
+    }
+    return traces;
+}
+
+void EqualizerCurve::_refreshBackground(
+    const std::vector<EqualizerOverlayPainter::Trace>& overlays) {
     const auto ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (_background.size() == pixels && _background.devicePixelRatio() == ratio) {
+    const QString phaseTitle = _layout.phaseAxis() ? tr("Phase") : QString();
+    BackgroundKey key{(QSizeF(size()) * ratio).toSize(), ratio, phaseTitle, {}};
+    for (const int channel : _overlays.channels()) {
+        key.overlays.push_back(_overlays.response(channel).revision());
+    }
+    if (key == _drawn && !_background.isNull()) {
         return;
     }
     // Opaque, so that putting it on the screen is a copy, not a blend.
-    _background = QPixmap(pixels);
+    _background = QPixmap(key.pixels);
     _background.setDevicePixelRatio(ratio);
     QPainter background(&_background);
     background.setRenderHint(QPainter::Antialiasing);
@@ -41,20 +68,50 @@ void EqualizerCurve::_refreshBackground() {
     background.fillRect(rect(), palette().window());
     EqualizerCurvePainter(_layout, _response.freqGainPairs(), _hoverBand)
         .paintBackground(background);
+    const EqualizerOverlayPainter over(_layout);
+    over.paintOverlays(background, overlays);
+    // Beside the plot, where no curve goes.
+    if (_layout.phaseAxis()) {
+        over.paintPhaseScale(background, phaseTitle);
+    }
+    _drawn = std::move(key);
 }
 
+std::optional<EqualizerOverlayPainter::Trace> EqualizerCurve::_sumTrace() {
+    if (!_overlays.sumShown()) {
+        return std::nullopt;
+    }
+    const int selected = DataCenter::selectedChannel;
+    return EqualizerOverlayPainter::Trace{
+        &_overlays.pairSum(), EqualizerOverlayPainter::sumColour(),
+        QStringLiteral("%1 + %2").arg(nameOf(selected), nameOf(Equalizer::partnerOf(selected)))};
+}
+
+// The other outputs' curves and the phase axis lie in the background; the phase and the sum change
+// with the selected output, so they are drawn on every paint, under its curve. The names go over
+// every curve, the axes and markers over everything.
 void EqualizerCurve::paintEvent(QPaintEvent*) {
+    _layout.setPhaseAxis(_overlays.phaseShown());
     _layout.resize(width(), height());
     _layout.placeMarkers(DataCenter::selectedChannel);
-    _refreshBackground();
+    const auto overlays = _overlayTraces();
+    _refreshBackground(overlays);
     QPainter painter(this);
     painter.drawPixmap(0, 0, _background);
     painter.setRenderHint(QPainter::Antialiasing);
     const EqualizerCurvePainter content(_layout, _response.freqGainPairs(), _hoverBand);
-    // The response under the axes, the markers over them.
+    const EqualizerOverlayPainter over(_layout);
+    const auto sum = _sumTrace();
     painter.save();
     painter.setClipRect(rect());
+    if (_overlays.phaseShown()) {
+        over.paintPhase(painter, _response.phases());
+    }
+    if (sum) {
+        over.paintSum(painter, *sum);
+    }
     content.paintResponse(painter);
+    over.paintNames(painter, overlays, sum ? &*sum : nullptr);
     painter.restore();
     content.paintScales(painter);
     content.paintMarkers(painter);

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/eq_curve_drag.h"
 #include "core/eq_curve_layout.h"
+#include "core/eq_curve_overlays.h"
 #include "core/eq_response.h"
 #include "core/subscription.h"
+#include "ui/eq/equalizer_overlay_painter.h"
 
 // The EQ curve of the selected channel with a marker per band. Hovering a marker shows its
 // values; dragging one moves the band (see EqCurveDrag), announced as a gesture so that a whole
-// drag is one step of the edit history. The response follows the store by itself.
+// drag is one step of the edit history. The response follows the store by itself. Behind it, as
+// the overlays are chosen: other outputs' curves, the summed pair and the phase.
 class EqualizerCurve : public QWidget {
     Q_OBJECT
 
@@ -18,6 +25,7 @@ public:
     explicit EqualizerCurve(QWidget* parent = nullptr);
 
     const EqResponse& response() const { return _response; }
+    EqCurveOverlays& overlays() { return _overlays; }
     const EqCurveLayout& layout() const { return _layout; }
     int hoverBand() const { return _hoverBand; }
     int dragBand() const { return _drag.band(); }
@@ -41,14 +49,29 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void _refreshBackground();
+    // What the background shows: it is drawn again only when one of these changes.
+    struct BackgroundKey {
+        QSize pixels;
+        qreal ratio = 0;
+        // Empty without the phase axis.
+        QString phaseTitle;
+        // The revisions of the other outputs' responses drawn.
+        std::vector<std::uint64_t> overlays;
+        bool operator==(const BackgroundKey&) const = default;
+    };
+
+    void _refreshBackground(const std::vector<EqualizerOverlayPainter::Trace>& overlays);
+    std::vector<EqualizerOverlayPainter::Trace> _overlayTraces();
+    std::optional<EqualizerOverlayPainter::Trace> _sumTrace();
 
     EqResponse _response;
+    EqCurveOverlays _overlays{_response};
     EqCurveLayout _layout;
     EqCurveDrag _drag{_layout};
     int _hoverBand = -1;
-    // The fill and the grid change only with the size: drawn once per size.
+    // The fill, the grid, the other outputs' curves and the phase axis change seldom: drawn once
+    // for each key.
     QPixmap _background;
-    Subscription _equalizer;
-    Subscription _crossOver;
+    BackgroundKey _drawn;
+    std::vector<Subscription> _listeners;
 };

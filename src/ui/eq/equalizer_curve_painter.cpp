@@ -115,7 +115,7 @@ void EqualizerCurvePainter::paintBackground(QPainter& painter) const {
     painter.setPen(gridPen());
     for (int i = 0; i < 4; ++i) {
         const double level = 30 + (h - 55) / 4 * i;
-        _drawDashLine(painter, QPointF(25, level), QPointF(w - 20, level));
+        _drawDashLine(painter, QPointF(25, level), QPointF(_layout.right(), level));
     }
     for (const auto frequency : gridFrequencies) {
         const double at = _layout.x(frequency);
@@ -124,10 +124,9 @@ void EqualizerCurvePainter::paintBackground(QPainter& painter) const {
 }
 
 void EqualizerCurvePainter::paintScales(QPainter& painter) const {
-    const double w = _layout.width();
     const double h = _layout.height();
     painter.setPen(gridPen());
-    painter.drawLine(QPointF(22, h - 25), QPointF(w - 15, h - 25));
+    painter.drawLine(QPointF(22, h - 25), QPointF(_layout.right() + 5, h - 25));
     painter.drawLine(QPointF(25, 20), QPointF(25, h - 20));
     for (const auto& label : frequencyLabels) {
         _drawText(painter, QString::fromLatin1(label.text),
@@ -144,12 +143,13 @@ void EqualizerCurvePainter::paintResponse(QPainter& painter) const {
     // the curve is drawn on every movement of a drag.
     QVector<QLineF> response;
     response.reserve(static_cast<qsizetype>(_curve.size()));
-    const auto point = [this](const EqResponse::FrequencyGain& p) {
-        return _at(p.frequency, std::max(p.gain, EqCurveLayout::bottomDb));
+    const auto point = [this](std::size_t i) {
+        return QPointF(_layout.gridX(i),
+                       _layout.y(std::max(_curve[i].gain, EqCurveLayout::bottomDb)));
     };
-    QPointF previous = point(_curve.front());
+    QPointF previous = point(0);
     for (std::size_t i = 1; i < _curve.size(); ++i) {
-        const QPointF next = point(_curve[i]);
+        const QPointF next = point(i);
         response.push_back(QLineF(previous, next));
         previous = next;
     }

@@ -21,6 +21,7 @@
 #include "core/models/volume.h"
 #include "core/scheduler.h"
 #include "ui/eq/channel_copy_menu.h"
+#include "ui/eq/curve_overlay_bar.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/filter_list_menu.h"
 #include "ui/shell/edit_history.h"
@@ -61,6 +62,7 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     layout->setSpacing(6);
     layout->addWidget(_channelStrip());
     layout->addWidget(_curve, 1);
+    layout->addWidget(new CurveOverlayBar(_curve->overlays(), this));
     layout->addWidget(_bandRows());
     layout->addWidget(_bottomBar());
     _retranslate();

@@ -53,6 +53,8 @@ QProgressBar::chunk { background: #029de0; border-radius: 3px; }
 QPushButton#channelButton { background: rgba(255, 255, 255, 40); border: none; border-radius: 4px;
                             padding: 0px; }
 QPushButton#channelButton[inList="true"] { background: #029de0; }
+QWidget#overlayBar QPushButton { padding: 2px 12px; font-size: 12px; }
+QWidget#overlayBar QPushButton::menu-indicator { subcontrol-position: right center; right: 4px; }
 QLineEdit#entryField { color: #ffffff; background: #2b2d31; border: 1px solid #3a3c40; border-radius: 2px;
                        padding: 0px; font-size: 11px; selection-background-color: transparent;
                        selection-color: #ffffff; }

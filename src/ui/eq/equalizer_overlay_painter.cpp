@@ -1,0 +1,166 @@
+#include "ui/eq/equalizer_overlay_painter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/eq_curve_labels.h"
+
+namespace {
+
+// Sixteen hues apart from the accent blue of the selected curve, the white of the sum and the
+// amber of the phase; the two outputs of a pair differ clearly.
+constexpr std::array<QRgb, 16> outputColours = {
+    0xffef5350, 0xff66bb6a, 0xffab47bc, 0xffff7043, 0xff26c6da, 0xffec407a, 0xff9ccc65, 0xff7e57c2,
+    0xffffa726, 0xff26a69a, 0xffd4e157, 0xffa1887f, 0xff90a4ae, 0xfff48fb1, 0xff80cbc4, 0xffce93d8};
+
+constexpr int nameSize = 10;
+constexpr double nameHeight = 14;
+// The names sit just above the end of their curve, clear of a marker at 20 kHz, and may rise into
+// the room over +10 dB when crowded.
+constexpr double nameLift = 12;
+constexpr double highestName = nameHeight / 2 + 4;
+constexpr double nameInset = 9;
+// The phase is dashed, two grid steps drawn and two left out, to tell it from the gain curves.
+constexpr std::size_t dashSteps = 4;
+
+constexpr std::array<int, 5> phaseLabels = {180, 90, 0, -90, -180};
+
+}  // namespace
+
+QColor EqualizerOverlayPainter::colourOf(int channel) {
+    return QColor::fromRgba(outputColours.at(static_cast<std::size_t>(channel)));
+}
+
+QColor EqualizerOverlayPainter::sumColour() {
+    return Qt::white;
+}
+
+QColor EqualizerOverlayPainter::phaseColour() {
+    return {0xff, 0xca, 0x28};
+}
+
+QVector<QLineF> EqualizerOverlayPainter::_segments(const EqResponse::Curve& curve) const {
+    QVector<QLineF> segments;
+    segments.reserve(static_cast<qsizetype>(curve.size()));
+    const auto point = [this, &curve](std::size_t i) {
+        return QPointF(_layout.gridX(i),
+                       _layout.y(std::max(curve[i].gain, EqCurveLayout::bottomDb)));
+    };
+    QPointF previous = point(0);
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const QPointF next = point(i);
+        segments.push_back(QLineF(previous, next));
+        previous = next;
+    }
+    return segments;
+}
+
+double EqualizerOverlayPainter::_endOf(const Trace& trace) const {
+    const double gain =
+        std::clamp(trace.curve->back().gain, EqCurveLayout::bottomDb, EqCurveLayout::topDb);
+    return _layout.y(gain) - nameLift;
+}
+
+std::vector<double> EqualizerOverlayPainter::_namePlaces(const std::vector<Trace>& traces) const {
+    std::vector<double> wanted;
+    wanted.reserve(traces.size());
+    for (const auto& trace : traces) {
+        wanted.push_back(_endOf(trace));
+    }
+    return EqCurveLabels::spread(wanted, nameHeight, highestName,
+                                 _layout.y(EqCurveLayout::bottomDb) - nameHeight / 2);
+}
+
+void EqualizerOverlayPainter::_drawName(QPainter& painter, const Trace& trace,
+                                        double centre) const {
+    auto font = painter.font();
+    font.setPixelSize(nameSize);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double width = std::ceil(metrics.horizontalAdvance(trace.name));
+    const QRectF area(_layout.right() - nameInset - width, centre - nameHeight / 2, width,
+                      nameHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.drawRoundedRect(area.adjusted(-3, 0, 3, 0), 3, 3);
+    painter.setPen(trace.colour);
+    painter.drawText(area, Qt::AlignCenter, trace.name);
+}
+
+void EqualizerOverlayPainter::paintOverlays(QPainter& painter,
+                                            const std::vector<Trace>& overlays) const {
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& trace : overlays) {
+        painter.setPen(QPen(trace.colour, 1, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLines(_segments(*trace.curve));
+    }
+}
+
+void EqualizerOverlayPainter::paintSum(QPainter& painter, const Trace& sum) const {
+    painter.setPen(QPen(sum.colour, 1, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(_segments(*sum.curve));
+}
+
+// The overlays' names keep their places whatever the sum does, so that they stand still while
+// the selected output is dragged.
+void EqualizerOverlayPainter::paintNames(QPainter& painter, const std::vector<Trace>& overlays,
+                                         const Trace* sum) const {
+    const auto places = _namePlaces(overlays);
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        _drawName(painter, overlays[i], places[i]);
+    }
+    if (sum == nullptr) {
+        return;
+    }
+    const double place = EqCurveLabels::fit(_endOf(*sum), nameHeight, places, highestName,
+                                            _layout.y(EqCurveLayout::bottomDb) - nameHeight / 2);
+    _drawName(painter, *sum, place);
+}
+
+// A jump of more than half a turn between two points is the wrap from -180 to 180, not a line.
+// Dashes of grid steps follow the trace where a dashed pen would restart on every segment.
+void EqualizerOverlayPainter::paintPhase(QPainter& painter,
+                                         const EqResponse::Magnitudes& phases) const {
+    QVector<QLineF> segments;
+    segments.reserve(static_cast<qsizetype>(phases.size()));
+    QPointF previous(_layout.gridX(0), _layout.phaseY(phases[0]));
+    for (std::size_t i = 1; i < phases.size(); ++i) {
+        const QPointF next(_layout.gridX(i), _layout.phaseY(phases[i]));
+        if (i % dashSteps < dashSteps / 2 && std::abs(phases[i] - phases[i - 1]) <= 180) {
+            segments.push_back(QLineF(previous, next));
+        }
+        previous = next;
+    }
+    painter.setPen(QPen(phaseColour(), 1, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(segments);
+}
+
+void EqualizerOverlayPainter::paintPhaseScale(QPainter& painter, const QString& title) const {
+    const double right = _layout.right();
+    const double h = _layout.height();
+    auto colour = phaseColour();
+    colour.setAlpha(150);
+    painter.setPen(QPen(colour, 1));
+    painter.drawLine(QPointF(right, 20), QPointF(right, h - 20));
+    auto font = painter.font();
+    font.setPixelSize(nameSize);
+    painter.setFont(font);
+    painter.setPen(phaseColour());
+    // Clear of a marker at 20 kHz and of the frequency label there.
+    const double labelsLeft = right + 10;
+    const double labelsWidth = EqCurveLayout::phaseAxisWidth - 10;
+    for (const int degrees : phaseLabels) {
+        const QRectF area(labelsLeft, _layout.phaseY(degrees) - nameHeight / 2, labelsWidth,
+                          nameHeight);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::number(degrees) + QChar(0x00b0));
+    }
+    // Over the axis, right-aligned with the window's edge so that a long title stays whole.
+    const QRectF titleArea(right - 60, 2, _layout.width() - right + 56, nameHeight);
+    painter.drawText(titleArea, Qt::AlignRight | Qt::AlignVCenter, title);
+}

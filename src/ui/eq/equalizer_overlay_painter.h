@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QLineF>
+#include <QString>
+#include <QVector>
+#include <vector>
+
+#include "core/eq_curve_layout.h"
+#include "core/eq_response.h"
+
+class QPainter;
+
+// Draws what the EQ curve shows besides the selected output's response, where the layout places
+// it: other outputs' curves, thin and each in its output's colour with the output's name at its
+// right end; the summed pair with its name where those names leave room; the phase trace, dashed,
+// and its axis on the right.
+class EqualizerOverlayPainter {
+public:
+    struct Trace {
+        const EqResponse::Curve* curve;
+        QColor colour;
+        QString name;
+    };
+
+    explicit EqualizerOverlayPainter(const EqCurveLayout& layout) : _layout(layout) {}
+
+    // One colour per output, the same wherever the output is drawn.
+    static QColor colourOf(int channel);
+    static QColor sumColour();
+    static QColor phaseColour();
+
+    void paintOverlays(QPainter& painter, const std::vector<Trace>& overlays) const;
+    void paintSum(QPainter& painter, const Trace& sum) const;
+    // The names at the right ends of the overlays' curves and, where they leave room, the sum's;
+    // over every curve.
+    void paintNames(QPainter& painter, const std::vector<Trace>& overlays, const Trace* sum) const;
+    void paintPhase(QPainter& painter, const EqResponse::Magnitudes& phases) const;
+    // The phase axis on the right, its labels and its title over it, beside the plot.
+    void paintPhaseScale(QPainter& painter, const QString& title) const;
+
+private:
+    QVector<QLineF> _segments(const EqResponse::Curve& curve) const;
+    // Where the names at the curves' right ends go, in the order of the traces.
+    std::vector<double> _namePlaces(const std::vector<Trace>& traces) const;
+    double _endOf(const Trace& trace) const;
+    void _drawName(QPainter& painter, const Trace& trace, double centre) const;
+
+    const EqCurveLayout& _layout;
+};

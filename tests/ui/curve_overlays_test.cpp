@@ -1,0 +1,135 @@
+// The EQ page's choices of what its curve draws behind the selected output's, and the curve
+// drawing them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+
+#include "core/data_center/data_center.h"
+#include "core/eq_curve_overlays.h"
+#include "core/models/cross_over.h"
+#include "core/models/device.h"
+#include "core/models/equalizer.h"
+#include "core/models/phase.h"
+#include "link/bluetooth_le_communicator.h"
+#include "support/frame_recorder.h"
+#include "support/ui_fixture.h"
+#include "ui/eq/curve_overlay_bar.h"
+#include "ui/eq/equalizer_curve.h"
+#include "ui/eq/equalizer_page.h"
+#include "ui/shell/edit_history.h"
+#include "ui/shell/locale_setting.h"
+#include "widgets/check_button.h"
+
+namespace {
+
+class CurveOverlaysTest : public UiTest {
+protected:
+    CurveOverlaysTest() {
+        BluetoothLECommunicator::instance();
+        link = std::make_unique<FrameRecorder>();
+        page.resize(1280, 720);
+        page.show();
+        QApplication::processEvents();
+    }
+
+    QImage drawn() { return curve->grab().toImage(); }
+
+    std::unique_ptr<FrameRecorder> link;
+    EditHistory history;
+    EqualizerPage page{history};
+    EqualizerCurve* curve = page.curve();
+    EqCurveOverlays& overlays = curve->overlays();
+    CurveOverlayBar* bar = page.findChild<CurveOverlayBar*>();
+};
+
+TEST_F(CurveOverlaysTest, EachToggleForwardsOneChoiceAndShowsWhatTheOverlaysHold) {
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        CheckButton* button;
+        std::function<bool()> held;
+    };
+    for (const auto& c : {Case{bar->partnerButton(), [this] { return overlays.partnerShown(); }},
+                          Case{bar->sumButton(), [this] { return overlays.sumShown(); }},
+                          Case{bar->phaseButton(), [this] { return overlays.phaseShown(); }}}) {
+        c.button->click();
+        EXPECT_TRUE(c.held()) << c.button->text().toStdString();
+        EXPECT_TRUE(c.button->isChecked());
+        c.button->click();
+        EXPECT_FALSE(c.held());
+        EXPECT_FALSE(c.button->isChecked());
+    }
+    bar->outputAction(6)->trigger();
+    EXPECT_TRUE(overlays.outputShown(6));
+    EXPECT_TRUE(bar->outputsButton()->isChecked());
+    overlays.setOutputShown(6, false);
+    EXPECT_FALSE(bar->outputAction(6)->isChecked());
+    EXPECT_FALSE(bar->outputsButton()->isChecked());
+}
+
+// The menu names the outputs as the window does, leaves out the selected one (drawn anyway), and
+// every control explains itself.
+TEST_F(CurveOverlaysTest, TheMenuOfOutputsFollowsNamesAndSelection) {
+    Device::instance().setOutputName(6, "Door L");
+    Equalizer::selectChannel(4);
+    EXPECT_EQ(bar->outputAction(6)->text(), "Door L");
+    EXPECT_FALSE(bar->outputAction(4)->isEnabled());
+    EXPECT_TRUE(bar->outputAction(0)->isEnabled());
+    for (const auto* control : std::initializer_list<QWidget*>{
+             bar->partnerButton(), bar->outputsButton(), bar->sumButton(), bar->phaseButton()}) {
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
+    }
+    EXPECT_TRUE(bar->outputAction(6)->toolTip().contains(QStringLiteral("Door L")));
+    EXPECT_TRUE(bar->outputsMenu()->toolTipsVisible());
+}
+
+TEST_F(CurveOverlaysTest, TheTogglesSpeakTheChosenLanguage) {
+    LocaleSetting::chooseChinese();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->partnerButton()->text(), QString::fromUtf8("配对"));
+    EXPECT_EQ(bar->phaseButton()->text(), QString::fromUtf8("相位"));
+    EXPECT_TRUE(bar->outputAction(3)->toolTip().startsWith(QString::fromUtf8("在所选输出")));
+    LocaleSetting::chooseEnglish();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->sumButton()->text(), "Pair sum");
+}
+
+// The other outputs' curves are kept as drawn until their own output changes: an edit of an
+// output not drawn leaves the picture as it was, an edit of one drawn shows at once.
+TEST_F(CurveOverlaysTest, TheCurveRedrawsAnOverlayWhenItsOutputChangesOnly) {
+    bar->partnerButton()->click();
+    bar->outputAction(6)->trigger();
+    const auto before = drawn();
+    Equalizer::setGain({9}, 4, 6);
+    CrossOver::setHighSlope({9}, -24);
+    EXPECT_EQ(drawn(), before);
+    Equalizer::setGain({6}, 4, 6);
+    const auto afterOutput = drawn();
+    EXPECT_NE(afterOutput, before);
+    CrossOver::setHighSlope({1}, -24);
+    EXPECT_NE(drawn(), afterOutput);
+}
+
+// The sum hears the partner's polarity; the phase axis takes room on the right, and the markers
+// move with the frequency axis, so that they are picked where they are drawn.
+TEST_F(CurveOverlaysTest, TheSumAndThePhaseAreDrawnFromTheStore) {
+    bar->sumButton()->click();
+    const auto inPhase = drawn();
+    Phase::set({1}, true);
+    EXPECT_NE(drawn(), inPhase);
+
+    bar->phaseButton()->click();
+    drawn();
+    const auto& layout = curve->layout();
+    EXPECT_DOUBLE_EQ(layout.right(), curve->width() - EqCurveLayout::phaseAxisWidth);
+    for (const auto& marker : layout.markers()) {
+        EXPECT_DOUBLE_EQ(marker.centre.x, layout.x(marker.frequency)) << marker.band;
+    }
+    const auto& last = layout.markers().back();
+    curve->hover({last.centre.x, last.centre.y});
+    EXPECT_EQ(curve->hoverBand(), last.band);
+}
+
+}  // namespace
