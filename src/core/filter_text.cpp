@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "core/decimal_text.h"
 
 namespace {
 
@@ -39,22 +40,12 @@ std::vector<std::string> wordsOf(std::string_view line) {
     return words;
 }
 
-std::optional<double> numberOf(const std::string& word) {
-    double value = 0;
-    const auto* end = word.data() + word.size();
-    const auto [stop, problem] = std::from_chars(word.data(), end, value);
-    if (problem != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The number after `key` among `words`, looked for from `from` on.
 std::optional<double> valueAfter(const std::vector<std::string>& words, std::size_t from,
                                  std::string_view key) {
     for (std::size_t i = from; i + 1 < words.size(); ++i) {
         if (words[i] == key) {
-            return numberOf(words[i + 1]);
+            return decimalOf(words[i + 1]);
         }
     }
     return std::nullopt;
@@ -95,7 +86,7 @@ FilterText::Parsed FilterText::parse(std::string_view text) {
         }
         const auto unread = [&] { parsed.unread.push_back({number, std::string(line)}); };
         if (words[0] == "PREAMP") {
-            const auto gain = words.size() > 2 ? numberOf(words[2]) : std::nullopt;
+            const auto gain = words.size() > 2 ? decimalOf(words[2]) : std::nullopt;
             gain ? void(parsed.preamp = gain) : unread();
             continue;
         }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "core/config/config.h"
+#include "core/decimal_text.h"
 
 namespace {
 
@@ -31,16 +31,6 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
         }
     }
     return fields;
-}
-
-std::optional<double> numberOf(std::string_view field) {
-    double value = 0;
-    const auto* end = field.data() + field.size();
-    const auto [stop, problem] = std::from_chars(field.data(), end, value);
-    if (problem != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // A note: empty, a comment, or text such as a column header.
@@ -86,7 +76,7 @@ std::optional<Measurement> Measurement::parse(std::string_view text, std::string
         }
         std::array<std::optional<double>, 3> values{};
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            values.at(i) = numberOf(fields[i]);
+            values.at(i) = decimalOf(fields[i]);
             if (!values.at(i)) {
                 error = lineError(number, "'" + std::string(fields[i]) + "' is not a number");
                 return std::nullopt;
