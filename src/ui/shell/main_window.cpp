@@ -1,9 +1,11 @@
 #include "ui/shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/models/offline_sync.h"
@@ -35,6 +37,11 @@ MainWindow::MainWindow(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
     _problems = Device::problems().listen(&MainWindow::_tell);
+    // The first Chinese text drawn loads the CJK font, which takes longer than a frame: done
+    // once the window is up, it is not done in the middle of a language switch.
+    QTimer::singleShot(0, this, [this] {
+        QFontMetrics(font()).horizontalAdvance(QStringLiteral("输入输出延时相位"));
+    });
 }
 
 void MainWindow::_tell(const Device::Problem& problem) {
