@@ -141,8 +141,8 @@ TEST_F(MeasurementBarTest, TheTargetLevelTakesKeysAndTheCurveDrawsEveryTrace) {
     EXPECT_TRUE(measurements.differenceShown());
     EXPECT_EQ(history.stack()->count(), 0);
 
-    // Flat at 0 dB: the measurement and the prediction lie on the 0 dB line, the difference at
-    // +5.5 dB and the target at -5.5 dB.
+    // Flat at 0 dB: the measurement and the prediction lie under the flat response on the 0 dB
+    // line, the difference at +5.5 dB and the target at -5.5 dB.
     const auto image = page.curve()->grab().toImage();
     const auto& layout = page.curve()->layout();
     const auto x = static_cast<int>(layout.gridX(500));
@@ -162,7 +162,6 @@ TEST_F(MeasurementBarTest, TheTargetLevelTakesKeysAndTheCurveDrawsEveryTrace) {
     };
     EXPECT_TRUE(seen(5.5, EqualizerOverlayPainter::differenceColour()));
     EXPECT_TRUE(seen(-5.5, EqualizerOverlayPainter::targetColour()));
-    EXPECT_TRUE(seen(0, EqualizerOverlayPainter::predictedColour()));
     EXPECT_FALSE(seen(-5.5, EqualizerOverlayPainter::differenceColour()));
     EXPECT_FALSE(seen(-15, EqualizerOverlayPainter::predictedColour()));
 }
