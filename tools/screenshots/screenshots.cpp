@@ -443,9 +443,8 @@ void shootMeasurement(Renderer& r, MainWindow& window) {
         r.shoot(QStringLiteral("tab_eq_measurement"));
         auto* button = bar->measurementButton();
         auto* menu = bar->menu();
-        const auto over = button->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
-        menu->popup(over);
-        menu->move(over);
+        menu->popup(button->mapToGlobal(QPoint(0, 0)));
+        menu->move(button->mapToGlobal(QPoint(0, -menu->height())));
         r.shoot(QStringLiteral("tab_eq_measurement_menu"));
         menu->hide();
     }

@@ -211,6 +211,17 @@ void EqualizerOverlayPainter::paintLegend(
     const QFontMetricsF metrics(font);
     double x = _layout.gridX(0) + 8;
     const double y = _layout.y(EqCurveLayout::topDb) + 4;
+    double width = -14;
+    for (const auto& entry : entries) {
+        width += 18 + std::ceil(metrics.horizontalAdvance(entry.second)) + 14;
+    }
+    if (entries.empty()) {
+        return;
+    }
+    // Curves that reach the top stay readable behind it.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.drawRoundedRect(QRectF(x - 4, y, width + 8, nameHeight), 3, 3);
     for (const auto& [colour, text] : entries) {
         const double width = std::ceil(metrics.horizontalAdvance(text));
         painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
