@@ -16,6 +16,7 @@
 
 #include "core/data_center/data_center.h"
 #include "core/eq_measurements.h"
+#include "core/models/device.h"
 #include "core/models/equalizer.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
@@ -119,6 +120,11 @@ TEST_F(MeasurementBarTest, RemembersPathsPerProcessorAndOutputAndSkipsAMissingFi
 
     bar->restore(QStringLiteral("CC:DD"));
     EXPECT_EQ(measurements.path(5), second.toStdString());
+
+    // Without a processor the files loaded offline come back when the processor's data are seen.
+    MeasurementMemory::save({}, 9, second);
+    Device::refresh();
+    EXPECT_EQ(measurements.path(9), second.toStdString());
     const auto kept = MeasurementMemory::load(QStringLiteral("AA:BB"));
     EXPECT_EQ(kept[2], first);
     EXPECT_TRUE(MeasurementMemory::load(QStringLiteral("CC:DD"))[2].isEmpty());
