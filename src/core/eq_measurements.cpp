@@ -63,17 +63,17 @@ const EqMeasurements::Loaded& EqMeasurements::_at(int channel) const {
 }
 
 bool EqMeasurements::load(int channel, const std::string& path, std::string& error) {
-    const auto measurement = Measurement::read(path, error);
+    auto measurement = Measurement::read(path, error);
     if (!measurement) {
         return false;
     }
-    set(channel, *measurement, path);
+    set(channel, std::move(*measurement), path);
     return true;
 }
 
-void EqMeasurements::set(int channel, const Measurement& measurement, const std::string& path) {
+void EqMeasurements::set(int channel, Measurement measurement, const std::string& path) {
     auto& loaded = _at(channel);
-    loaded.measurement = measurement;
+    loaded.measurement = std::move(measurement);
     loaded.path = path;
     _resample(loaded);
     _changes.notifyListeners();

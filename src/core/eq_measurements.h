@@ -34,7 +34,7 @@ public:
     // Reads `path` for `channel`; a file that cannot be read or parsed changes nothing, and
     // `error` says why (the line, for a wrong one).
     bool load(int channel, const std::string& path, std::string& error);
-    void set(int channel, const Measurement& measurement, const std::string& path);
+    void set(int channel, Measurement measurement, const std::string& path);
     void remove(int channel);
     bool has(int channel) const;
     // Empty without a measurement.
