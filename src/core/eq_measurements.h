@@ -55,6 +55,7 @@ public:
     bool targetShown() const { return _targetShown; }
     void setTargetLevel(double level);
     double targetLevel() const { return _targetLevel; }
+    // Reads a target curve and shows the target; a file that fails changes nothing.
     bool loadTarget(const std::string& path, std::string& error);
     // Back to a flat target.
     void removeTargetFile();

@@ -68,7 +68,7 @@ MeasurementBar::MeasurementBar(EqMeasurements& measurements, QWidget* parent)
     // A processor seen brings back the files loaded for it before.
     _listeners.push_back(Device::instance().listen([this] {
         const auto processor = _processor();
-        if (!_restoredOnce || processor != _restored) {
+        if (processor != _restored) {
             restore(processor);
         }
     }));
@@ -150,7 +150,6 @@ void MeasurementBar::loadTarget(const QString& path) {
 
 void MeasurementBar::restore(const QString& processor) {
     _restored = processor;
-    _restoredOnce = true;
     const auto paths = MeasurementMemory::load(processor);
     QStringList skipped;
     for (int channel = 0; channel < outputCount; ++channel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -64,7 +65,7 @@ private:
     CheckButton* _target;
     QDoubleSpinBox* _level;
     CheckButton* _difference;
-    QString _restored;
-    bool _restoredOnce = false;
+    // The processor whose files were loaded last.
+    std::optional<QString> _restored;
     std::vector<Subscription> _listeners;
 };
