@@ -83,8 +83,8 @@ private:
     EqCurveLayout _layout;
     EqCurveDrag _drag{_layout};
     int _hoverBand = -1;
-    // The fill, the grid, the other outputs' curves and the phase axis change seldom: drawn once
-    // for each key.
+    // The fill, the grid, the other outputs' curves, the phase axis, the measured curve, the target
+    // and the legend change seldom: drawn once for each key.
     QPixmap _background;
     BackgroundKey _drawn;
     std::vector<Subscription> _listeners;
