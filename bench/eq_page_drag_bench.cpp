@@ -1,13 +1,17 @@
 // A drag step on the EQ page as the user feels it: the mouse event, the store, the response and
 // the repaint of the curve, with the window at 1920 x 1080 offscreen, alone and with two other
-// outputs' curves and the phase drawn (and the pair summed); and a full page repaint.
+// outputs' curves and the phase drawn (and the pair summed), and with a measurement, its predicted
+// result, a target and the difference drawn; and a full page repaint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
+#include <string>
 
 #include "core/data_center/data_center.h"
 #include "core/eq_curve_overlays.h"
+#include "core/eq_measurements.h"
 #include "core/manual_scheduler.h"
 #include "core/models/equalizer.h"
 #include "offscreen_scene.h"
@@ -105,6 +109,26 @@ void BM_DragStepWithTwoOverlaysPhaseAndSum(benchmark::State& state) {
     dragWithOverlays(state, true);
 }
 
+// A measurement of 4,096 points with a ripple, a flat target and the difference.
+void BM_DragStepWithMeasurementTargetAndDifference(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < 4096; ++i) {
+        const double hertz = 15 * std::pow(1500.0, i / 4095.0);
+        text += std::to_string(hertz) + '\t' + std::to_string(84 + 5 * std::sin(i / 40.0)) + '\n';
+    }
+    std::string error;
+    const auto measurement = Measurement::parse(text, error);
+    auto& measurements = scene().curve->measurements();
+    measurements.set(0, *measurement, "bench.txt");
+    measurements.setTargetShown(true);
+    measurements.setTargetLevel(-3);
+    measurements.setDifferenceShown(true);
+    dragSteps(state);
+    measurements.remove(0);
+    measurements.setTargetShown(false);
+    measurements.setDifferenceShown(false);
+}
+
 void BM_FullPageRepaint(benchmark::State& state) {
     auto& s = scene();
     for (auto _ : state) {
@@ -121,6 +145,10 @@ BENCHMARK(BM_DragStepWithTwoOverlaysAndPhase)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DragStepWithTwoOverlaysPhaseAndSum)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DragStepWithMeasurementTargetAndDifference)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

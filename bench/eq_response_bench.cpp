@@ -1,8 +1,16 @@
 // The EQ curve: one drag step (a band re-evaluated and the curve rebuilt) and a whole channel;
-// a drag step with the phase, and with the sum of the output and its partner, computed as well.
+// a drag step with the phase, and with the sum of the output and its partner, computed as well;
+// a measurement of 65,536 points read and resampled to the grid, and resampled again for another
+// smoothing.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "core/data_center/data_center.h"
+#include "core/eq_measurements.h"
 #include "core/eq_pair_sum.h"
 #include "core/eq_response.h"
 
@@ -72,9 +80,54 @@ void BM_DragStepWithPairSum(benchmark::State& state) {
     }
 }
 
+// As a measurement program exports it: a header, then frequency, level and phase, from 10 Hz to
+// 24 kHz on a logarithmic spacing.
+std::string measurementFile() {
+    const auto path = std::filesystem::temp_directory_path() / "kestovar_bench_measurement.txt";
+    std::ofstream file(path);
+    file << "* Measurement data measured by the bench\n* Freq(Hz) SPL(dB) Phase(degrees)\n";
+    constexpr int points = 65536;
+    for (int i = 0; i < points; ++i) {
+        const double hertz = 10 * std::pow(2400.0, i / double(points - 1));
+        file << hertz << ' ' << 80 + 6 * std::sin(std::log(hertz) * 7) << ' '
+             << std::fmod(hertz, 360.0) - 180 << '\n';
+    }
+    return path.string();
+}
+
+void BM_LoadAndResampleMeasurement(benchmark::State& state) {
+    const auto path = measurementFile();
+    EqMeasurements measurements;
+    std::string error;
+    for (auto _ : state) {
+        if (!measurements.load(0, path, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(measurements.measured(0).data());
+    }
+    std::filesystem::remove(path);
+}
+
+void BM_ResampleForAnotherSmoothing(benchmark::State& state) {
+    const auto path = measurementFile();
+    EqMeasurements measurements;
+    std::string error;
+    measurements.load(0, path, error);
+    int step = 0;
+    for (auto _ : state) {
+        measurements.setSmoothing(step++ % 2 == 0 ? Measurement::Smoothing::octave3
+                                                  : Measurement::Smoothing::octave48);
+        benchmark::DoNotOptimize(measurements.measured(0).data());
+    }
+    std::filesystem::remove(path);
+}
+
 BENCHMARK(BM_InitFilters);
 BENCHMARK(BM_DragStep);
 BENCHMARK(BM_DragStepWithPhase);
 BENCHMARK(BM_DragStepWithPairSum);
+BENCHMARK(BM_LoadAndResampleMeasurement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResampleForAnotherSmoothing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

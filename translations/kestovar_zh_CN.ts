@@ -558,6 +558,22 @@
         <source>Phase</source>
         <translation>相位</translation>
     </message>
+    <message>
+        <source>Measured</source>
+        <translation>实测</translation>
+    </message>
+    <message>
+        <source>Predicted</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Predicted − target</source>
+        <translation>预测 − 目标</translation>
+    </message>
 </context>
 <context>
     <name>EqualizerPage</name>
@@ -925,6 +941,151 @@ Preamp: -4 dB
     <message>
         <source>Don&apos;t save</source>
         <translation>不保存</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementBar</name>
+    <message>
+        <source>A measurement program&apos;s text export, one point a line:
+frequency in Hz, level in dB, optionally phase in degrees,
+separated by spaces, tabs, commas or semicolons:
+20.0 78.4 -12.5
+1000,82.1
+Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</source>
+        <translation>测量软件导出的文本，每行一个点：
+频率（Hz）、电平（dB），相位（度）可选，
+以空格、制表符、逗号或分号分隔：
+20.0 78.4 -12.5
+1000,82.1
+以 *、# 或字母开头的行会被跳过；1 Hz 至 100 kHz，顺序不限。</translation>
+    </message>
+    <message>
+        <source>Load a measurement</source>
+        <translation>加载测量</translation>
+    </message>
+    <message>
+        <source>Load a target curve</source>
+        <translation>加载目标曲线</translation>
+    </message>
+    <message>
+        <source>Measurements (*.txt *.csv *.frd);;All files (*)</source>
+        <translation>测量文件 (*.txt *.csv *.frd);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Not loaded: %1</source>
+        <translation>未加载：%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Measurements not found or unreadable, skipped: %1</source>
+        <translation>测量文件不存在或无法读取，已跳过：%1</translation>
+    </message>
+    <message>
+        <source>Measurement…</source>
+        <translation>测量…</translation>
+    </message>
+    <message>
+        <source>Loads a measurement of the selected output and draws it with the result its EQ and crossovers predict.
+
+</source>
+        <translation>加载所选输出的测量，并同时绘制加上其 EQ 和分频后的预测结果。
+
+</translation>
+    </message>
+    <message>
+        <source>Load measurement…</source>
+        <translation>加载测量…</translation>
+    </message>
+    <message>
+        <source>Remove measurement</source>
+        <translation>移除测量</translation>
+    </message>
+    <message>
+        <source>Stops drawing the selected output&apos;s measurement and forgets its file</source>
+        <translation>不再绘制所选输出的测量，并忘记其文件</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>How much the measurement is smoothed for the display</source>
+        <translation>测量曲线显示时的平滑程度</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>1/48 octave</source>
+        <translation>1/48 倍频程</translation>
+    </message>
+    <message>
+        <source>1/24 octave</source>
+        <translation>1/24 倍频程</translation>
+    </message>
+    <message>
+        <source>1/12 octave</source>
+        <translation>1/12 倍频程</translation>
+    </message>
+    <message>
+        <source>1/6 octave</source>
+        <translation>1/6 倍频程</translation>
+    </message>
+    <message>
+        <source>1/3 octave</source>
+        <translation>1/3 倍频程</translation>
+    </message>
+    <message>
+        <source>Smooths the measurement over %1</source>
+        <translation>按 %1 平滑测量曲线</translation>
+    </message>
+    <message>
+        <source>Draws the measured points as they are</source>
+        <translation>按原样绘制测量点</translation>
+    </message>
+    <message>
+        <source>Load target curve…</source>
+        <translation>加载目标曲线…</translation>
+    </message>
+    <message>
+        <source>A house curve in dB, in the same form as a measurement:
+
+</source>
+        <translation>以 dB 表示的目标（房间）曲线，格式与测量文件相同：
+
+</translation>
+    </message>
+    <message>
+        <source>Flat target</source>
+        <translation>平直目标</translation>
+    </message>
+    <message>
+        <source>Makes the target flat at its level again</source>
+        <translation>让目标恢复为其电平上的平直线</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Draws the target, dashed: flat at the level beside it, or the target curve loaded raised by that level</source>
+        <translation>以虚线绘制目标：在旁边设定的电平上平直，或为已加载的目标曲线加上该电平</translation>
+    </message>
+    <message>
+        <source>The target&apos;s level in dB on the curve&apos;s scale, where a measurement is drawn with its average at 0 dB</source>
+        <translation>目标电平（dB），以曲线的刻度为准；测量曲线以其平均值为 0 dB 绘制</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <source>Draws the predicted result minus the target as a thin curve</source>
+        <translation>以细线绘制预测结果减去目标的差值</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,15 @@ bool isSeparator(char c) {
     return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\r';
 }
 
-std::vector<std::string_view> fieldsOf(std::string_view line) {
-    std::vector<std::string_view> fields;
+// The first three fields of a line and how many there are: a file of a million lines is read
+// without allocating for each.
+struct Fields {
+    std::array<std::string_view, 3> values;
+    std::size_t count = 0;
+};
+
+Fields fieldsOf(std::string_view line) {
+    Fields fields;
     std::size_t at = 0;
     while (at < line.size()) {
         while (at < line.size() && isSeparator(line[at])) {
@@ -26,9 +33,13 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
         while (at < line.size() && !isSeparator(line[at])) {
             ++at;
         }
-        if (at > start) {
-            fields.push_back(line.substr(start, at - start));
+        if (at == start) {
+            continue;
         }
+        if (fields.count < fields.values.size()) {
+            fields.values.at(fields.count) = line.substr(start, at - start);
+        }
+        ++fields.count;
     }
     return fields;
 }
@@ -59,6 +70,8 @@ Measurement::Measurement(std::vector<Point> points) : _points(std::move(points))
 
 std::optional<Measurement> Measurement::parse(std::string_view text, std::string& error) {
     std::vector<Point> points;
+    points.reserve(std::min<std::size_t>(
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1, maxPoints));
     std::size_t number = 0;
     while (!text.empty()) {
         ++number;
@@ -69,21 +82,22 @@ std::optional<Measurement> Measurement::parse(std::string_view text, std::string
             continue;
         }
         const auto fields = fieldsOf(line);
-        if (fields.size() < 2 || fields.size() > 3) {
+        if (fields.count < 2 || fields.count > 3) {
             error = lineError(number, "expected a frequency, a level and perhaps a phase, found " +
-                                          std::to_string(fields.size()) + " values");
+                                          std::to_string(fields.count) + " values");
             return std::nullopt;
         }
         std::array<std::optional<double>, 3> values{};
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            values.at(i) = decimalOf(fields[i]);
+        for (std::size_t i = 0; i < fields.count; ++i) {
+            values.at(i) = decimalOf(fields.values.at(i));
             if (!values.at(i)) {
-                error = lineError(number, "'" + std::string(fields[i]) + "' is not a number");
+                error =
+                    lineError(number, "'" + std::string(fields.values.at(i)) + "' is not a number");
                 return std::nullopt;
             }
         }
         if (*values[0] < minFrequency || *values[0] > maxFrequency) {
-            error = lineError(number, "the frequency " + std::string(fields[0]) +
+            error = lineError(number, "the frequency " + std::string(fields.values[0]) +
                                           " Hz is outside 1 Hz to 100 kHz");
             return std::nullopt;
         }
@@ -97,8 +111,11 @@ std::optional<Measurement> Measurement::parse(std::string_view text, std::string
         error = "no measured point: expected lines of frequency and level";
         return std::nullopt;
     }
-    std::stable_sort(points.begin(), points.end(),
-                     [](const Point& a, const Point& b) { return a.frequency < b.frequency; });
+    // Exports usually come sorted already.
+    const auto lower = [](const Point& a, const Point& b) { return a.frequency < b.frequency; };
+    if (!std::is_sorted(points.begin(), points.end(), lower)) {
+        std::stable_sort(points.begin(), points.end(), lower);
+    }
     return Measurement(std::move(points));
 }
 

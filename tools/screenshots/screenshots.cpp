@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +13,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -46,6 +49,7 @@
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/eq/filter_list_menu.h"
+#include "ui/eq/measurement_bar.h"
 #include "ui/eq/paste_dialog.h"
 #include "ui/eq/placement_dialog.h"
 #include "ui/routing/frequency_mix_dialog.h"
@@ -398,6 +402,57 @@ void shootFilterList(Renderer& r, MainWindow& window, const QString& folder) {
     QFile::remove(list);
 }
 
+// A door woofer as a measurement program would export it: a roll-off below 60 Hz, a boom at
+// 200 Hz, a dip at 3 kHz and a fall above 12 kHz, with the ripple of a real room.
+QByteArray syntheticMeasurement() {
+    QByteArray text = "* Measurement data\n* Freq(Hz)\tSPL(dB)\tPhase(degrees)\n";
+    for (double hertz = 15; hertz <= 22000; hertz *= std::pow(2.0, 1.0 / 48)) {
+        const double octave = std::log2(hertz);
+        const double level = 86 - 12 * std::max(0.0, std::log2(60 / hertz)) +
+                             6 * std::exp(-std::pow(std::log2(hertz / 200) * 2, 2)) -
+                             5 * std::exp(-std::pow(std::log2(hertz / 3000) * 2.5, 2)) -
+                             9 * std::max(0.0, std::log2(hertz / 12000)) +
+                             1.5 * std::sin(octave * 9) + 0.8 * std::sin(octave * 23);
+        text +=
+            QByteArray::number(hertz, 'f', 2) + '\t' + QByteArray::number(level, 'f', 2) + "\t0\n";
+    }
+    return text;
+}
+
+// 2L measured, with its predicted result, a target 2 dB down and the difference; then the menu
+// open. Written to and read from a folder of its own.
+void shootMeasurement(Renderer& r, MainWindow& window) {
+    const QTemporaryDir folder;
+    const auto path = folder.path() + QStringLiteral("/door_woofer.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    file.write(syntheticMeasurement());
+    file.close();
+    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    auto* page = window.findChild<EqualizerPage*>();
+    page->channelButton(2)->click();
+    auto* bar = page->measurementBar();
+    bar->loadMeasurement(path);
+    bar->targetButton()->click();
+    bar->levelBox()->setValue(-2);
+    bar->differenceButton()->click();
+    for (const auto* language : {"en", "zh"}) {
+        r.setLanguage(QString::fromLatin1(language));
+        r.shoot(QStringLiteral("tab_eq_measurement"));
+        auto* button = bar->measurementButton();
+        auto* menu = bar->menu();
+        menu->popup(button->mapToGlobal(QPoint(0, 0)));
+        menu->move(button->mapToGlobal(QPoint(0, -menu->height())));
+        r.shoot(QStringLiteral("tab_eq_measurement_menu"));
+        menu->hide();
+    }
+    bar->removeMeasurement();
+    bar->targetButton()->click();
+    bar->differenceButton()->click();
+}
+
 // Tuned without the processor in two modes, then connected again: the title bar, the question
 // on closing and the choice of settings on connecting, in both languages.
 void shootOffline(Renderer& r, MainWindow& window) {
@@ -563,6 +618,7 @@ int main(int argc, char* argv[]) {
     shootAbCompare(r, window);
     shootChannelCopy(r, window);
     shootFilterList(r, window, folder);
+    shootMeasurement(r, window);
     shootOffline(r, window);
     BluetoothLE::installPlugin(nullptr);
     return 0;

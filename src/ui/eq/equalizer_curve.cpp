@@ -37,6 +37,7 @@ EqualizerCurve::EqualizerCurve(QWidget* parent) : QWidget(parent) {
     _listeners.push_back(Phase::instance().listen(repaint));
     _listeners.push_back(Device::instance().listen(repaint));
     _listeners.push_back(_overlays.listen(repaint));
+    _listeners.push_back(_measurements.listen(repaint));
 }
 
 std::vector<EqualizerOverlayPainter::Trace> EqualizerCurve::_overlayTraces() {
@@ -52,10 +53,19 @@ void EqualizerCurve::_refreshBackground(
     const std::vector<EqualizerOverlayPainter::Trace>& overlays) {
     const auto ratio = devicePixelRatioF();
     const QString phaseTitle = _layout.phaseAxis() ? tr("Phase") : QString();
-    BackgroundKey key{(QSizeF(size()) * ratio).toSize(), ratio, phaseTitle, {}};
+    BackgroundKey key{(QSizeF(size()) * ratio).toSize(), ratio, phaseTitle, {}, 0, {}, {}, {}};
     for (const int channel : _overlays.channels()) {
         key.overlays.push_back(_overlays.response(channel).revision());
     }
+    const int selected = DataCenter::selectedChannel;
+    if (_measurements.has(selected)) {
+        key.measured = _measurements.measuredRevision(selected);
+    }
+    if (_measurements.targetShown()) {
+        key.targetLevel = _measurements.targetLevel();
+        key.targetPath = _measurements.targetPath();
+    }
+    key.legend = _legend();
     if (key == _drawn && !_background.isNull()) {
         return;
     }
@@ -70,11 +80,59 @@ void EqualizerCurve::_refreshBackground(
         .paintBackground(background);
     const EqualizerOverlayPainter over(_layout);
     over.paintOverlays(background, overlays);
+    if (key.measured != 0) {
+        over.paintLevels(background, _measurements.measured(selected),
+                         EqualizerOverlayPainter::measuredColour(), 1, false);
+    }
+    if (key.targetLevel) {
+        over.paintLevels(background, _measurements.target(),
+                         EqualizerOverlayPainter::targetColour(), 1.5, true);
+    }
+    over.paintLegend(background, _legendEntries());
     // Beside the plot, where no curve goes.
     if (_layout.phaseAxis()) {
         over.paintPhaseScale(background, phaseTitle);
     }
     _drawn = std::move(key);
+}
+
+// The measured curve and the target lie in the background and stand still during a drag; the
+// predicted result and the difference move with the selected output's curve.
+void EqualizerCurve::_paintPredicted(QPainter& painter, const EqualizerOverlayPainter& over) {
+    const int selected = DataCenter::selectedChannel;
+    if (!_measurements.has(selected)) {
+        return;
+    }
+    over.paintLevels(painter, _measurements.predicted(selected, _response),
+                     EqualizerOverlayPainter::predictedColour(), 1.5, false);
+    if (_measurements.differenceShown()) {
+        over.paintLevels(painter, _measurements.difference(selected, _response),
+                         EqualizerOverlayPainter::differenceColour(), 1, false);
+    }
+}
+
+std::vector<std::pair<QColor, QString>> EqualizerCurve::_legendEntries() const {
+    std::vector<std::pair<QColor, QString>> entries;
+    const bool measured = _measurements.has(DataCenter::selectedChannel);
+    if (measured) {
+        entries.emplace_back(EqualizerOverlayPainter::measuredColour(), tr("Measured"));
+        entries.emplace_back(EqualizerOverlayPainter::predictedColour(), tr("Predicted"));
+    }
+    if (_measurements.targetShown()) {
+        entries.emplace_back(EqualizerOverlayPainter::targetColour(), tr("Target"));
+    }
+    if (measured && _measurements.differenceShown()) {
+        entries.emplace_back(EqualizerOverlayPainter::differenceColour(), tr("Predicted − target"));
+    }
+    return entries;
+}
+
+QStringList EqualizerCurve::_legend() const {
+    QStringList texts;
+    for (const auto& entry : _legendEntries()) {
+        texts.push_back(entry.second);
+    }
+    return texts;
 }
 
 std::optional<EqualizerOverlayPainter::Trace> EqualizerCurve::_sumTrace() {
@@ -110,6 +168,7 @@ void EqualizerCurve::paintEvent(QPaintEvent*) {
     if (sum) {
         over.paintSum(painter, *sum);
     }
+    _paintPredicted(painter, over);
     content.paintResponse(painter);
     over.paintNames(painter, overlays, sum ? &*sum : nullptr);
     painter.restore();

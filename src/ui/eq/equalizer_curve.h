@@ -2,14 +2,17 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/eq_curve_drag.h"
 #include "core/eq_curve_layout.h"
 #include "core/eq_curve_overlays.h"
+#include "core/eq_measurements.h"
 #include "core/eq_response.h"
 #include "core/subscription.h"
 #include "ui/eq/equalizer_overlay_painter.h"
@@ -17,7 +20,8 @@
 // The EQ curve of the selected channel with a marker per band. Hovering a marker shows its
 // values; dragging one moves the band (see EqCurveDrag), announced as a gesture so that a whole
 // drag is one step of the edit history. The response follows the store by itself. Behind it, as
-// the overlays are chosen: other outputs' curves, the summed pair and the phase.
+// the overlays are chosen: other outputs' curves, the summed pair and the phase; and the selected
+// output's measurement, its predicted result, the target and the difference, as loaded and chosen.
 class EqualizerCurve : public QWidget {
     Q_OBJECT
 
@@ -26,6 +30,7 @@ public:
 
     const EqResponse& response() const { return _response; }
     EqCurveOverlays& overlays() { return _overlays; }
+    EqMeasurements& measurements() { return _measurements; }
     const EqCurveLayout& layout() const { return _layout; }
     int hoverBand() const { return _hoverBand; }
     int dragBand() const { return _drag.band(); }
@@ -57,20 +62,29 @@ private:
         QString phaseTitle;
         // The revisions of the other outputs' responses drawn.
         std::vector<std::uint64_t> overlays;
+        // The selected output's measurement and the target, when drawn.
+        std::uint64_t measured = 0;
+        std::optional<double> targetLevel;
+        std::string targetPath;
+        QStringList legend;
         bool operator==(const BackgroundKey&) const = default;
     };
 
     void _refreshBackground(const std::vector<EqualizerOverlayPainter::Trace>& overlays);
     std::vector<EqualizerOverlayPainter::Trace> _overlayTraces();
     std::optional<EqualizerOverlayPainter::Trace> _sumTrace();
+    void _paintPredicted(QPainter& painter, const EqualizerOverlayPainter& over);
+    std::vector<std::pair<QColor, QString>> _legendEntries() const;
+    QStringList _legend() const;
 
     EqResponse _response;
     EqCurveOverlays _overlays{_response};
+    EqMeasurements _measurements;
     EqCurveLayout _layout;
     EqCurveDrag _drag{_layout};
     int _hoverBand = -1;
-    // The fill, the grid, the other outputs' curves and the phase axis change seldom: drawn once
-    // for each key.
+    // The fill, the grid, the other outputs' curves, the phase axis, the measured curve, the target
+    // and the legend change seldom: drawn once for each key.
     QPixmap _background;
     BackgroundKey _drawn;
     std::vector<Subscription> _listeners;

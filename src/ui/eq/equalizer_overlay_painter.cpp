@@ -42,6 +42,22 @@ QColor EqualizerOverlayPainter::phaseColour() {
     return {0xff, 0xca, 0x28};
 }
 
+QColor EqualizerOverlayPainter::measuredColour() {
+    return {0xbd, 0xbd, 0xbd};
+}
+
+QColor EqualizerOverlayPainter::predictedColour() {
+    return {0x69, 0xf0, 0xae};
+}
+
+QColor EqualizerOverlayPainter::targetColour() {
+    return {0xff, 0xf5, 0x9d};
+}
+
+QColor EqualizerOverlayPainter::differenceColour() {
+    return {0xff, 0x52, 0x52};
+}
+
 QVector<QLineF> EqualizerOverlayPainter::_segments(const EqResponse::Curve& curve) const {
     QVector<QLineF> segments;
     segments.reserve(static_cast<qsizetype>(curve.size()));
@@ -163,4 +179,56 @@ void EqualizerOverlayPainter::paintPhaseScale(QPainter& painter, const QString& 
     // Over the axis, right-aligned with the window's edge so that a long title stays whole.
     const QRectF titleArea(right - 60, 2, _layout.width() - right + 56, nameHeight);
     painter.drawText(titleArea, Qt::AlignRight | Qt::AlignVCenter, title);
+}
+
+// Dashes of grid steps, as the phase's, so that the pattern does not restart on every segment.
+void EqualizerOverlayPainter::paintLevels(QPainter& painter, const EqResponse::Curve& curve,
+                                          const QColor& colour, double width, bool dashed) const {
+    QVector<QLineF> segments;
+    segments.reserve(static_cast<qsizetype>(curve.size()));
+    const auto point = [this, &curve](std::size_t i) {
+        return QPointF(_layout.gridX(i),
+                       _layout.y(std::clamp(curve[i].gain, EqCurveLayout::bottomDb - 1,
+                                            EqCurveLayout::topDb + 1)));
+    };
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const bool measured = !std::isnan(curve[i - 1].gain) && !std::isnan(curve[i].gain);
+        const bool drawn = !dashed || i % (2 * dashSteps) < dashSteps;
+        if (measured && drawn) {
+            segments.push_back(QLineF(point(i - 1), point(i)));
+        }
+    }
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(segments);
+}
+
+void EqualizerOverlayPainter::paintLegend(
+    QPainter& painter, const std::vector<std::pair<QColor, QString>>& entries) const {
+    auto font = painter.font();
+    font.setPixelSize(nameSize);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    double x = _layout.gridX(0) + 8;
+    const double y = _layout.y(EqCurveLayout::topDb) + 4;
+    double width = -14;
+    for (const auto& entry : entries) {
+        width += 18 + std::ceil(metrics.horizontalAdvance(entry.second)) + 14;
+    }
+    if (entries.empty()) {
+        return;
+    }
+    // Curves that reach the top stay readable behind it.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.drawRoundedRect(QRectF(x - 4, y, width + 8, nameHeight), 3, 3);
+    for (const auto& [colour, text] : entries) {
+        const double width = std::ceil(metrics.horizontalAdvance(text));
+        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(x, y + nameHeight / 2), QPointF(x + 14, y + nameHeight / 2));
+        painter.setPen(colour);
+        painter.drawText(QRectF(x + 18, y, width, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         text);
+        x += 18 + width + 14;
+    }
 }

@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QString>
 #include <QVector>
+#include <utility>
 #include <vector>
 
 #include "core/eq_curve_layout.h"
@@ -29,6 +30,10 @@ public:
     static QColor colourOf(int channel);
     static QColor sumColour();
     static QColor phaseColour();
+    static QColor measuredColour();
+    static QColor predictedColour();
+    static QColor targetColour();
+    static QColor differenceColour();
 
     void paintOverlays(QPainter& painter, const std::vector<Trace>& overlays) const;
     void paintSum(QPainter& painter, const Trace& sum) const;
@@ -36,6 +41,13 @@ public:
     // over every curve.
     void paintNames(QPainter& painter, const std::vector<Trace>& overlays, const Trace* sum) const;
     void paintPhase(QPainter& painter, const EqResponse::Magnitudes& phases) const;
+    // A measured or derived curve, which may leave points out (NaN) where nothing was measured;
+    // dashed for the target.
+    void paintLevels(QPainter& painter, const EqResponse::Curve& curve, const QColor& colour,
+                     double width, bool dashed) const;
+    // The names of the measured and derived curves in their colours, in the plot's top left corner.
+    void paintLegend(QPainter& painter,
+                     const std::vector<std::pair<QColor, QString>>& entries) const;
     // The phase axis on the right, its labels and its title over it, beside the plot.
     void paintPhaseScale(QPainter& painter, const QString& title) const;
 

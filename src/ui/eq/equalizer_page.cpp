@@ -24,6 +24,7 @@
 #include "ui/eq/curve_overlay_bar.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/filter_list_menu.h"
+#include "ui/eq/measurement_bar.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/icons.h"
 #include "widgets/check_button.h"
@@ -62,7 +63,7 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     layout->setSpacing(6);
     layout->addWidget(_channelStrip());
     layout->addWidget(_curve, 1);
-    layout->addWidget(new CurveOverlayBar(_curve->overlays(), this));
+    layout->addWidget(_overlayRow());
     layout->addWidget(_bandRows());
     layout->addWidget(_bottomBar());
     _retranslate();
@@ -216,6 +217,17 @@ QComboBox* EqualizerPage::_slopeBox() {
         box->addItem(QStringLiteral("%1dB").arg(slope), slope);
     }
     return box;
+}
+
+// The measurement and target on the left, what else the curve draws on the right.
+QWidget* EqualizerPage::_overlayRow() {
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    _measurementBar = new MeasurementBar(_curve->measurements(), holder);
+    row->addWidget(_measurementBar);
+    row->addWidget(new CurveOverlayBar(_curve->overlays(), holder), 1);
+    return holder;
 }
 
 QWidget* EqualizerPage::_bottomBar() {

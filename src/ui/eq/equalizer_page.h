@@ -16,6 +16,7 @@ class EditHistory;
 class EqualizerCurve;
 class FilterBox;
 class FilterListMenu;
+class MeasurementBar;
 class FrequencyBox;
 class GainBox;
 class QComboBox;
@@ -38,6 +39,7 @@ public:
     EqualizerCurve* curve() const { return _curve; }
     ChannelCopyMenu* copyMenu() const { return _copyMenu; }
     FilterListMenu* filterList() const { return _filterList; }
+    MeasurementBar* measurementBar() const { return _measurementBar; }
     CheckButton* linkedButton() const { return _linked; }
     ClickButton* volumeButton() const { return _volume; }
     ClickButton* resetButton() const { return _reset; }
@@ -78,6 +80,7 @@ private:
     QWidget* _channelStrip();
     QWidget* _bandRows();
     QWidget* _bottomBar();
+    QWidget* _overlayRow();
     QComboBox* _slopeBox();
     void _connectCurve();
     void _connectBands();
@@ -101,6 +104,7 @@ private:
     EditHistory& _history;
     ChannelCopyMenu* _copyMenu;
     FilterListMenu* _filterList;
+    MeasurementBar* _measurementBar = nullptr;
     CheckButton* _linked;
     ClickButton* _volume;
     ClickButton* _reset;

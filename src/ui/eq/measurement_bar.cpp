@@ -1,0 +1,225 @@
+#include "ui/eq/measurement_bar.h"
+
+#include <QActionGroup>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenu>
+
+#include "core/data_center/data_center.h"
+#include "core/eq_measurements.h"
+#include "core/models/device.h"
+#include "core/models/equalizer.h"
+#include "link/bluetooth_le_communicator.h"
+#include "ui/eq/measurement_memory.h"
+#include "ui/shell/user_settings.h"
+#include "widgets/check_button.h"
+#include "widgets/toast_overlay.h"
+
+namespace {
+
+constexpr std::array smoothings = {
+    Measurement::Smoothing::none,     Measurement::Smoothing::octave48,
+    Measurement::Smoothing::octave24, Measurement::Smoothing::octave12,
+    Measurement::Smoothing::octave6,  Measurement::Smoothing::octave3};
+
+QString nameOf(int channel) {
+    return QString::fromStdString(Device::instance().outputName(channel));
+}
+
+}  // namespace
+
+MeasurementBar::MeasurementBar(EqMeasurements& measurements, QWidget* parent)
+    : QWidget(parent),
+      _measurements(measurements),
+      _measurement(new CheckButton({}, this)),
+      _menu(new QMenu(this)),
+      _target(new CheckButton({}, this)),
+      _level(new QDoubleSpinBox(this)),
+      _difference(new CheckButton({}, this)) {
+    setObjectName(QStringLiteral("measurementBar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    for (auto* button : {_measurement, _target}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(button);
+    }
+    _level->setObjectName(QStringLiteral("targetLevel"));
+    _level->setRange(EqMeasurements::minTargetLevel, EqMeasurements::maxTargetLevel);
+    _level->setDecimals(1);
+    _level->setSingleStep(0.5);
+    _level->setSuffix(QStringLiteral(" dB"));
+    _level->setKeyboardTracking(false);
+    row->addWidget(_level);
+    _difference->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(_difference);
+    _buildMenu();
+    _target->setChangeAction([this](bool on) { _measurements.setTargetShown(on); });
+    _difference->setChangeAction([this](bool on) { _measurements.setDifferenceShown(on); });
+    connect(_level, &QDoubleSpinBox::valueChanged, this,
+            [this](double level) { _measurements.setTargetLevel(level); });
+    _retranslate();
+    _update();
+    _listeners.push_back(_measurements.listen([this] { _update(); }));
+    _listeners.push_back(Equalizer::instance().listen([this] { _update(); }));
+    // A processor seen brings back the files loaded for it before.
+    _listeners.push_back(Device::instance().listen([this] {
+        const auto processor = _processor();
+        if (processor != _restored) {
+            restore(processor);
+        }
+    }));
+}
+
+QString MeasurementBar::_processor() {
+    return BluetoothLECommunicator::instance().deviceId().value_or(QString());
+}
+
+QString MeasurementBar::formats() {
+    return tr(
+        "A measurement program's text export, one point a line:\n"
+        "frequency in Hz, level in dB, optionally phase in degrees,\n"
+        "separated by spaces, tabs, commas or semicolons:\n"
+        "20.0 78.4 -12.5\n"
+        "1000,82.1\n"
+        "Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.");
+}
+
+void MeasurementBar::_buildMenu() {
+    _menu->setObjectName(QStringLiteral("measurementMenu"));
+    _menu->setToolTipsVisible(true);
+    _load = _menu->addAction({}, this, [this] {
+        const auto path = _choose(tr("Load a measurement"));
+        if (!path.isEmpty()) {
+            loadMeasurement(path);
+        }
+    });
+    _remove = _menu->addAction({}, this, [this] { removeMeasurement(); });
+    _smoothingMenu = _menu->addMenu(QString());
+    _smoothingMenu->setToolTipsVisible(true);
+    auto* group = new QActionGroup(this);
+    for (std::size_t i = 0; i < smoothings.size(); ++i) {
+        auto* action = _smoothingMenu->addAction(QString());
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, i] { _measurements.setSmoothing(smoothings[i]); });
+        _smoothings[i] = action;
+    }
+    _menu->addSeparator();
+    _loadTarget = _menu->addAction({}, this, [this] {
+        const auto path = _choose(tr("Load a target curve"));
+        if (!path.isEmpty()) {
+            loadTarget(path);
+        }
+    });
+    _flatTarget = _menu->addAction({}, this, [this] { _measurements.removeTargetFile(); });
+    _measurement->setMenu(_menu);
+}
+
+QString MeasurementBar::_choose(const QString& title) {
+    return QFileDialog::getOpenFileName(window(), title, UserSettings::presetFolder(),
+                                        tr("Measurements (*.txt *.csv *.frd);;All files (*)"));
+}
+
+void MeasurementBar::loadMeasurement(const QString& path) {
+    const int channel = DataCenter::selectedChannel;
+    std::string error;
+    if (!_measurements.load(channel, path.toStdString(), error)) {
+        ToastOverlay::show(tr("Not loaded: %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    MeasurementMemory::save(_processor(), channel, path);
+}
+
+void MeasurementBar::removeMeasurement() {
+    const int channel = DataCenter::selectedChannel;
+    _measurements.remove(channel);
+    MeasurementMemory::save(_processor(), channel, {});
+}
+
+void MeasurementBar::loadTarget(const QString& path) {
+    std::string error;
+    if (!_measurements.loadTarget(path.toStdString(), error)) {
+        ToastOverlay::show(tr("Not loaded: %1").arg(QString::fromStdString(error)));
+    }
+}
+
+void MeasurementBar::restore(const QString& processor) {
+    _restored = processor;
+    const auto paths = MeasurementMemory::load(processor);
+    QStringList skipped;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        const auto& path = paths[channel];
+        if (path.isEmpty() || _measurements.path(channel) == path.toStdString()) {
+            continue;
+        }
+        std::string error;
+        if (!_measurements.load(channel, path.toStdString(), error)) {
+            skipped.push_back(tr("%1 (%2)").arg(nameOf(channel), QFileInfo(path).fileName()));
+        }
+    }
+    if (!skipped.isEmpty()) {
+        ToastOverlay::show(tr("Measurements not found or unreadable, skipped: %1")
+                               .arg(skipped.join(QStringLiteral(", "))));
+    }
+}
+
+void MeasurementBar::_update() {
+    const bool loaded = _measurements.has(DataCenter::selectedChannel);
+    _measurement->setChecked(loaded);
+    _remove->setEnabled(loaded);
+    _flatTarget->setEnabled(!_measurements.targetPath().empty());
+    for (std::size_t i = 0; i < smoothings.size(); ++i) {
+        _smoothings[i]->setChecked(smoothings[i] == _measurements.smoothing());
+    }
+    _target->setChecked(_measurements.targetShown());
+    _difference->setChecked(_measurements.differenceShown());
+    const QSignalBlocker blocker(_level);
+    _level->setValue(_measurements.targetLevel());
+}
+
+void MeasurementBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MeasurementBar::_retranslate() {
+    _measurement->setText(tr("Measurement…"));
+    _measurement->setToolTip(tr("Loads a measurement of the selected output and draws it with the "
+                                "result its EQ and crossovers predict.\n\n") +
+                             formats());
+    _load->setText(tr("Load measurement…"));
+    _load->setToolTip(formats());
+    _remove->setText(tr("Remove measurement"));
+    _remove->setToolTip(tr("Stops drawing the selected output's measurement and forgets its file"));
+    _smoothingMenu->setTitle(tr("Smoothing"));
+    _smoothingMenu->menuAction()->setToolTip(
+        tr("How much the measurement is smoothed for the display"));
+    const std::array<QString, 6> names = {tr("None"),        tr("1/48 octave"), tr("1/24 octave"),
+                                          tr("1/12 octave"), tr("1/6 octave"),  tr("1/3 octave")};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        _smoothings[i]->setText(names[i]);
+        _smoothings[i]->setToolTip(tr("Smooths the measurement over %1").arg(names[i]));
+    }
+    _smoothings[0]->setToolTip(tr("Draws the measured points as they are"));
+    _loadTarget->setText(tr("Load target curve…"));
+    _loadTarget->setToolTip(tr("A house curve in dB, in the same form as a measurement:\n\n") +
+                            formats());
+    _flatTarget->setText(tr("Flat target"));
+    _flatTarget->setToolTip(tr("Makes the target flat at its level again"));
+    _target->setText(tr("Target"));
+    _target->setToolTip(
+        tr("Draws the target, dashed: flat at the level beside it, or the target "
+           "curve loaded raised by that level"));
+    _level->setToolTip(
+        tr("The target's level in dB on the curve's scale, where a measurement "
+           "is drawn with its average at 0 dB"));
+    _difference->setText(tr("Difference"));
+    _difference->setToolTip(tr("Draws the predicted result minus the target as a thin curve"));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "core/subscription.h"
+
+class CheckButton;
+class EqMeasurements;
+class QAction;
+class QDoubleSpinBox;
+class QMenu;
+
+// The measurement of the selected output and the target on the EQ curve: "Measurement" opens a
+// menu to load or remove the output's measurement, pick the smoothing and load a target curve;
+// "Target" and its level, and "Difference", choose what is drawn. The files loaded are remembered
+// per processor and output and loaded again when that processor is seen next. Each control
+// forwards one call to the curve's measurements and shows what they hold.
+class MeasurementBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MeasurementBar(EqMeasurements& measurements, QWidget* parent = nullptr);
+
+    // The lines a measurement or target file may hold, for their tooltips.
+    static QString formats();
+
+    CheckButton* measurementButton() const { return _measurement; }
+    QMenu* menu() const { return _menu; }
+    CheckButton* targetButton() const { return _target; }
+    QDoubleSpinBox* levelBox() const { return _level; }
+    CheckButton* differenceButton() const { return _difference; }
+    QAction* smoothingAction(int index) const { return _smoothings.at(index); }
+
+    // For the selected output; a file that fails says why and changes nothing.
+    void loadMeasurement(const QString& path);
+    void removeMeasurement();
+    void loadTarget(const QString& path);
+    // The files remembered for `processor` loaded again; those that fail are named in one message.
+    void restore(const QString& processor);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _buildMenu();
+    QString _choose(const QString& title);
+    void _update();
+    void _retranslate();
+    static QString _processor();
+
+    EqMeasurements& _measurements;
+    CheckButton* _measurement;
+    QMenu* _menu;
+    QAction* _load;
+    QAction* _remove;
+    QMenu* _smoothingMenu;
+    std::array<QAction*, 6> _smoothings{};
+    QAction* _loadTarget;
+    QAction* _flatTarget;
+    CheckButton* _target;
+    QDoubleSpinBox* _level;
+    CheckButton* _difference;
+    // The processor whose files were loaded last.
+    std::optional<QString> _restored;
+    std::vector<Subscription> _listeners;
+};

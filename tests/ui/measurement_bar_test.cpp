@@ -1,0 +1,189 @@
+// The EQ page's measurement and target controls: loading, a file that fails, the files remembered
+// per processor and output, the target's level from the keyboard, and the curve drawing them.
+#include "ui/eq/measurement_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+#include <QUndoStack>
+#include <cmath>
+
+#include "core/data_center/data_center.h"
+#include "core/eq_measurements.h"
+#include "core/models/device.h"
+#include "core/models/equalizer.h"
+#include "link/bluetooth_le_communicator.h"
+#include "support/frame_recorder.h"
+#include "support/ui_fixture.h"
+#include "ui/eq/equalizer_curve.h"
+#include "ui/eq/equalizer_overlay_painter.h"
+#include "ui/eq/equalizer_page.h"
+#include "ui/eq/measurement_memory.h"
+#include "ui/shell/edit_history.h"
+#include "widgets/check_button.h"
+#include "widgets/toast_overlay.h"
+
+namespace {
+
+QString writeFile(const QString& name, const QByteArray& text) {
+    const auto path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/") + name;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+// A rising line of 40 points from 20 Hz to 20 kHz.
+QByteArray risingText() {
+    QByteArray text = "* Freq(Hz) SPL(dB)\n";
+    for (int i = 0; i < 40; ++i) {
+        const double hertz = 20 * std::pow(1000.0, i / 39.0);
+        text += QByteArray::number(hertz) + " " + QByteArray::number(70 + i * 0.5) + "\n";
+    }
+    return text;
+}
+
+class MeasurementBarTest : public UiTest {
+protected:
+    MeasurementBarTest() {
+        BluetoothLECommunicator::instance();
+        link = std::make_unique<FrameRecorder>();
+        window.resize(1280, 720);
+        page.resize(1280, 720);
+        window.show();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<FrameRecorder> link;
+    EditHistory history;
+    QWidget window;
+    ToastOverlay* toasts = new ToastOverlay(&window);
+    EqualizerPage page{history, &window};
+    MeasurementBar* bar = page.measurementBar();
+    EqMeasurements& measurements = page.curve()->measurements();
+};
+
+TEST_F(MeasurementBarTest, LoadsForTheSelectedOutputAndABadFileChangesNothing) {
+    const auto good = writeFile(QStringLiteral("rising.txt"), risingText());
+    page.channelButton(3)->click();
+    bar->loadMeasurement(good);
+    ASSERT_TRUE(measurements.has(3));
+    EXPECT_EQ(measurements.path(3), good.toStdString());
+    EXPECT_TRUE(bar->measurementButton()->isChecked());
+    EXPECT_FALSE(measurements.has(0));
+    const auto revision = measurements.measuredRevision(3);
+
+    bar->loadMeasurement(writeFile(QStringLiteral("broken.txt"), "100 80\n200 81\n300 x\n"));
+    EXPECT_EQ(measurements.measuredRevision(3), revision);
+    EXPECT_EQ(measurements.path(3), good.toStdString());
+    ASSERT_FALSE(toasts->messages().isEmpty());
+    EXPECT_TRUE(toasts->messages().back().startsWith(QStringLiteral("Not loaded: ")));
+    EXPECT_TRUE(toasts->messages().back().endsWith(
+        QStringLiteral("broken.txt: line 3: 'x' is not a number")))
+        << toasts->messages().back().toStdString();
+
+    // Smoothing is a display choice: the menu's entries forward it, and it is not an undo step.
+    bar->smoothingAction(5)->trigger();
+    EXPECT_EQ(measurements.smoothing(), Measurement::Smoothing::octave3);
+    EXPECT_NE(measurements.measuredRevision(3), revision);
+    EXPECT_TRUE(bar->smoothingAction(5)->isChecked());
+    EXPECT_EQ(history.stack()->count(), 0);
+
+    page.channelButton(0)->click();
+    EXPECT_FALSE(bar->measurementButton()->isChecked());
+    page.channelButton(3)->click();
+    bar->removeMeasurement();
+    EXPECT_FALSE(measurements.has(3));
+    EXPECT_TRUE(MeasurementMemory::load({})[3].isEmpty());
+}
+
+TEST_F(MeasurementBarTest, RemembersPathsPerProcessorAndOutputAndSkipsAMissingFile) {
+    const auto first = writeFile(QStringLiteral("first.txt"), risingText());
+    const auto second = writeFile(QStringLiteral("second.txt"), risingText());
+    MeasurementMemory::save(QStringLiteral("AA:BB"), 2, first);
+    MeasurementMemory::save(QStringLiteral("AA:BB"), 7, QStringLiteral("/nowhere/gone.txt"));
+    MeasurementMemory::save(QStringLiteral("CC:DD"), 5, second);
+
+    bar->restore(QStringLiteral("AA:BB"));
+    EXPECT_EQ(measurements.path(2), first.toStdString());
+    EXPECT_FALSE(measurements.has(7));
+    EXPECT_FALSE(measurements.has(5));
+    ASSERT_FALSE(toasts->messages().isEmpty());
+    EXPECT_EQ(toasts->messages().back(),
+              QStringLiteral("Measurements not found or unreadable, skipped: 4R (gone.txt)"));
+
+    bar->restore(QStringLiteral("CC:DD"));
+    EXPECT_EQ(measurements.path(5), second.toStdString());
+
+    // Without a processor the files loaded offline come back when the processor's data are seen.
+    MeasurementMemory::save({}, 9, second);
+    Device::refresh();
+    EXPECT_EQ(measurements.path(9), second.toStdString());
+    const auto kept = MeasurementMemory::load(QStringLiteral("AA:BB"));
+    EXPECT_EQ(kept[2], first);
+    EXPECT_TRUE(MeasurementMemory::load(QStringLiteral("CC:DD"))[2].isEmpty());
+}
+
+TEST_F(MeasurementBarTest, TheTargetLevelTakesKeysAndTheCurveDrawsEveryTrace) {
+    page.channelButton(0)->click();
+    bar->loadMeasurement(writeFile(QStringLiteral("flat.txt"), "20 80\n20000 80\n"));
+    bar->targetButton()->click();
+    EXPECT_TRUE(measurements.targetShown());
+    auto* box = bar->levelBox();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("-6"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(measurements.targetLevel(), -6);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(measurements.targetLevel(), -5.5);
+    bar->differenceButton()->click();
+    EXPECT_TRUE(measurements.differenceShown());
+    EXPECT_EQ(history.stack()->count(), 0);
+
+    // Flat at 0 dB: the measurement and the prediction lie under the flat response on the 0 dB
+    // line, the difference at +5.5 dB and the target at -5.5 dB.
+    const auto image = page.curve()->grab().toImage();
+    const auto& layout = page.curve()->layout();
+    const auto x = static_cast<int>(layout.gridX(500));
+    const auto seen = [&](double gain, const QColor& colour) {
+        const auto y = static_cast<int>(std::lround(layout.y(gain)));
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QColor pixel = image.pixelColor(x + dx, y + dy);
+                if (std::abs(pixel.red() - colour.red()) < 40 &&
+                    std::abs(pixel.green() - colour.green()) < 40 &&
+                    std::abs(pixel.blue() - colour.blue()) < 40) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(seen(5.5, EqualizerOverlayPainter::differenceColour()));
+    EXPECT_TRUE(seen(-5.5, EqualizerOverlayPainter::targetColour()));
+    EXPECT_FALSE(seen(-5.5, EqualizerOverlayPainter::differenceColour()));
+    EXPECT_FALSE(seen(-15, EqualizerOverlayPainter::predictedColour()));
+}
+
+TEST_F(MeasurementBarTest, EveryControlAndEntryHasATooltip) {
+    EXPECT_TRUE(bar->measurementButton()->toolTip().contains(QStringLiteral("1000,82.1")));
+    for (auto* widget : std::initializer_list<QWidget*>{bar->targetButton(), bar->levelBox(),
+                                                        bar->differenceButton()}) {
+        EXPECT_FALSE(widget->toolTip().isEmpty()) << widget->objectName().toStdString();
+    }
+    for (auto* action : bar->menu()->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->toolTip() == action->text().remove(QLatin1Char('&')))
+                << action->text().toStdString();
+        }
+    }
+}
+
+}  // namespace
