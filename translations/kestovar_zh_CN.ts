@@ -1076,16 +1076,16 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
         <translation>以虚线绘制目标：在旁边设定的电平上平直，或为已加载的目标曲线加上该电平</translation>
     </message>
     <message>
-        <source>The target&apos;s level in dB on the curve&apos;s scale, where a measurement is drawn with its average at 0 dB</source>
-        <translation>目标电平（dB），以曲线的刻度为准；测量曲线以其平均值为 0 dB 绘制</translation>
-    </message>
-    <message>
         <source>Difference</source>
         <translation>差值</translation>
     </message>
     <message>
         <source>Draws the predicted result minus the target as a thin curve</source>
         <translation>以细线绘制预测结果减去目标的差值</translation>
+    </message>
+    <message>
+        <source>The target&apos;s level in dB on the curve&apos;s scale, where a measurement is drawn with its average at 0 dB; the dashed line can be dragged too</source>
+        <translation>目标电平（dB），以曲线的刻度为准；测量曲线以其平均值为 0 dB 绘制；也可拖动虚线</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,29 @@ TEST_F(MeasurementBarTest, TheTargetLevelTakesKeysAndTheCurveDrawsEveryTrace) {
     EXPECT_FALSE(seen(-15, EqualizerOverlayPainter::predictedColour()));
 }
 
+// The target line moves with the mouse as well, in tenths of a dB, and the level box follows; a
+// press beside it moves nothing.
+TEST_F(MeasurementBarTest, TheTargetLineIsDraggedOnTheCurve) {
+    page.channelButton(0)->click();
+    bar->targetButton()->click();
+    measurements.setTargetLevel(-2);
+    auto* curve = page.curve();
+    curve->grab();
+    const auto& layout = curve->layout();
+    const double x = layout.gridX(700);
+    curve->panDown({x, layout.y(-8)});
+    EXPECT_FALSE(curve->draggingTarget());
+    curve->panEnd();
+
+    curve->panDown({x, layout.y(-2) + 2});
+    ASSERT_TRUE(curve->draggingTarget());
+    curve->panUpdate({x, layout.y(3.5) + 2});
+    curve->panEnd();
+    EXPECT_NEAR(measurements.targetLevel(), 3.5, 0.05);
+    EXPECT_NEAR(bar->levelBox()->value(), 3.5, 0.05);
+    EXPECT_EQ(history.stack()->count(), 0);
+}
+
 TEST_F(MeasurementBarTest, EveryControlAndEntryHasATooltip) {
     EXPECT_TRUE(bar->measurementButton()->toolTip().contains(QStringLiteral("1000,82.1")));
     for (auto* widget : std::initializer_list<QWidget*>{bar->targetButton(), bar->levelBox(),

@@ -19,7 +19,8 @@
 
 // The EQ curve of the selected channel with a marker per band. Hovering a marker shows its
 // values; dragging one moves the band (see EqCurveDrag), announced as a gesture so that a whole
-// drag is one step of the edit history. The response follows the store by itself. Behind it, as
+// drag is one step of the edit history. Dragging the target line elsewhere moves its level, which
+// is a view choice and no step. The response follows the store by itself. Behind it, as
 // the overlays are chosen: other outputs' curves, the summed pair and the phase; and the selected
 // output's measurement, its predicted result, the target and the difference, as loaded and chosen.
 class EqualizerCurve : public QWidget {
@@ -34,6 +35,7 @@ public:
     const EqCurveLayout& layout() const { return _layout; }
     int hoverBand() const { return _hoverBand; }
     int dragBand() const { return _drag.band(); }
+    bool draggingTarget() const { return _targetGrab.has_value(); }
     QSize sizeHint() const override { return {700, 300}; }
 
     // The pointer handling, callable without a mouse.
@@ -76,6 +78,8 @@ private:
     void _paintPredicted(QPainter& painter, const EqualizerOverlayPainter& over);
     std::vector<std::pair<QColor, QString>> _legendEntries() const;
     QStringList _legend() const;
+    // Whether `at` lies on the target line; the gain of the pointer above the level when it does.
+    std::optional<double> _grabTarget(QPointF at) const;
 
     EqResponse _response;
     EqCurveOverlays _overlays{_response};
@@ -83,6 +87,7 @@ private:
     EqCurveLayout _layout;
     EqCurveDrag _drag{_layout};
     int _hoverBand = -1;
+    std::optional<double> _targetGrab;
     // The fill, the grid, the other outputs' curves, the phase axis, the measured curve, the target
     // and the legend change seldom: drawn once for each key.
     QPixmap _background;

@@ -219,7 +219,7 @@ void MeasurementBar::_retranslate() {
            "curve loaded raised by that level"));
     _level->setToolTip(
         tr("The target's level in dB on the curve's scale, where a measurement "
-           "is drawn with its average at 0 dB"));
+           "is drawn with its average at 0 dB; the dashed line can be dragged too"));
     _difference->setText(tr("Difference"));
     _difference->setToolTip(tr("Draws the predicted result minus the target as a thin curve"));
 }
