@@ -22,14 +22,12 @@ LoadResult PresetImport::start(const std::string& path) {
     // Every screen shows the loaded values at once, whether or not they go on to a processor.
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
     Device::refresh();
+    sendStore();
     // Without a link the file is loaded into the application only: nothing is sent, and nothing
     // can be left half-done.
-    if (!DataCenter::connected) {
-        _reachesProcessor = false;
+    if (!_reachesProcessor) {
         Device::markOfflineChange();
-        return result;
     }
-    sendStore();
     return result;
 }
 

@@ -138,24 +138,26 @@ void EqualizerCurvePainter::paintScales(QPainter& painter) const {
     }
 }
 
-void EqualizerCurvePainter::paintResponse(QPainter& painter) const {
-    // The polyline as its segments: stroked one by one they cost a fifth of one long path, and
-    // the curve is drawn on every movement of a drag.
-    QVector<QLineF> response;
-    response.reserve(static_cast<qsizetype>(_curve.size()));
-    const auto point = [this](std::size_t i) {
-        return QPointF(_layout.gridX(i),
-                       _layout.y(std::max(_curve[i].gain, EqCurveLayout::bottomDb)));
+QVector<QLineF> EqualizerCurvePainter::segments(const EqCurveLayout& layout,
+                                                const EqResponse::Curve& curve) {
+    QVector<QLineF> lines;
+    lines.reserve(static_cast<qsizetype>(curve.size()));
+    const auto point = [&layout, &curve](std::size_t i) {
+        return QPointF(layout.gridX(i), layout.y(std::max(curve[i].gain, EqCurveLayout::bottomDb)));
     };
     QPointF previous = point(0);
-    for (std::size_t i = 1; i < _curve.size(); ++i) {
+    for (std::size_t i = 1; i < curve.size(); ++i) {
         const QPointF next = point(i);
-        response.push_back(QLineF(previous, next));
+        lines.push_back(QLineF(previous, next));
         previous = next;
     }
+    return lines;
+}
+
+void EqualizerCurvePainter::paintResponse(QPainter& painter) const {
     painter.setPen(QPen(QColor::fromRgba(Theme::accent), 2, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    painter.drawLines(response);
+    painter.drawLines(segments(_layout, _curve));
 }
 
 void EqualizerCurvePainter::paintMarkers(QPainter& painter) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QLineF>
 #include <QPointF>
 #include <QString>
+#include <QVector>
 
 #include "core/eq_curve_layout.h"
 #include "core/eq_response.h"
@@ -22,6 +24,10 @@ public:
     // "−3.25 dB 1000 Hz Q 7.0": the gain with two decimals, Q in its shortest form with at
     // least one.
     static QString valuesText(double gain, int frequency, double q);
+    // A curve as the segments between its grid points, clamped at the bottom of the scale:
+    // stroked one by one they cost a fifth of one long path, and curves are drawn on every
+    // movement of a drag.
+    static QVector<QLineF> segments(const EqCurveLayout& layout, const EqResponse::Curve& curve);
 
     // The fill and the dashed grid, drawn under the response.
     void paintBackground(QPainter& painter) const;

@@ -1,12 +1,15 @@
 #include "ui/eq/equalizer_overlay_painter.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
+#include <QVector>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "core/eq_curve_labels.h"
+#include "ui/eq/equalizer_curve_painter.h"
 
 namespace {
 
@@ -58,22 +61,6 @@ QColor EqualizerOverlayPainter::differenceColour() {
     return {0xff, 0x52, 0x52};
 }
 
-QVector<QLineF> EqualizerOverlayPainter::_segments(const EqResponse::Curve& curve) const {
-    QVector<QLineF> segments;
-    segments.reserve(static_cast<qsizetype>(curve.size()));
-    const auto point = [this, &curve](std::size_t i) {
-        return QPointF(_layout.gridX(i),
-                       _layout.y(std::max(curve[i].gain, EqCurveLayout::bottomDb)));
-    };
-    QPointF previous = point(0);
-    for (std::size_t i = 1; i < curve.size(); ++i) {
-        const QPointF next = point(i);
-        segments.push_back(QLineF(previous, next));
-        previous = next;
-    }
-    return segments;
-}
-
 double EqualizerOverlayPainter::_endOf(const Trace& trace) const {
     const double gain =
         std::clamp(trace.curve->back().gain, EqCurveLayout::bottomDb, EqCurveLayout::topDb);
@@ -111,14 +98,14 @@ void EqualizerOverlayPainter::paintOverlays(QPainter& painter,
     painter.setBrush(Qt::NoBrush);
     for (const auto& trace : overlays) {
         painter.setPen(QPen(trace.colour, 1, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLines(_segments(*trace.curve));
+        painter.drawLines(EqualizerCurvePainter::segments(_layout, *trace.curve));
     }
 }
 
 void EqualizerOverlayPainter::paintSum(QPainter& painter, const Trace& sum) const {
     painter.setPen(QPen(sum.colour, 1, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    painter.drawLines(_segments(*sum.curve));
+    painter.drawLines(EqualizerCurvePainter::segments(_layout, *sum.curve));
 }
 
 // The overlays' names keep their places whatever the sum does, so that they stand still while

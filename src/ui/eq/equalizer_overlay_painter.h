@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QLineF>
 #include <QString>
-#include <QVector>
 #include <utility>
 #include <vector>
 
@@ -52,7 +50,6 @@ public:
     void paintPhaseScale(QPainter& painter, const QString& title) const;
 
 private:
-    QVector<QLineF> _segments(const EqResponse::Curve& curve) const;
     // Where the names at the curves' right ends go, in the order of the traces.
     std::vector<double> _namePlaces(const std::vector<Trace>& traces) const;
     double _endOf(const Trace& trace) const;
