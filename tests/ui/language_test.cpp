@@ -9,12 +9,14 @@
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"
 #include "ui/dialogs/rename_dialog.h"
+#include "ui/eq/equalizer_page.h"
 #include "ui/shell/locale_setting.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/user_settings.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/lazy_retranslation.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ TEST_F(LanguageTest, SwitchingRedrawsEveryVisibleTextIncludingAnOpenDialog) {
     MainWindow window;
     window.show();
     auto* home = window.homePage();
+    home->tab(MyHomePage::aboutPage)->click();
     auto* dialog = new RenameDialog(&window);
     dialog->present();
     const auto title = [dialog] {
@@ -44,6 +47,32 @@ TEST_F(LanguageTest, SwitchingRedrawsEveryVisibleTextIncludingAnOpenDialog) {
     EXPECT_EQ(LocaleSetting::languageCode(), "en");
     EXPECT_EQ(home->tab(MyHomePage::aboutPage)->text(), "About");
     EXPECT_EQ(title(), "Channel Rename");
+}
+
+// A switch retranslates at once only the page on screen; the others follow one at a time, or at
+// once when the user opens one of them.
+TEST_F(LanguageTest, HiddenPagesFollowTheSwitchOneAtATimeOrWhenShown) {
+    MainWindow window;
+    window.show();
+    auto* home = window.homePage();
+    auto* about = window.findChild<AboutPage*>();
+    auto* equalizer = window.findChild<EqualizerPage*>();
+
+    LocaleSetting::chooseChinese();
+    QApplication::processEvents();
+    EXPECT_EQ(home->tab(MyHomePage::aboutPage)->text(), QString::fromUtf8("关于"));
+    EXPECT_EQ(about->englishButton()->text(), "English");
+    home->tab(MyHomePage::aboutPage)->click();
+    EXPECT_EQ(about->englishButton()->text(), QString::fromUtf8("英文"));
+
+    advance(LazyRetranslation::catchUpSpacingMs * MyHomePage::pageCount);
+    EXPECT_EQ(equalizer->linkedButton()->text(), QString::fromUtf8("联动"));
+
+    about->englishButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(equalizer->linkedButton()->text(), QString::fromUtf8("联动"));
+    advance(LazyRetranslation::catchUpSpacingMs * MyHomePage::pageCount);
+    EXPECT_EQ(equalizer->linkedButton()->text(), "Linked");
 }
 
 // The language the user chose comes back at the next start, over the system's.

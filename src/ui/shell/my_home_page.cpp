@@ -47,6 +47,7 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/keyboard_focus.h"
+#include "widgets/lazy_retranslation.h"
 #include "widgets/style_property.h"
 #include "widgets/toast_overlay.h"
 
@@ -93,6 +94,10 @@ MyHomePage::MyHomePage(QWidget* parent)
     _pages->addWidget(new DelayPhasePage(*_history, _pages));
     _pages->addWidget(new PanoramicPage(*_history, _pages));
     _pages->addWidget(new AboutPage(_pages));
+    auto* retranslation = new LazyRetranslation(this);
+    for (int page = 0; page < _pages->count(); ++page) {
+        retranslation->watch(_pages->widget(page));
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,6 @@
 namespace {
 
 const char* const styleSheet = R"(
-QWidget#mainWindow, QWidget#homePage { background: #1e1f22; }
 QWidget#titleBar { background: #141518; border-bottom: 1px solid #2b2d31; }
 QWidget#toolBar { background: #18191c; border-bottom: 1px solid #2b2d31; }
 QLabel { color: #e8e8e8; }
@@ -55,8 +54,8 @@ QPushButton#channelButton { background: rgba(255, 255, 255, 40); border: none; b
 QPushButton#channelButton[inList="true"] { background: #029de0; }
 QWidget#overlayBar QPushButton { padding: 2px 12px; font-size: 12px; }
 QWidget#overlayBar QPushButton::menu-indicator { subcontrol-position: right center; right: 4px; }
-QLineEdit#entryField { color: #ffffff; background: #2b2d31; border: 1px solid #3a3c40; border-radius: 2px;
-                       padding: 0px; font-size: 11px; selection-background-color: transparent;
+QLineEdit#entryField { color: #ffffff; background: #2b2d31; border: 1px solid #3a3c40; padding: 0px;
+                       font-size: 11px; selection-background-color: transparent;
                        selection-color: #ffffff; }
 QLineEdit#entryField:focus { border-color: #029de0; selection-background-color: #029de0; }
 QLineEdit#entryField:disabled { color: #6a6a6a; background: #222326; }
