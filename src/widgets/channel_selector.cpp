@@ -9,7 +9,7 @@
 ChannelSelector::ChannelSelector(QWidget* parent) : ValueComboBox(parent) {
     setObjectName(QStringLiteral("channelSelector"));
     _rebuild();
-    _names = Device::instance().listen([this] { _rebuild(); });
+    _names = Device::instance().listenExceptProgress([this] { _rebuild(); });
 }
 
 void ChannelSelector::showChannel(int value, std::vector<int> taken) {

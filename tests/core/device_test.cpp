@@ -59,6 +59,20 @@ TEST_F(DeviceTest, RenamingTrimsTheNameNotifiesAndTellsTheProcessor) {
     EXPECT_EQ(link.frames.size(), 1U);
 }
 
+// Screens without a progress bar are not rebuilt for every piece of the image, but still hear of
+// everything else the device announces.
+TEST_F(DeviceTest, ListenersExceptProgressMissOnlyTheDownloadPieces) {
+    int changes = 0;
+    const auto listening = Device::instance().listenExceptProgress([&] { ++changes; });
+    Device::setInitProgress(1000, 400);
+    Device::setInitProgress(1000, 1000);
+    EXPECT_EQ(changes, 0);
+    Device::connect();
+    Device::init();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(notifications, 4);
+}
+
 // Every byte of the image may arrive and still not decode: only its applying finishes.
 TEST_F(DeviceTest, InitProgressIsAFractionAndOnlyTheAppliedImageFinishes) {
     int finished = 0;

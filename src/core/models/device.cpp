@@ -153,7 +153,17 @@ void Device::disconnect() {
 
 void Device::setInitProgress(int total, int received) {
     DataCenter::initProgress = static_cast<double>(received) / total;
+    _announcingProgress = true;
     notify();
+    _announcingProgress = false;
+}
+
+Subscription Device::listenExceptProgress(Listener listener) {
+    return listen([listener = std::move(listener)] {
+        if (!_announcingProgress) {
+            listener();
+        }
+    });
 }
 
 void Device::clearInitProgress() {

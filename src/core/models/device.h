@@ -33,6 +33,9 @@ public:
     static void disconnect();
     // Fraction of the parameter image received.
     static void setInitProgress(int total, int received);
+    // Like listen(), for screens that show nothing of the download's progress: they hear of the
+    // device's other changes, not of every piece of the image.
+    [[nodiscard]] Subscription listenExceptProgress(Listener listener);
     // A download is about to be shown from its start.
     static void clearInitProgress();
     static void setReserveButtonChecked(int index, bool checked);
@@ -93,6 +96,7 @@ private:
 
     static void _onConnection(int value);
     static inline bool _offlineChanges = false;
+    static inline bool _announcingProgress = false;
     static inline bool _savedToFile = false;
     void _rename(int kind, int channel, std::string_view name);
 

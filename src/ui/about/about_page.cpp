@@ -76,7 +76,7 @@ AboutPage::AboutPage(QWidget* parent)
     page->addLayout(columns, 1);
     page->addWidget(_log);
     _update();
-    _device = Device::instance().listen([this] { _update(); });
+    _device = Device::instance().listenExceptProgress([this] { _update(); });
 }
 
 void AboutPage::_update() {

@@ -61,7 +61,7 @@ DelayPhasePage::DelayPhasePage(EditHistory& history, QWidget* parent)
     _listeners.push_back(Delay::instance().listen([this] { _updateDelays(); }));
     _listeners.push_back(Phase::instance().listen([this] { _updatePhases(); }));
     _listeners.push_back(Mute::instance().listen([this] { _updateMutes(); }));
-    _listeners.push_back(Device::instance().listen([this] { _updateNames(); }));
+    _listeners.push_back(Device::instance().listenExceptProgress([this] { _updateNames(); }));
 }
 
 QWidget* DelayPhasePage::_column(const std::array<int, 4>& channels) {

@@ -12,7 +12,7 @@
 
 ImportAgainOffer::ImportAgainOffer(QWidget* owner, ImportAgain importAgain)
     : QObject(owner), _owner(owner), _importAgain(std::move(importAgain)) {
-    _device = Device::instance().listen([this] { _onDevice(); });
+    _device = Device::instance().listenExceptProgress([this] { _onDevice(); });
 }
 
 QString ImportAgainOffer::message(int slices) {

@@ -27,7 +27,7 @@ RenameDialog::RenameDialog(QWidget* window)
     content()->addWidget(_hint);
     _retranslate();
     _refill();
-    _device = Device::instance().listen([this] { _refill(); });
+    _device = Device::instance().listenExceptProgress([this] { _refill(); });
 }
 
 QWidget* RenameDialog::_column(QLabel* heading, std::array<QLineEdit*, outputCount>& fields,

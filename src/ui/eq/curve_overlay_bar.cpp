@@ -69,7 +69,7 @@ CurveOverlayBar::CurveOverlayBar(EqCurveOverlays& overlays, QWidget* parent)
     _retranslate();
     _update();
     _listeners.push_back(_overlays.listen([this] { _update(); }));
-    _listeners.push_back(Device::instance().listen([this] { _updateMenu(); }));
+    _listeners.push_back(Device::instance().listenExceptProgress([this] { _updateMenu(); }));
     _listeners.push_back(Equalizer::instance().listen([this] { _updateMenu(); }));
 }
 

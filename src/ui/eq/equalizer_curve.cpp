@@ -38,7 +38,7 @@ EqualizerCurve::EqualizerCurve(QWidget* parent) : QWidget(parent) {
     // The summed pair hears the delays and polarities, the names at the curves' ends the names.
     _listeners.push_back(Delay::instance().listen(repaint));
     _listeners.push_back(Phase::instance().listen(repaint));
-    _listeners.push_back(Device::instance().listen(repaint));
+    _listeners.push_back(Device::instance().listenExceptProgress(repaint));
     _listeners.push_back(_overlays.listen(repaint));
     _listeners.push_back(_measurements.listen(repaint));
 }

@@ -83,7 +83,7 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     _listeners.push_back(CrossOver::instance().listen([this] { _updateCrossOver(); }));
     _listeners.push_back(Volume::instance().listen([this] { _updateVolumes(); }));
     _listeners.push_back(Mute::instance().listen([this] { _updateMutes(); }));
-    _listeners.push_back(Device::instance().listen([this] { _updateStrip(); }));
+    _listeners.push_back(Device::instance().listenExceptProgress([this] { _updateStrip(); }));
 }
 
 QWidget* EqualizerPage::_channelStrip() {

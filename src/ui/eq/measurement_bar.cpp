@@ -66,7 +66,7 @@ MeasurementBar::MeasurementBar(EqMeasurements& measurements, QWidget* parent)
     _listeners.push_back(_measurements.listen([this] { _update(); }));
     _listeners.push_back(Equalizer::instance().listen([this] { _update(); }));
     // A processor seen brings back the files loaded for it before.
-    _listeners.push_back(Device::instance().listen([this] {
+    _listeners.push_back(Device::instance().listenExceptProgress([this] {
         const auto processor = _processor();
         if (processor != _restored) {
             restore(processor);

@@ -63,7 +63,7 @@ InputOutputPage::InputOutputPage(EditHistory& history, QWidget* parent)
     _changeTab(highLevelView);
     _updateSlave();
     _updateMaster();
-    _listeners.push_back(Device::instance().listen([this] {
+    _listeners.push_back(Device::instance().listenExceptProgress([this] {
         _updateTabs();
         _updateSlave();
     }));

@@ -77,7 +77,7 @@ MixFragment::MixFragment(EditHistory& history, QWidget* parent)
         _updateSlots();
         _updateInputs();
     }));
-    _listeners.push_back(Device::instance().listen([this] {
+    _listeners.push_back(Device::instance().listenExceptProgress([this] {
         _updateSlots();
         _updateInputs();
     }));

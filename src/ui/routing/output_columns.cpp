@@ -48,7 +48,7 @@ OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history
     _updateSelection();
     refresh();
     _listeners.push_back(Mix::instance().listen([this] { refresh(); }));
-    _listeners.push_back(Device::instance().listen([this] {
+    _listeners.push_back(Device::instance().listenExceptProgress([this] {
         _updateNames();
         refresh();
     }));

@@ -46,7 +46,7 @@ RouteFragment::RouteFragment(Variant variant, EditHistory& history, QWidget* par
     layout->addWidget(_inputRow());
     _updateInputs();
     _listeners.push_back(Mix::instance().listen([this] { _updateInputs(); }));
-    _listeners.push_back(Device::instance().listen([this] { _updateInputs(); }));
+    _listeners.push_back(Device::instance().listenExceptProgress([this] { _updateInputs(); }));
 }
 
 QWidget* RouteFragment::_inputRow() {

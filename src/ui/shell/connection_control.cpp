@@ -34,7 +34,7 @@ ConnectionControl::ConnectionControl(QWidget* parent)
     window()->installEventFilter(this);
     _update();
     _bluetooth = Bluetooth::instance().listen([this] { _update(); });
-    _device = Device::instance().listen([this] { _update(); });
+    _device = Device::instance().listenExceptProgress([this] { _update(); });
     _offline = Device::offlineChangesChanged().listen([this](bool) { _update(); });
 }
 

@@ -110,7 +110,7 @@ MyHomePage::MyHomePage(QWidget* parent)
     _retranslate();
     _changeTab(inputOutputPage);
     _sourceListener = Source::instance().listen([this] { _updateSource(); });
-    _deviceListener = Device::instance().listen([this] { _updateLive(); });
+    _deviceListener = Device::instance().listenExceptProgress([this] { _updateLive(); });
     _updateLive();
     _effectListener = Effect::instance().listen([this] { _updateMode(); });
     BroadcastReceiver::instance().subscribe<int>(topicInitStarted,

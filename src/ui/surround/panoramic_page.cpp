@@ -60,7 +60,7 @@ PanoramicPage::PanoramicPage(EditHistory& history, QWidget* parent)
     _updateBass();
     _listeners.push_back(Surround::instance().listen([this] { _updateSurround(); }));
     _listeners.push_back(DBass::instance().listen([this] { _updateBass(); }));
-    _listeners.push_back(Device::instance().listen([this] { _updateNames(); }));
+    _listeners.push_back(Device::instance().listenExceptProgress([this] { _updateNames(); }));
 }
 
 QWidget* PanoramicPage::_surroundPanel() {
