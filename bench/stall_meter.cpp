@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,8 @@ public:
     void leave() { _phase.clear(); }
 
     void print() const {
-        std::printf("%-22s %8s %10s %10s %10s\n", "phase", "loops", "median ms", "p99 ms",
-                    "max ms");
+        std::printf("%-22s %8s %10s %10s %10s %10s\n", "phase", "loops", "median ms", "p99 ms",
+                    "max ms", "busy ms");
         for (const auto& phase : _order) {
             auto times = _times.count(phase) != 0 ? _times.at(phase) : std::vector<double>{};
             if (times.empty()) {
@@ -79,8 +80,9 @@ public:
                 return times[std::min(times.size() - 1,
                                       static_cast<std::size_t>(share * times.size()))];
             };
-            std::printf("%-22s %8zu %10.2f %10.2f %10.2f\n", phase.c_str(), times.size(), at(0.5),
-                        at(0.99), times.back());
+            std::printf("%-22s %8zu %10.2f %10.2f %10.2f %10.1f\n", phase.c_str(), times.size(),
+                        at(0.5), at(0.99), times.back(),
+                        std::accumulate(times.begin(), times.end(), 0.0));
         }
     }
 
