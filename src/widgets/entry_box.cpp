@@ -97,7 +97,11 @@ void EntryBox::setValue(double value) {
     if (_field->text() != text) {
         _field->setText(text);
     }
-    _field->selectAll();
+    // Only a box with the focus holds the selection: one without it would not show it, yet would
+    // draw its text twice on every repaint. Taking the focus selects everything again.
+    if (_field->hasFocus()) {
+        _field->selectAll();
+    }
 }
 
 void EntryBox::setBoxEnabled(bool enabled) {

@@ -63,6 +63,23 @@ TEST(GainBox, StepsWithinTheRangeAndTheWheelStopsAtItsEnds) {
     EXPECT_EQ(h.box->field()->text(), "-30.00");
 }
 
+// The box with the focus has its whole value selected, so that typing replaces it; the others hold
+// no selection at all.
+TEST(GainBox, OnlyTheBoxWithTheFocusHoldsItsValueSelected) {
+    Harness<GainBox> h;
+    h.next->setFocus();
+    h.box->setValue(2.5);
+    EXPECT_FALSE(h.box->field()->hasSelectedText());
+    h.box->field()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(h.box->field()->selectedText(), "2.50");
+    h.box->setValue(3.0);
+    EXPECT_EQ(h.box->field()->selectedText(), "3.00");
+    h.next->setFocus();
+    h.box->setValue(4.0);
+    EXPECT_FALSE(h.box->field()->hasSelectedText());
+}
+
 TEST(GainBox, LeavingRoundsToQuarterDecibelsWithinTheRange) {
     Harness<GainBox> h;
     h.box->setValue(1.0);
