@@ -13,7 +13,7 @@ void LazyRetranslation::watch(QWidget* page) {
     page->installEventFilter(this);
 }
 
-bool LazyRetranslation::isBehind(const QWidget* page) const {
+bool LazyRetranslation::_isBehind(const QWidget* page) const {
     return std::find(_behind.begin(), _behind.end(), page) != _behind.end();
 }
 
@@ -22,7 +22,7 @@ bool LazyRetranslation::eventFilter(QObject* watched, QEvent* event) {
     if (page == nullptr || _delivering) {
         return false;
     }
-    if (event->type() == QEvent::Show && isBehind(page)) {
+    if (event->type() == QEvent::Show && _isBehind(page)) {
         // Before the page is painted, so that it never shows the old language.
         _catchUp(page);
         return false;
@@ -30,7 +30,7 @@ bool LazyRetranslation::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::LanguageChange || page->isVisible()) {
         return false;
     }
-    if (!isBehind(page)) {
+    if (!_isBehind(page)) {
         _behind.emplace_back(page);
     }
     _scheduleCatchUp();

@@ -21,13 +21,13 @@ public:
     explicit LazyRetranslation(QObject* parent = nullptr);
 
     void watch(QWidget* page);
-    // Whether `page` still shows the texts of the previous language.
-    bool isBehind(const QWidget* page) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether `page` still shows the texts of the previous language.
+    bool _isBehind(const QWidget* page) const;
     void _scheduleCatchUp();
     void _catchUp(QWidget* page);
 
