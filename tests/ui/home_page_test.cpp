@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTest>
 #include <filesystem>
@@ -44,6 +43,7 @@
 #include "widgets/delay_tuning_digit_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/label_button.h"
+#include "widgets/page_stack.h"
 #include "widgets/password_field.h"
 #include "widgets/toast_overlay.h"
 #include "widgets/volume_tuning_digit_box.h"

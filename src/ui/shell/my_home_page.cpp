@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
@@ -48,6 +47,7 @@
 #include "widgets/click_button.h"
 #include "widgets/keyboard_focus.h"
 #include "widgets/lazy_retranslation.h"
+#include "widgets/page_stack.h"
 #include "widgets/style_property.h"
 #include "widgets/toast_overlay.h"
 
@@ -74,7 +74,7 @@ MyHomePage::MyHomePage(QWidget* parent)
       _abCompare(new AbCompareBar(*_history, this)),
       _importAgain(new ImportAgainOffer(this, [this](const QString& path) { importFile(path); })),
       _titleBar(new TitleBar(this)),
-      _pages(new QStackedWidget(this)),
+      _pages(new PageStack(this)),
       _import(new ClickButton({}, this)),
       _recent(new ClickButton({}, this)),
       _save(new ClickButton({}, this)),

@@ -11,9 +11,9 @@ class ClickButton;
 class AbCompareBar;
 class EditHistory;
 class ImportAgainOffer;
+class PageStack;
 class QComboBox;
 class QLabel;
-class QStackedWidget;
 class TitleBar;
 
 // The window's content: title bar, tool bar (preset files, undo and redo, the five tabs, source
@@ -29,7 +29,7 @@ public:
     ~MyHomePage() override;
 
     TitleBar* titleBar() const { return _titleBar; }
-    QStackedWidget* pages() const { return _pages; }
+    PageStack* pages() const { return _pages; }
     CheckButton* tab(int page) const { return _tabs[static_cast<std::size_t>(page)]; }
     QComboBox* sourceBox() const { return _source; }
     QComboBox* modeBox() const { return _mode; }
@@ -79,7 +79,7 @@ private:
     AbCompareBar* _abCompare;
     ImportAgainOffer* _importAgain;
     TitleBar* _titleBar;
-    QStackedWidget* _pages;
+    PageStack* _pages;
     ClickButton* _import;
     ClickButton* _recent;
     ClickButton* _save;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+// Pages on top of each other, one shown at a time, each filling the stack. Unlike a stacked
+// layout it does not switch the updates of every page off and on around a switch: that walks
+// every widget of every page, hidden ones too, and took longer than drawing the new page.
+class PageStack : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PageStack(QWidget* parent = nullptr);
+
+    // Takes `page` as a child; the first page added is shown.
+    void addWidget(QWidget* page);
+    int count() const { return static_cast<int>(_pages.size()); }
+    QWidget* widget(int index) const;
+    int currentIndex() const { return _current; }
+    QWidget* currentWidget() const { return widget(_current); }
+    void setCurrentIndex(int index);
+
+    // The largest of the pages', so that the window's size does not follow the page shown.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<QWidget*> _pages;
+    int _current = -1;
+};
