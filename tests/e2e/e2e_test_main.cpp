@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "ui/shell/guarded_application.h"
+#include "ui/shell/locale_setting.h"
 
 // The main window needs one QApplication for the whole test process; headless unless the caller
 // chose a platform.
@@ -17,5 +18,8 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // The language choices are written in the background; they land before the folder goes.
+    LocaleSetting::waitUntilSaved();
+    return failed;
 }

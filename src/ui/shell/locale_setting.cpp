@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include "ui/shell/user_settings.h"
 
 LocaleSetting::LocaleSetting()
-    : _application(std::make_unique<QTranslator>()), _toolkit(std::make_unique<QTranslator>()) {}
+    : _application(std::make_unique<QTranslator>()),
+      _toolkit(std::make_unique<QTranslator>()),
+      _saving(std::make_unique<QThreadPool>()) {
+    _saving->setMaxThreadCount(1);
+}
 
 LocaleSetting::~LocaleSetting() = default;
 
@@ -25,10 +30,13 @@ bool LocaleSetting::isChinese() {
 void LocaleSetting::choose(const QString& languageCode, const QString& countryCode) {
     _languageCode = languageCode;
     _countryCode = countryCode;
-    // The user's choice outlasts the run and overrides the system's language next time.
-    UserSettings::setLanguage(languageCode);
     instance()._install(languageCode == QLatin1String("zh"));
+    instance()._save(languageCode);
     notify();
+}
+
+void LocaleSetting::waitUntilSaved() {
+    instance()._saving->waitForDone();
 }
 
 void LocaleSetting::followSystem() {
@@ -57,11 +65,25 @@ void LocaleSetting::_install(bool chinese) {
         QCoreApplication::removeTranslator(_toolkit.get());
         return;
     }
-    if (_application->load(QStringLiteral(":/i18n/kestovar_zh_CN.qm"))) {
-        QCoreApplication::installTranslator(_application.get());
+    // Read once: reading the files again at every switch would hold up the switch.
+    if (_application->isEmpty()) {
+        (void)_application->load(QStringLiteral(":/i18n/kestovar_zh_CN.qm"));
     }
-    if (_toolkit->load(QStringLiteral("qtbase_zh_CN"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(_toolkit.get());
+    if (_toolkit->isEmpty()) {
+        (void)_toolkit->load(QStringLiteral("qtbase_zh_CN"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
+    for (auto* translator : {_application.get(), _toolkit.get()}) {
+        if (!translator->isEmpty()) {
+            QCoreApplication::installTranslator(translator);
+        }
+    }
+}
+
+// The user's choice outlasts the run and overrides the system's language next time. Writing the
+// file waits for the disk, which the switch on screen must not.
+void LocaleSetting::_save(const QString& languageCode) {
+    _saving->start([file = UserSettings::file(), languageCode] {
+        UserSettings::setLanguageIn(file, languageCode);
+    });
 }

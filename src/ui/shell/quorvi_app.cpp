@@ -57,7 +57,9 @@ QuorviApp::QuorviApp() {
     _window = std::make_unique<MainWindow>();
 }
 
-QuorviApp::~QuorviApp() = default;
+QuorviApp::~QuorviApp() {
+    LocaleSetting::waitUntilSaved();
+}
 
 void QuorviApp::start() {
     _window->showWindow();

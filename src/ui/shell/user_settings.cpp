@@ -17,6 +17,10 @@ std::unique_ptr<QSettings> UserSettings::open() {
                                        QStringLiteral("KESTOVAR"), QStringLiteral("KESTOVAR"));
 }
 
+QString UserSettings::file() {
+    return open()->fileName();
+}
+
 QByteArray UserSettings::windowGeometry() {
     return open()->value(geometryKey).toByteArray();
 }
@@ -31,6 +35,10 @@ QString UserSettings::language() {
 
 void UserSettings::setLanguage(const QString& code) {
     open()->setValue(languageKey, code);
+}
+
+void UserSettings::setLanguageIn(const QString& file, const QString& code) {
+    QSettings(file, QSettings::IniFormat).setValue(languageKey, code);
 }
 
 QString UserSettings::presetFolder() {

@@ -22,9 +22,13 @@ public:
 
     static QByteArray windowGeometry();
     static void setWindowGeometry(const QByteArray& geometry);
+    // The settings file's path, for writing it away from the window's thread.
+    static QString file();
     // "en" or "zh" once the user chose, empty before.
     static QString language();
     static void setLanguage(const QString& code);
+    // The same, into the settings file at `file`; safe on any thread.
+    static void setLanguageIn(const QString& file, const QString& code);
     // Where the preset dialogs open: the folder of the last preset read or written.
     static QString presetFolder();
     // The presets last read or written, the newest first, each once.
