@@ -1,11 +1,10 @@
 #include "ui/shell/main_window.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/models/offline_sync.h"
@@ -15,6 +14,7 @@
 #include "ui/shell/title_bar.h"
 #include "ui/shell/user_settings.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/glyph_warm_up.h"
 #include "widgets/toast_overlay.h"
 
 MainWindow::MainWindow(QWidget* parent)
@@ -37,11 +37,8 @@ MainWindow::MainWindow(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
     _problems = Device::problems().listen(&MainWindow::_tell);
-    // The first Chinese text drawn loads the CJK font, which takes longer than a frame: done
-    // once the window is up, it is not done in the middle of a language switch.
-    QTimer::singleShot(0, this, [this] {
-        QFontMetrics(font()).horizontalAdvance(QStringLiteral("输入输出延时相位"));
-    });
+    QFile translations(QStringLiteral(":/translations/kestovar_zh_CN.ts"));
+    new GlyphWarmUp(this, GlyphWarmUp::charactersOf(translations));
 }
 
 void MainWindow::_tell(const Device::Problem& problem) {

@@ -1,0 +1,106 @@
+#include "widgets/glyph_warm_up.h"
+
+#include <QIODevice>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include "core/scheduler.h"
+
+namespace {
+
+constexpr double inchesPerMeter = 0.0254;
+
+}  // namespace
+
+GlyphWarmUp::GlyphWarmUp(QWidget* window, QString characters)
+    : QObject(window), _window(window), _characters(std::move(characters)) {
+    _schedule(startDelayMs);
+}
+
+QString GlyphWarmUp::charactersOf(QIODevice& translations) {
+    if (!translations.isOpen() && !translations.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader xml(&translations);
+    QSet<QChar> seen;
+    QString characters;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() ||
+            (xml.name() != QLatin1String("source") && xml.name() != QLatin1String("translation"))) {
+            continue;
+        }
+        // Plural forms are elements inside the translation.
+        for (const auto character : xml.readElementText(QXmlStreamReader::IncludeChildElements)) {
+            if (!character.isSpace() && !seen.contains(character)) {
+                seen.insert(character);
+                characters += character;
+            }
+        }
+    }
+    return characters;
+}
+
+void GlyphWarmUp::_schedule(int delayMs) {
+    Scheduler::after(delayMs, [this, alive = _lifetime.token()] {
+        if (!alive.expired()) {
+            _step();
+        }
+    });
+}
+
+// Fonts as the widgets have them now: a font-size from the style sheet is in the widget's font.
+void GlyphWarmUp::_collectFonts() {
+    QSet<QString> seen;
+    for (const auto* widget : _window->findChildren<QWidget*>()) {
+        const auto& font = widget->font();
+        if (!seen.contains(font.key())) {
+            seen.insert(font.key());
+            _fonts.push_back(font);
+        }
+    }
+}
+
+void GlyphWarmUp::_step() {
+    if (_window.isNull() || _characters.isEmpty()) {
+        _done = true;
+        return;
+    }
+    if (!_window->isVisible()) {
+        _schedule(startDelayMs);
+        return;
+    }
+    if (_fonts.empty()) {
+        _collectFonts();
+    }
+    if (_fonts.empty()) {
+        _done = true;
+        return;
+    }
+    // Opaque like the window's own image, at its resolution and scale, so that the same font
+    // sizes and the same form of the glyphs are cached: a point size on an image of another
+    // resolution is another size.
+    const auto scale = _window->devicePixelRatioF();
+    QImage canvas(QSize(64, 64) * scale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale);
+    canvas.setDotsPerMeterX(qRound(_window->logicalDpiX() / inchesPerMeter));
+    canvas.setDotsPerMeterY(qRound(_window->logicalDpiY() / inchesPerMeter));
+    QPainter painter(&canvas);
+    painter.setFont(_fonts[_font]);
+    const auto end = std::min(_next + charactersPerStep, _characters.size());
+    for (; _next < end; ++_next) {
+        painter.drawText(0, 48, QString(_characters[_next]));
+    }
+    if (_next == _characters.size()) {
+        _next = 0;
+        ++_font;
+    }
+    if (_font == _fonts.size()) {
+        _done = true;
+        return;
+    }
+    _schedule(spacingMs);
+}
