@@ -27,6 +27,7 @@ void ArrowCheckButton::paintEvent(QPaintEvent*) {
     head.lineTo(middle + 6, 10);
     head.closeSubpath();
     painter.fillPath(head, grey);
-    painter.setPen(QPen(grey, 2));
-    painter.drawLine(QPointF(middle, 10), QPointF(middle, height()));
+    // The shaft as a rectangle: a stroked line goes through the path stroker, which cost more than
+    // everything else on the routing page's columns.
+    painter.fillRect(QRectF(middle - 1, 10, 2, height() - 10), grey);
 }
