@@ -188,10 +188,8 @@ void DelayPhasePage::_updatePhases() {
 
 void DelayPhasePage::_updateMutes() {
     const auto& mute = Mute::instance();
-    const QColor dim(255, 255, 255, 90);
     for (int channel = 0; channel < outputCount; ++channel) {
-        const bool muted = mute.get(channel);
-        _rows[at(channel)].mute->setIcon(Icons::speaker(muted ? dim : Qt::white, muted));
+        Icons::show(*_rows[at(channel)].mute, mute.get(channel) ? _mutedIcon : _playingIcon);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/data_center/mode_model.h"
 #include "core/models/delay_group.h"
 #include "core/subscription.h"
+#include "ui/shell/icons.h"
 
 class CheckButton;
 class ClickButton;
@@ -71,4 +72,7 @@ private:
     ClickButton* _distances;
     std::array<Row, outputCount> _rows{};
     std::vector<Subscription> _listeners;
+    // Made once: an icon made at every refresh would be drawn and scaled down again.
+    const QIcon _playingIcon = Icons::speaker(Qt::white, false);
+    const QIcon _mutedIcon = Icons::speaker(Icons::dimmed(), true);
 };

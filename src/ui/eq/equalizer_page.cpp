@@ -402,13 +402,10 @@ void EqualizerPage::_updateVolumes() {
 
 void EqualizerPage::_updateMutes() {
     const auto& mute = Mute::instance();
-    const QColor dim(255, 255, 255, 90);
     for (int channel = 0; channel < outputCount; ++channel) {
         const auto& column = _strip[static_cast<std::size_t>(channel)];
-        const bool muted = mute.get(channel);
-        const bool solo = mute.getSolo(channel);
-        column.mute->setIcon(Icons::speaker(muted ? dim : Qt::white, muted));
-        column.solo->setIcon(Icons::note(solo ? Qt::white : dim, !solo));
+        Icons::show(*column.mute, mute.get(channel) ? _mutedIcon : _playingIcon);
+        Icons::show(*column.solo, mute.getSolo(channel) ? _soloIcon : _notSoloIcon);
     }
 }
 

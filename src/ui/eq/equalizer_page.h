@@ -8,6 +8,7 @@
 #include "core/data_center/mode_model.h"
 #include "core/lifetime.h"
 #include "core/subscription.h"
+#include "ui/shell/icons.h"
 
 class ChannelCopyMenu;
 class CheckButton;
@@ -121,6 +122,11 @@ private:
     QComboBox* _highSlope = nullptr;
     QComboBox* _lowSlope = nullptr;
     std::vector<Subscription> _listeners;
+    // Made once: an icon made at every refresh would be drawn and scaled down again.
+    const QIcon _playingIcon = Icons::speaker(Qt::white, false);
+    const QIcon _mutedIcon = Icons::speaker(Icons::dimmed(), true);
+    const QIcon _soloIcon = Icons::note(Qt::white, false);
+    const QIcon _notSoloIcon = Icons::note(Icons::dimmed(), true);
     // Counts solo clicks and double clicks, so that a waiting click knows it was overtaken.
     unsigned _soloClicks = 0;
     Lifetime _lifetime;

@@ -1,5 +1,6 @@
 #include "ui/shell/icons.h"
 
+#include <QAbstractButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -108,4 +109,10 @@ QIcon Icons::note(const QColor& colour, bool crossedOut) {
             p.drawLine(QLineF(16, 16, 84, 84));
         }
     });
+}
+
+void Icons::show(QAbstractButton& button, const QIcon& icon) {
+    if (button.icon().cacheKey() != icon.cacheKey()) {
+        button.setIcon(icon);
+    }
 }

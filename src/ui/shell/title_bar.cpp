@@ -34,9 +34,8 @@ TitleBar::TitleBar(QWidget* parent)
     _logo->setPixmap(scaled);
     _logo->setFixedSize(scaled.size());
 
-    const QColor iconColour(0xE0, 0xE0, 0xE0);
-    _minimise->setIcon(Icons::minimise(iconColour));
-    _close->setIcon(Icons::close(iconColour));
+    _minimise->setIcon(Icons::minimise(iconColour()));
+    _close->setIcon(Icons::close(iconColour()));
     connect(_minimise, &QToolButton::clicked, this, [this] { window()->showMinimized(); });
     connect(_maximise, &QToolButton::clicked, this, [this] { _toggleMaximised(); });
     connect(_close, &QToolButton::clicked, this, [this] { window()->close(); });
@@ -61,9 +60,8 @@ void TitleBar::_toggleMaximised() {
 }
 
 void TitleBar::_updateMaximise() {
-    const QColor iconColour(0xE0, 0xE0, 0xE0);
     const bool maximised = window()->isMaximized();
-    _maximise->setIcon(maximised ? Icons::restore(iconColour) : Icons::maximise(iconColour));
+    Icons::show(*_maximise, maximised ? _restoreIcon : _maximiseIcon);
     _maximise->setToolTip(maximised ? tr("Restore") : tr("Maximise"));
 }
 

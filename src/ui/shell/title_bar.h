@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "ui/shell/icons.h"
+
 class ConnectionControl;
 class QLabel;
 class QToolButton;
@@ -32,6 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static QColor iconColour() { return {0xE0, 0xE0, 0xE0}; }
     QToolButton* makeButton(const QString& objectName);
     void _toggleMaximised();
     // The maximise button's icon and tooltip follow the window's state.
@@ -43,6 +46,9 @@ private:
     QToolButton* _minimise;
     QToolButton* _maximise;
     QToolButton* _close;
+    // Made once: an icon made at every language switch would be drawn and scaled down again.
+    const QIcon _maximiseIcon = Icons::maximise(iconColour());
+    const QIcon _restoreIcon = Icons::restore(iconColour());
     // Set while we move the window ourselves (no window manager to hand the move to).
     std::optional<QPoint> _dragOffset;
 };
