@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "widgets/flat_slider.h"
+
 namespace {
 
 // Room above the slider for the scale's ticks and labels, and the height of the slider's row.
@@ -25,7 +27,7 @@ RichSlider::RichSlider(double min, double max, int majorInterval, QStringList sc
       _value(min),
       _scale(min, max, majorInterval, std::move(scaleLabels)),
       _minus(new QToolButton(this)),
-      _slider(new QSlider(Qt::Horizontal, this)),
+      _slider(new FlatSlider(this)),
       _plus(new QToolButton(this)),
       _label(new QLabel(this)),
       _number(new QLabel(this)) {
