@@ -1,11 +1,12 @@
 #include "widgets/glyph_warm_up.h"
 
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
 #include <QXmlStreamReader>
-#include <algorithm>
 
 #include "core/scheduler.h"
 
@@ -17,6 +18,9 @@ constexpr double inchesPerMeter = 0.0254;
 
 GlyphWarmUp::GlyphWarmUp(QWidget* window, QString characters)
     : QObject(window), _window(window), _characters(std::move(characters)) {
+    // Opening the second font and reading its glyphs' outlines is the longest part, far longer
+    // than a frame: done before the window is on screen, every later pass is short.
+    QFontMetrics(window->font()).horizontalAdvance(_characters);
     _schedule(startDelayMs);
 }
 
@@ -54,11 +58,11 @@ void GlyphWarmUp::_schedule(int delayMs) {
 
 // Fonts as the widgets have them now: a font-size from the style sheet is in the widget's font.
 void GlyphWarmUp::_collectFonts() {
-    QSet<QString> seen;
+    QSet<QFont> seen;
     for (const auto* widget : _window->findChildren<QWidget*>()) {
         const auto& font = widget->font();
-        if (!seen.contains(font.key())) {
-            seen.insert(font.key());
+        if (!seen.contains(font)) {
+            seen.insert(font);
             _fonts.push_back(font);
         }
     }
@@ -75,9 +79,10 @@ void GlyphWarmUp::_step() {
     }
     if (_fonts.empty()) {
         _collectFonts();
-    }
-    if (_fonts.empty()) {
-        _done = true;
+        _done = _fonts.empty();
+        if (!_done) {
+            _schedule(spacingMs);
+        }
         return;
     }
     // Opaque like the window's own image, at its resolution and scale, so that the same font
@@ -90,9 +95,10 @@ void GlyphWarmUp::_step() {
     canvas.setDotsPerMeterY(qRound(_window->logicalDpiY() / inchesPerMeter));
     QPainter painter(&canvas);
     painter.setFont(_fonts[_font]);
-    const auto end = std::min(_next + charactersPerStep, _characters.size());
-    for (; _next < end; ++_next) {
-        painter.drawText(0, 48, QString(_characters[_next]));
+    QElapsedTimer clock;
+    clock.start();
+    while (_next < _characters.size() && clock.nsecsElapsed() < passNs) {
+        painter.drawText(0, 48, QString(_characters[_next++]));
     }
     if (_next == _characters.size()) {
         _next = 0;

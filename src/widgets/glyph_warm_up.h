@@ -14,15 +14,16 @@ class QIODevice;
 // The first time a character is drawn in a font, it is read from the font file and rasterised;
 // for the Chinese texts that made the first switch of language the slowest frame of all. Once the
 // window has settled after the start, this draws every character of both languages' texts in
-// every font the window's widgets use, a few at a time in passes of the event loop far apart, so
-// that a switch either way finds its glyphs ready.
+// every font the window's widgets use, for a millisecond at a time in passes of the event loop far
+// apart, so that a switch either way finds its glyphs ready.
 class GlyphWarmUp : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int startDelayMs = 2000;
     static constexpr int spacingMs = 20;
-    static constexpr int charactersPerStep = 40;
+    // How long one pass draws: well inside a frame, whatever else the pass meets.
+    static constexpr long long passNs = 1'000'000;
 
     GlyphWarmUp(QWidget* window, QString characters);
 
