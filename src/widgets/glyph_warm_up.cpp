@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
@@ -75,6 +76,12 @@ void GlyphWarmUp::_step() {
     }
     if (!_window->isVisible()) {
         _schedule(startDelayMs);
+        return;
+    }
+    // Not in the middle of a drag: a pass in the same turn of the loop as a repaint under the
+    // mouse would lengthen that frame.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        _schedule(spacingMs);
         return;
     }
     if (_fonts.empty()) {
