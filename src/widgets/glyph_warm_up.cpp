@@ -92,6 +92,17 @@ void GlyphWarmUp::_step() {
         }
         return;
     }
+    _drawPass();
+    if (_font == _fonts.size()) {
+        _done = true;
+        return;
+    }
+    _schedule(spacingMs);
+}
+
+// Draws characters in the current font for one pass, and goes on to the next font after the last
+// character.
+void GlyphWarmUp::_drawPass() {
     // Opaque like the window's own image, at its resolution and scale, so that the same font
     // sizes and the same form of the glyphs are cached: a point size on an image of another
     // resolution is another size.
@@ -111,9 +122,4 @@ void GlyphWarmUp::_step() {
         _next = 0;
         ++_font;
     }
-    if (_font == _fonts.size()) {
-        _done = true;
-        return;
-    }
-    _schedule(spacingMs);
 }

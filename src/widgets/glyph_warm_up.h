@@ -35,6 +35,7 @@ public:
 private:
     void _schedule(int delayMs);
     void _step();
+    void _drawPass();
     void _collectFonts();
 
     QPointer<QWidget> _window;
