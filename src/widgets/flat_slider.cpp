@@ -6,9 +6,8 @@
 namespace {
 
 constexpr int trackHeight = 4;
-const QColor trackOutline(0x16, 0x17, 0x19);
+const QColor outline(0x16, 0x17, 0x19);
 const QColor trackFill(0x2b, 0x2d, 0x31);
-const QColor handleOutline(0x16, 0x17, 0x19);
 const QColor handleFill(0x45, 0x47, 0x4c);
 
 }  // namespace
@@ -28,13 +27,13 @@ void FlatSlider::paintEvent(QPaintEvent*) {
     const auto group = isEnabled() ? QPalette::Active : QPalette::Disabled;
 
     QPainter painter(this);
-    painter.fillRect(track, trackOutline);
+    painter.fillRect(track, outline);
     painter.fillRect(track.adjusted(1, 1, -1, -1), trackFill);
     painter.fillRect(QRect(track.left() + 1, track.top() + 1, handle.center().x() - track.left(),
                            trackHeight - 2),
                      palette().color(group, QPalette::Highlight));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : handleOutline);
+    painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : outline);
     painter.setBrush(handleFill);
     painter.drawRoundedRect(QRectF(handle).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
 }

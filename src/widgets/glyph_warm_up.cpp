@@ -70,7 +70,7 @@ void GlyphWarmUp::_collectFonts() {
 }
 
 void GlyphWarmUp::_step() {
-    if (_window.isNull() || _characters.isEmpty()) {
+    if (_characters.isEmpty()) {
         _done = true;
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -38,7 +37,8 @@ private:
     void _drawPass();
     void _collectFonts();
 
-    QPointer<QWidget> _window;
+    // The parent: the warm-up goes with it.
+    QWidget* _window;
     QString _characters;
     std::vector<QFont> _fonts;
     std::size_t _font = 0;
