@@ -14,6 +14,10 @@
 namespace {
 
 constexpr double inchesPerMeter = 0.0254;
+// The glyph cache keeps a glyph once for each quarter of a pixel it is placed at, and the glyphs
+// of a text fall on all four; a glyph placed at 0 exactly is kept apart again, so none is drawn
+// there.
+constexpr int subPixelPlaces = 4;
 
 }  // namespace
 
@@ -116,7 +120,11 @@ void GlyphWarmUp::_drawPass() {
     QElapsedTimer clock;
     clock.start();
     while (_next < _characters.size() && clock.nsecsElapsed() < passNs) {
-        painter.drawText(0, 48, QString(_characters[_next++]));
+        const QString character(_characters[_next++]);
+        for (int place = 0; place < subPixelPlaces; ++place) {
+            painter.drawText(QPointF(16 + static_cast<double>(place) / subPixelPlaces, 48),
+                             character);
+        }
     }
     if (_next == _characters.size()) {
         _next = 0;
