@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "widgets/keyboard_focus.h"
 #include "widgets/toast_overlay.h"
+
+namespace {
+
+const QColor dimming(0, 0, 0, 138);
+
+}  // namespace
 
 BackdropDialog::BackdropDialog(QWidget* window, QSize panelSize, bool dismissible)
     : QDialog(window),
@@ -48,6 +57,9 @@ void BackdropDialog::present() {
 void BackdropDialog::setVisible(bool visible) {
     if (!visible) {
         KeyboardFocus::releaseFrom(this);
+        _dropPicture();
+    } else if (!isVisible()) {
+        _takePicture();
     }
     QDialog::setVisible(visible);
     _announce();
@@ -76,8 +88,49 @@ void BackdropDialog::_announce() {
     }
 }
 
+// The window's back buffer holds what was last painted: the page as it stands once the paints
+// still waiting have been done. Taken only when that buffer is a plain image of the whole window.
+void BackdropDialog::_takePicture() {
+    _dropPicture();
+    auto* top = window();
+    if (top == this || !top->isVisible() || top->backingStore() == nullptr) {
+        return;
+    }
+    QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+    const auto* buffer = top->backingStore()->paintDevice();
+    if (buffer == nullptr || buffer->devType() != QInternal::Image) {
+        return;
+    }
+    const auto& image = *static_cast<const QImage*>(buffer);
+    const auto scale = top->devicePixelRatioF();
+    const QRect covered(mapTo(top, QPoint(0, 0)) * scale, size() * scale);
+    if (image.size() != top->size() * scale || !image.rect().contains(covered)) {
+        return;
+    }
+    _picture = image.copy(covered);
+    QPainter(&_picture).fillRect(_picture.rect(), dimming);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BackdropDialog::_dropPicture() {
+    if (_picture.isNull()) {
+        return;
+    }
+    _picture = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
+}
+
+void BackdropDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _dropPicture();
+    }
+    QDialog::changeEvent(event);
+}
+
 bool BackdropDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        _dropPicture();
         _cover();
     }
     return QDialog::eventFilter(watched, event);
@@ -85,6 +138,9 @@ bool BackdropDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void BackdropDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    if (_picture.size() != size() * devicePixelRatioF()) {
+        _dropPicture();
+    }
     _panel->move((width() - _panel->width()) / 2, (height() - _panel->height()) / 2);
 }
 
@@ -106,7 +162,15 @@ void BackdropDialog::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
 }
 
-void BackdropDialog::paintEvent(QPaintEvent*) {
+void BackdropDialog::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 138));
+    if (_picture.isNull()) {
+        painter.fillRect(rect(), dimming);
+        return;
+    }
+    const auto scale = devicePixelRatioF();
+    for (const auto& area : event->region()) {
+        painter.drawImage(area, _picture,
+                          QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale));
+    }
 }

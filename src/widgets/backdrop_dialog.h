@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 class QVBoxLayout;
 
@@ -11,6 +12,11 @@ class QVBoxLayout;
 // The backdrop takes every click, Tab stays inside the panel, the window's shortcuts ask
 // `isOpenIn` before acting, and the window's "dialogOpen" property says whether one is open. A
 // click on the backdrop, or Esc, closes the dialog when it is dismissible.
+//
+// The backdrop is painted from a dimmed picture of the window taken as the dialog opens, so that
+// opening it, and every change in its panel, does not paint the whole page beneath again. The
+// page shows its own changes once the dialog closes; a change of language or of the window's size
+// goes back to dimming the live page.
 class BackdropDialog : public QDialog {
     Q_OBJECT
 
@@ -28,8 +34,11 @@ public:
     static bool isOpenIn(const QWidget* window);
 
     void setVisible(bool visible) override;
+    // Whether the backdrop is painted from the picture taken as the dialog opened.
+    bool paintsPicture() const { return !_picture.isNull(); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -39,8 +48,13 @@ protected:
 private:
     void _cover();
     void _announce();
+    void _takePicture();
+    void _dropPicture();
 
     QWidget* _panel;
     QVBoxLayout* _content;
     bool _dismissible;
+    // The window beneath, dimmed, in the pixels of its back buffer; none when the dialog is closed
+    // or dims the live page.
+    QImage _picture;
 };
