@@ -10,12 +10,13 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "widgets/entry_field.h"
 #include "widgets/keyboard_focus.h"
 
 EntryBox::EntryBox(Rules rules, QWidget* parent)
     : QWidget(parent),
       _rules(std::move(rules)),
-      _field(new QLineEdit(this)),
+      _field(new EntryField(this)),
       _row(new QHBoxLayout(this)),
       _column(new QVBoxLayout) {
     _field->setObjectName(QStringLiteral("entryField"));

@@ -57,6 +57,7 @@ QWidget#overlayBar QPushButton::menu-indicator { subcontrol-position: right cent
 QLineEdit#entryField { color: #ffffff; background: #2b2d31; border: 1px solid #3a3c40; padding: 0px;
                        font-size: 11px; selection-background-color: transparent;
                        selection-color: #ffffff; }
+EntryField { qproperty-frameColor: #3a3c40; }
 QLineEdit#entryField:focus { border-color: #029de0; selection-background-color: #029de0; }
 QLineEdit#entryField:disabled { color: #6a6a6a; background: #222326; }
 QWidget#frequencyBox QLineEdit#entryField { font-size: 9px; }
