@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "widgets/backdrop_dialog.h"
+
+namespace {
+
+const QColor pageColour(0x80, 0x90, 0xa0);
+
+// A page that counts how often it is painted.
+class CountedPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), pageColour);
+    }
+};
+
+QColor dimmed(const QColor& colour) {
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(colour);
+    QPainter(&pixel).fillRect(pixel.rect(), QColor(0, 0, 0, 138));
+    return pixel.pixelColor(0, 0);
+}
+
+// A window with one page, painted once before a dialog opens over it.
+class BackdropDialogTest : public ::testing::Test {
+protected:
+    BackdropDialogTest() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+        window.resize(400, 300);
+        window.show();
+        QApplication::processEvents();
+        // Made once the window is up, as the window makes its dialogs.
+        dialog = new BackdropDialog(&window, QSize(100, 60));
+    }
+
+    // Opens the dialog and returns how often the page was painted meanwhile.
+    int paintsWhile(const std::function<void()>& action) {
+        const int before = page->paints;
+        action();
+        QApplication::processEvents();
+        return page->paints - before;
+    }
+
+    QWidget window;
+    CountedPage* page = new CountedPage(&window);
+    BackdropDialog* dialog = nullptr;
+};
+
+// Opening the dialog and changes in its panel leave the page unpainted; the backdrop shows the page
+// as it was, dimmed as before.
+TEST_F(BackdropDialogTest, OpensOverAPictureOfThePage) {
+    ASSERT_GT(page->paints, 0);
+    EXPECT_EQ(paintsWhile([this] { dialog->present(); }), 0);
+    EXPECT_TRUE(dialog->paintsPicture());
+    EXPECT_EQ(paintsWhile([this] { dialog->panel()->update(); }), 0);
+    EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), dimmed(pageColour));
+
+    EXPECT_GT(paintsWhile([this] { dialog->reject(); }), 0);
+    EXPECT_FALSE(dialog->paintsPicture());
+    EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), pageColour);
+}
+
+// A new language or another window size changes the page: the backdrop dims the live page again.
+TEST_F(BackdropDialogTest, ANewLanguageOrSizeDimsTheLivePage) {
+    const std::vector<std::function<void()>> changes{
+        [this] {
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(dialog, &change);
+        },
+        [this] { window.resize(500, 320); },
+    };
+    for (const auto& change : changes) {
+        dialog->present();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog->paintsPicture());
+        EXPECT_GT(paintsWhile(change), 0);
+        EXPECT_FALSE(dialog->paintsPicture());
+        EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), dimmed(pageColour));
+        dialog->reject();
+    }
+}
+
+}  // namespace
