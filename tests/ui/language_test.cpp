@@ -77,6 +77,35 @@ TEST_F(LanguageTest, HiddenPagesFollowTheSwitchOneAtATimeOrWhenShown) {
     EXPECT_EQ(equalizer->linkedButton()->text(), "Linked");
 }
 
+// Texts of another length move the layouts, the innermost first; the window is painted once, at
+// the new places, not once more while its outer layouts have still to follow.
+TEST_F(LanguageTest, ASwitchPaintsTheWindowOnce) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    const auto settle = [] {
+        for (int turn = 0; turn < 5; ++turn) {
+            QApplication::processEvents();
+        }
+    };
+    MainWindow window;
+    window.resize(1280, 720);
+    window.show();
+    settle();
+    window.installEventFilter(&count);
+
+    LocaleSetting::chooseChinese();
+    settle();
+    EXPECT_EQ(count.paints, 1);
+    LocaleSetting::chooseEnglish();
+    settle();
+    EXPECT_EQ(count.paints, 2);
+}
+
 // The language the user chose comes back at the next start, over the system's.
 TEST_F(LanguageTest, TheChosenLanguageIsRememberedForTheNextStart) {
     LocaleSetting::chooseChinese();

@@ -1,6 +1,7 @@
 #include "ui/shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +17,24 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/glyph_warm_up.h"
 #include "widgets/toast_overlay.h"
+
+namespace {
+
+// Counts the layout requests delivered while it watches.
+class LayoutRequestCount : public QObject {
+public:
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            ++delivered;
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -39,6 +58,27 @@ MainWindow::MainWindow(QWidget* parent)
     _problems = Device::problems().listen(&MainWindow::_tell);
     QFile translations(QStringLiteral(":/translations/kestovar_zh_CN.ts"));
     new GlyphWarmUp(this, GlyphWarmUp::charactersOf(translations));
+}
+
+// Every widget asks to be painted again on a new language. Texts of another length move the
+// innermost layouts first, and each of them asks its parent's layout only once it has moved: left
+// to the event queue, the window painted once between the first and the last of them and once
+// more after. Settled here, it paints once, at the new places.
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LanguageChange) {
+        _settleLayouts();
+    }
+    return handled;
+}
+
+void MainWindow::_settleLayouts() {
+    LayoutRequestCount count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    do {
+        count.delivered = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    } while (count.delivered > 0);
 }
 
 void MainWindow::_tell(const Device::Problem& problem) {

@@ -30,10 +30,12 @@ public:
     ToastOverlay* toasts() const { return _toasts; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     static void _tell(const Device::Problem& problem);
+    static void _settleLayouts();
     void _askToClose();
     void _askToSave();
 
