@@ -7,7 +7,7 @@
 #include "core/scheduler.h"
 #include "widgets/name_length_validator.h"
 
-EditableLabel::EditableLabel(QWidget* parent) : QLineEdit(parent) {
+EditableLabel::EditableLabel(QWidget* parent) : RestingLineEdit(parent) {
     setObjectName(QStringLiteral("editableLabel"));
     setAlignment(Qt::AlignCenter);
     setValidator(new NameLengthValidator(this));
@@ -56,7 +56,7 @@ void EditableLabel::mousePressEvent(QMouseEvent* event) {
                          });
         return;
     }
-    QLineEdit::mousePressEvent(event);
+    RestingLineEdit::mousePressEvent(event);
 }
 
 void EditableLabel::keyPressEvent(QKeyEvent* event) {
@@ -64,18 +64,18 @@ void EditableLabel::keyPressEvent(QKeyEvent* event) {
         clearFocus();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    RestingLineEdit::keyPressEvent(event);
 }
 
 void EditableLabel::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    RestingLineEdit::focusInEvent(event);
     if (isEditing()) {
         selectAll();
     }
 }
 
 void EditableLabel::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    RestingLineEdit::focusOutEvent(event);
     if (!isEditing()) {
         return;
     }

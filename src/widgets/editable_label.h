@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
-
 #include "core/lifetime.h"
+#include "widgets/resting_line_edit.h"
 
 // A channel name that turns into a field on double-click. Enter or a click elsewhere ends the
 // edit and reports the text; a second double-click drops it. While not being edited it never
 // keeps the keyboard focus, and a single click reports a tap once the double-click interval has
 // passed without a second click: a double click only edits.
-class EditableLabel : public QLineEdit {
+class EditableLabel : public RestingLineEdit {
     Q_OBJECT
 
 public:
@@ -26,6 +25,7 @@ signals:
     void tapped(bool selected);
 
 protected:
+    bool canRest() const override { return !isEditing(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
