@@ -20,7 +20,9 @@ void ArrowCheckButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor grey(0x9e, 0x9e, 0x9e);
-    const double middle = width() / 2.0;
+    // On a whole pixel: the shaft is filled as whole pixels rather than through the rasteriser,
+    // and the head stays centred on it.
+    const int middle = width() / 2;
     QPainterPath head;
     head.moveTo(middle, 0);
     head.lineTo(middle - 6, 10);
@@ -29,5 +31,5 @@ void ArrowCheckButton::paintEvent(QPaintEvent*) {
     painter.fillPath(head, grey);
     // The shaft as a rectangle: a stroked line goes through the path stroker, which cost more than
     // everything else on the routing page's columns.
-    painter.fillRect(QRectF(middle - 1, 10, 2, height() - 10), grey);
+    painter.fillRect(QRect(middle - 1, 10, 2, height() - 10), grey);
 }
