@@ -42,9 +42,7 @@ protected:
             Theme::apply(*qApp);
         }
         if (look.kind == Kind::editableLabel) {
-            auto* label = new EditableLabel(&box);
-            label->setSelected(look.selected);
-            drawn = label;
+            drawn = new EditableLabel(&box);
             plain->setObjectName(QStringLiteral("editableLabel"));
             plain->setReadOnly(true);
             plain->setProperty("editing", false);
@@ -70,6 +68,10 @@ protected:
             field->setEnabled(look.enabled);
             field->setTextMargins(0, 0, look.rightMargin, 0);
             layout->addWidget(field);
+        }
+        // Selected after its font is fitted, as a card selects its name.
+        if (auto* label = qobject_cast<EditableLabel*>(drawn)) {
+            label->setSelected(look.selected);
         }
         box.show();
         focused->setFocus();
