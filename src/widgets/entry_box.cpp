@@ -12,6 +12,7 @@
 
 #include "widgets/entry_field.h"
 #include "widgets/keyboard_focus.h"
+#include "widgets/resting_label.h"
 
 EntryBox::EntryBox(Rules rules, QWidget* parent)
     : QWidget(parent),
@@ -38,7 +39,7 @@ EntryBox::EntryBox(Rules rules, QWidget* parent)
 
 void EntryBox::setUnitBelow(const QString& unit) {
     if (_unit == nullptr) {
-        _unit = new QLabel(this);
+        _unit = new RestingLabel(this);
         _unit->setObjectName(QStringLiteral("entryUnit"));
         _unit->setAlignment(Qt::AlignCenter);
         _column->addWidget(_unit);
@@ -57,7 +58,7 @@ void EntryBox::addBelow(QWidget* widget) {
 
 void EntryBox::setSuffix(const QString& unit) {
     if (_suffix == nullptr) {
-        _suffix = new QLabel(_field);
+        _suffix = new RestingLabel(_field);
         _suffix->setObjectName(QStringLiteral("entrySuffix"));
         _suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
     }

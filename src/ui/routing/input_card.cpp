@@ -13,6 +13,7 @@
 #include "ui/routing/remove_button.h"
 #include "widgets/editable_label.h"
 #include "widgets/fitted_text.h"
+#include "widgets/resting_label.h"
 #include "widgets/style_property.h"
 
 InputCard::InputCard(bool editableName, QWidget* parent)
@@ -35,7 +36,7 @@ InputCard::InputCard(bool editableName, QWidget* parent)
         });
         layout->addWidget(_editable);
     } else {
-        _plain = new QLabel(this);
+        _plain = new RestingLabel(this);
         _plain->setAlignment(Qt::AlignCenter);
         layout->addWidget(_plain);
     }

@@ -8,11 +8,12 @@
 #include "ui/routing/card_style.h"
 #include "ui/routing/remove_button.h"
 #include "widgets/fitted_text.h"
+#include "widgets/resting_label.h"
 #include "widgets/tuning_digit_box.h"
 
 RouteCard::RouteCard(QWidget* parent)
     : QWidget(parent),
-      _name(new QLabel(this)),
+      _name(new RestingLabel(this)),
       _level(new TuningDigitBox(this)),
       _remove(new RemoveButton(this)) {
     setObjectName(QStringLiteral("routeCard"));
