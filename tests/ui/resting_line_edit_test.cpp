@@ -58,23 +58,25 @@ protected:
         layout->addWidget(focused);
         for (auto* field : {static_cast<QLineEdit*>(drawn), plain}) {
             field->setFixedSize(look.size);
-            if (look.pixelSize > 0) {
-                auto font = field->font();
-                font.setPixelSize(look.pixelSize);
-                field->setFont(font);
-            }
             field->setAlignment(look.alignment);
-            field->setText(QString::fromLatin1(look.text));
             field->setEnabled(look.enabled);
             field->setTextMargins(0, 0, look.rightMargin, 0);
             layout->addWidget(field);
         }
-        // Selected after its font is fitted, as a card selects its name.
         if (auto* label = qobject_cast<EditableLabel*>(drawn)) {
             label->setSelected(look.selected);
         }
         box.show();
         focused->setFocus();
+        // A fitted font is set on a field already shown, as a card sets its name's.
+        for (auto* field : {static_cast<QLineEdit*>(drawn), plain}) {
+            if (look.pixelSize > 0) {
+                auto font = field->font();
+                font.setPixelSize(look.pixelSize);
+                field->setFont(font);
+            }
+            field->setText(QString::fromLatin1(look.text));
+        }
         QApplication::processEvents();
     }
 
@@ -87,6 +89,7 @@ protected:
 // At rest, the field has the line edit's pixels: frame, background, text place and colour.
 TEST_P(RestingLineEditTest, DrawsTheLineEditsPixels) {
     ASSERT_TRUE(drawn->drawsItself());
+    EXPECT_EQ(drawn->font(), plain->font());
     EXPECT_EQ(drawn->grab().toImage(), plain->grab().toImage());
 }
 
