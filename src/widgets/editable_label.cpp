@@ -90,7 +90,11 @@ void EditableLabel::_setEditing(bool editing) {
     _restyle();
 }
 
+// Unpolishing puts back the font the label had when the style sheet first polished it: a size
+// fitted to the name since then would be lost at every change of selection or edit.
 void EditableLabel::_restyle() {
+    const auto fitted = font();
     style()->unpolish(this);
     style()->polish(this);
+    setFont(fitted);
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/manual_scheduler.h"
+#include "ui/shell/theme.h"
 
 namespace {
 
@@ -68,6 +69,20 @@ TEST_F(EditableLabelTest, LeavingTheFieldSubmitsAndASecondDoubleClickDropsTheEdi
     EXPECT_FALSE(label->isEditing());
     EXPECT_EQ(label->text(), "Sub L");
     EXPECT_EQ(submitted.size(), 1);
+}
+
+// A name's size is fitted to its card; selecting it or editing it keeps that size.
+TEST_F(EditableLabelTest, SelectingOrEditingKeepsTheFittedSize) {
+    Theme::apply(*qApp);
+    QApplication::processEvents();
+    auto fitted = label->font();
+    fitted.setPixelSize(15);
+    label->setFont(fitted);
+    label->setSelected(true);
+    EXPECT_EQ(label->font().pixelSize(), 15);
+    QTest::mouseDClick(label, Qt::LeftButton);
+    ASSERT_TRUE(label->isEditing());
+    EXPECT_EQ(label->font().pixelSize(), 15);
 }
 
 }  // namespace
