@@ -11,7 +11,7 @@ void EntryField::setFrameColor(const QColor& color) {
 
 // A one-pixel square border around the background, as the theme's rule for the field draws it.
 void EntryField::drawRestingFrame(QPainter& painter) const {
-    if (!_frameColor.isValid()) {
+    if (!_frameColor.isValid() || !hasFrame()) {
         RestingLineEdit::drawRestingFrame(painter);
         return;
     }

@@ -10,7 +10,10 @@ bool RestingLabel::_isPlainLine() const {
     const auto& shown = text();
     const bool plain = textFormat() == Qt::PlainText ||
                        (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
+    const auto selectable =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
     return plain && !shown.isEmpty() && !wordWrap() && frameWidth() == 0 && indent() <= 0 &&
+           (textInteractionFlags() & selectable) == 0 && !(alignment() & Qt::AlignJustify) &&
            !shown.contains(QLatin1Char('\n')) && !shown.front().isSpace() &&
            !shown.isRightToLeft() && (buddy() == nullptr || !shown.contains(QLatin1Char('&')));
 }

@@ -7,7 +7,8 @@
 // A label of one line of plain text that lays its text out once, where the label lays it out at
 // every paint: a page shows a hundred units and names, and laying out their texts again was a
 // good part of showing it. It draws the same pixels at the same place; any other label (rich
-// text, wrapped, several lines, a shortcut, disabled, not fitting) draws as the label does.
+// text, selectable, wrapped, several lines, a shortcut, disabled, not fitting) draws as the label
+// does.
 class RestingLabel : public QLabel {
     Q_OBJECT
 

@@ -18,8 +18,8 @@ RestingLineEdit::RestingLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
 bool RestingLineEdit::drawsItself() const {
     return canRest() && !hasFocus() && !hasSelectedText() && !text().isEmpty() &&
-           echoMode() == QLineEdit::Normal && layoutDirection() == Qt::LeftToRight &&
-           _layout().fits;
+           echoMode() == QLineEdit::Normal && inputMask().isEmpty() &&
+           layoutDirection() == Qt::LeftToRight && _layout().fits;
 }
 
 void RestingLineEdit::drawRestingFrame(QPainter& painter) const {

@@ -72,13 +72,19 @@ bool MainWindow::event(QEvent* event) {
     return handled;
 }
 
+// Each round delivers the requests the previous one posted, one level of nesting further out; a
+// layout that kept asking would stop at the bound and settle in the event loop as before.
 void MainWindow::_settleLayouts() {
+    constexpr int deepestNesting = 32;
     LayoutRequestCount count;
     QCoreApplication::instance()->installEventFilter(&count);
-    do {
+    for (int round = 0; round < deepestNesting; ++round) {
         count.delivered = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    } while (count.delivered > 0);
+        if (count.delivered == 0) {
+            return;
+        }
+    }
 }
 
 void MainWindow::_tell(const Device::Problem& problem) {
