@@ -15,8 +15,8 @@ class QVBoxLayout;
 //
 // The backdrop is painted from a dimmed picture of the window taken as the dialog opens, so that
 // opening it, and every change in its panel, does not paint the whole page beneath again. The
-// page shows its own changes once the dialog closes; a change of language or of the window's size
-// goes back to dimming the live page.
+// page shows its own changes once the dialog closes: what opens a dialog changes the page first.
+// A change of language or of the window's size goes back to dimming the live page.
 class BackdropDialog : public QDialog {
     Q_OBJECT
 

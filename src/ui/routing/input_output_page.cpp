@@ -120,10 +120,12 @@ QWidget* InputOutputPage::_bottomBar() {
 void InputOutputPage::_connectBottomBar() {
     connect(_slave, &QCheckBox::clicked, this, [this](bool on) {
         if (on) {
+            // The box stays off beneath the question, and the dialog's backdrop shows it so.
+            _updateSlave();
             _askForSlave();
-        } else {
-            Device::instance().setBluetoothSlave(false);
+            return;
         }
+        Device::instance().setBluetoothSlave(false);
         _updateSlave();
     });
     _master->setOnChanged([this](double value) {
