@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
 
 namespace {
 
@@ -51,16 +50,17 @@ const RestingLineEdit::Layout& RestingLineEdit::_layout() const {
                         : contents.y() + (contents.height() - height + 1) / 2;
     const QRect line(contents.x() + horizontalMargin, top, contents.width() - 2 * horizontalMargin,
                      height);
-    // The line edit measures its text as a laid-out line, which counts a last glyph's ink beyond
-    // its advance.
-    QTextLayout measure(layout.text, font());
-    auto option = measure.textOption();
+    // Laid out as the line edit lays out its text, so that a last glyph's ink beyond its advance
+    // counts in the width.
+    layout.lines = std::make_unique<QTextLayout>(layout.text, font());
+    auto option = layout.lines->textOption();
     option.setTextDirection(Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
-    measure.setTextOption(option);
-    measure.beginLayout();
-    const auto measured = measure.createLine();
-    measure.endLayout();
+    layout.lines->setTextOption(option);
+    layout.lines->setCacheEnabled(true);
+    layout.lines->beginLayout();
+    const auto measured = layout.lines->createLine();
+    layout.lines->endLayout();
     const int used = qRound(measured.naturalTextWidth()) + 1;
     layout.fits = used <= line.width();
     const auto horizontal = alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
@@ -68,9 +68,6 @@ const RestingLineEdit::Layout& RestingLineEdit::_layout() const {
                        : horizontal == Qt::AlignHCenter ? (used - line.width()) / 2
                                                         : 0;
     layout.topLeft = line.topLeft() - QPoint(scroll, qRound(measured.ascent()) - metrics.ascent());
-    layout.glyphs = QStaticText(layout.text);
-    layout.glyphs.setTextFormat(Qt::PlainText);
-    layout.glyphs.prepare(QTransform(), font());
     return layout;
 }
 
@@ -83,7 +80,7 @@ void RestingLineEdit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawRestingFrame(painter);
     painter.setPen(palette().text().color());
-    painter.drawStaticText(layout.topLeft, layout.glyphs);
+    layout.lines->draw(&painter, layout.topLeft);
 }
 
 void RestingLineEdit::changeEvent(QEvent* event) {

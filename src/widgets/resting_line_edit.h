@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QStaticText>
+#include <QTextLayout>
+#include <memory>
 #include <optional>
 
 // A line edit that, at rest (unfocused, nothing selected, its text fitting), draws its text laid
@@ -32,7 +33,7 @@ private:
     struct Layout {
         QString text;
         QPoint topLeft;
-        QStaticText glyphs;
+        std::unique_ptr<QTextLayout> lines;
         bool fits = false;
     };
     const Layout& _layout() const;
