@@ -2,7 +2,8 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QTextOption>
+
+#include "widgets/one_line_text.h"
 
 RestingLabel::RestingLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -33,17 +34,8 @@ const RestingLabel::Layout& RestingLabel::_layout() const {
     _cached.text = text();
     _cached.area = area;
     _cached.alignment = alignment();
-    _cached.lines = std::make_unique<QTextLayout>(_cached.text, font(), this);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    _cached.lines->setTextOption(option);
-    _cached.lines->setCacheEnabled(true);
-    _cached.lines->beginLayout();
-    auto line = _cached.lines->createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    _cached.lines->endLayout();
+    _cached.lines = OneLineText::layOut(_cached.text, font(), this);
+    const auto line = _cached.lines->lineAt(0);
     const qreal width = line.naturalTextWidth();
     const qreal height = line.ascent() + line.descent();
     const auto align = alignment();

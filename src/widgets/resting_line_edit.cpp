@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "widgets/one_line_text.h"
+
 namespace {
 
 // The line edit's own margins around its text line.
@@ -52,15 +54,8 @@ const RestingLineEdit::Layout& RestingLineEdit::_layout() const {
                      height);
     // Laid out as the line edit lays out its text, so that a last glyph's ink beyond its advance
     // counts in the width.
-    layout.lines = std::make_unique<QTextLayout>(layout.text, font());
-    auto option = layout.lines->textOption();
-    option.setTextDirection(Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.lines->setTextOption(option);
-    layout.lines->setCacheEnabled(true);
-    layout.lines->beginLayout();
-    const auto measured = layout.lines->createLine();
-    layout.lines->endLayout();
+    layout.lines = OneLineText::layOut(layout.text, font());
+    const auto measured = layout.lines->lineAt(0);
     const int used = qRound(measured.naturalTextWidth()) + 1;
     layout.fits = used <= line.width();
     const auto horizontal = alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
