@@ -42,22 +42,21 @@
 
 namespace {
 
-// The busy time of every loop iteration, filed under the phase that was running.
-class StallMeter {
+// The busy time of every loop iteration, filed under the phase that was running. The Unix loop
+// says "awake" before it delivers the posted events, but the timers, sockets and window-system
+// events it wakes for are handled after its wait and before that signal: the iteration starts at
+// whichever comes first, "awake" or the first event delivered after the loop said it would wait.
+class StallMeter : public QObject {
 public:
     explicit StallMeter(QAbstractEventDispatcher& dispatcher) {
-        QObject::connect(&dispatcher, &QAbstractEventDispatcher::awake, [this] {
-            if (!_busy) {
-                _busy = true;
-                _clock.start();
-            }
-        });
-        QObject::connect(&dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+        QObject::connect(&dispatcher, &QAbstractEventDispatcher::awake, this, [this] { _wake(); });
+        QObject::connect(&dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
             if (_busy && !_phase.empty()) {
                 _times[_phase].push_back(static_cast<double>(_clock.nsecsElapsed()) / 1e6);
             }
             _busy = false;
         });
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
     void enter(const std::string& phase) {
@@ -86,7 +85,20 @@ public:
         }
     }
 
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* /*event*/) override {
+        _wake();
+        return false;
+    }
+
 private:
+    void _wake() {
+        if (!_busy) {
+            _busy = true;
+            _clock.start();
+        }
+    }
+
     QElapsedTimer _clock;
     bool _busy = false;
     std::string _phase;
