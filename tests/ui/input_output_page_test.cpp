@@ -284,6 +284,39 @@ TEST_F(InputOutputPageTest, ARouteIsMadeByADropOrThroughTheMenuAndChangesOneCell
     expectOnlyTheCell("the menu");
 }
 
+// A view out of sight is not redrawn at every change of the store; shown, it shows the store as
+// it stands before it is painted. The page's window being on screen is what makes a view "out of
+// sight": the same views in a window never shown follow at once (the other tests rely on it).
+TEST_F(InputOutputPageTest, AViewOutOfSightCatchesUpWhenShown) {
+    struct Cell {
+        InputOutputPage::View tab;
+        RouteFragment* view;
+        int row;
+        int level;
+    };
+    const std::vector<Cell> cells = {{InputOutputPage::lowLevelView, &view(1), 3, 60},
+                                     {InputOutputPage::digitalView, &view(2), 0, 40}};
+    const auto cardOf = [](const Cell& cell) {
+        return cell.view->columns()->routeCard(cell.row, 5);
+    };
+    for (const auto& cell : cells) {
+        ASSERT_FALSE(cell.view->isVisible());
+        ASSERT_EQ(cardOf(cell), nullptr);
+        Mix::setPercentage(cell.tab, cell.row, 5, cell.level);
+    }
+    Device::refresh();
+    for (const auto& cell : cells) {
+        EXPECT_EQ(cardOf(cell), nullptr) << cell.tab << " redrawn while out of sight";
+    }
+    for (const auto& cell : cells) {
+        page()._changeTab(cell.tab);
+        ASSERT_NE(cardOf(cell), nullptr) << cell.tab;
+        EXPECT_TRUE(cardOf(cell)->isVisibleTo(cell.view)) << cell.tab;
+        EXPECT_EQ(cardOf(cell)->levelBox()->value(), cell.level) << cell.tab;
+    }
+    DataCenter::activeMode = ModeModel();
+}
+
 TEST_F(InputOutputPageTest, EachChangeOfARouteOrASlotIsOneStep) {
     auto& high = view(0);
     auto* card = high.columns()->routeCard(0, 0);

@@ -18,6 +18,7 @@
 #include "ui/routing/route_fragment.h"
 #include "ui/shell/edit_history.h"
 #include "widgets/check_button.h"
+#include "widgets/shown_refresh.h"
 
 namespace {
 
@@ -73,14 +74,12 @@ MixFragment::MixFragment(EditHistory& history, QWidget* parent)
     _updateMixing();
     _updateSlots();
     _updateInputs();
-    _listeners.push_back(Mix::instance().listen([this] {
+    auto* cards = new ShownRefresh(this, [this] {
         _updateSlots();
         _updateInputs();
-    }));
-    _listeners.push_back(Device::instance().listenExceptProgress([this] {
-        _updateSlots();
-        _updateInputs();
-    }));
+    });
+    _listeners.push_back(Mix::instance().listen([cards] { cards->request(); }));
+    _listeners.push_back(Device::instance().listenExceptProgress([cards] { cards->request(); }));
     _listeners.push_back(FrequencyMix::instance().listen([this] { _updateMixing(); }));
 }
 

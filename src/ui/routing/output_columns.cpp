@@ -14,6 +14,7 @@
 #include "ui/routing/route_drag.h"
 #include "ui/shell/edit_history.h"
 #include "widgets/arrow_check_button.h"
+#include "widgets/shown_refresh.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history
     _updateNames();
     _updateSelection();
     refresh();
-    _listeners.push_back(Mix::instance().listen([this] { refresh(); }));
-    _listeners.push_back(Device::instance().listenExceptProgress([this] {
-        _updateNames();
-        refresh();
+    auto* names = new ShownRefresh(this, [this] { _updateNames(); });
+    auto* routes = new ShownRefresh(this, [this] { refresh(); });
+    _listeners.push_back(Mix::instance().listen([routes] { routes->request(); }));
+    _listeners.push_back(Device::instance().listenExceptProgress([names, routes] {
+        names->request();
+        routes->request();
     }));
     _listeners.push_back(Volume::instance().listen([this] { _updateSelection(); }));
 }

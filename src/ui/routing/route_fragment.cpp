@@ -12,6 +12,7 @@
 #include "ui/routing/route_captions.h"
 #include "ui/routing/route_drag.h"
 #include "ui/shell/edit_history.h"
+#include "widgets/shown_refresh.h"
 
 namespace {
 
@@ -45,8 +46,9 @@ RouteFragment::RouteFragment(Variant variant, EditHistory& history, QWidget* par
     layout->addWidget(divider);
     layout->addWidget(_inputRow());
     _updateInputs();
-    _listeners.push_back(Mix::instance().listen([this] { _updateInputs(); }));
-    _listeners.push_back(Device::instance().listenExceptProgress([this] { _updateInputs(); }));
+    auto* inputs = new ShownRefresh(this, [this] { _updateInputs(); });
+    _listeners.push_back(Mix::instance().listen([inputs] { inputs->request(); }));
+    _listeners.push_back(Device::instance().listenExceptProgress([inputs] { inputs->request(); }));
 }
 
 QWidget* RouteFragment::_inputRow() {
