@@ -215,10 +215,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "stall_meter: the virtual processor did not connect\n");
         return 1;
     }
-    pause(300);
-
+    // The file is written before the loop waits, so that writing it is not counted as importing.
     const auto preset = settings.filePath(QStringLiteral("bench.tuner"));
     Config7::save(preset.toStdString());
+    pause(300);
     meter.enter("preset import");
     window.homePage()->importFile(preset);
     waitFor([&] { return window.findChild<ImportDialog*>() == nullptr; }, 30000);
