@@ -1,6 +1,7 @@
 #include "widgets/backdrop_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "widgets/backdrop_picture.h"
 #include "widgets/keyboard_focus.h"
 #include "widgets/toast_overlay.h"
 
@@ -107,8 +109,7 @@ void BackdropDialog::_takePicture() {
     if (image.size() != top->size() * scale || !image.rect().contains(covered)) {
         return;
     }
-    _picture = image.copy(covered);
-    QPainter(&_picture).fillRect(_picture.rect(), dimming);
+    _picture = BackdropPicture::take(top, image, covered, dimming);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -116,7 +117,7 @@ void BackdropDialog::_dropPicture() {
     if (_picture.isNull()) {
         return;
     }
-    _picture = QImage();
+    BackdropPicture::giveBack(window(), std::exchange(_picture, QImage()));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }

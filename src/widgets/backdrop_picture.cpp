@@ -1,0 +1,36 @@
+#include "widgets/backdrop_picture.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+BackdropPicture::BackdropPicture(QWidget* window) : QObject(window) {}
+
+BackdropPicture& BackdropPicture::_of(QWidget* window) {
+    if (auto* kept = window->findChild<BackdropPicture*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return *kept;
+    }
+    return *new BackdropPicture(window);
+}
+
+QImage BackdropPicture::take(QWidget* window, const QImage& buffer, const QRect& area,
+                             const QColor& dimming) {
+    auto picture = std::exchange(_of(window)._spare, QImage());
+    if (picture.size() != area.size() || picture.format() != buffer.format()) {
+        picture = QImage(area.size(), buffer.format());
+    }
+    picture.setDevicePixelRatio(buffer.devicePixelRatio());
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * (buffer.depth() / 8);
+    const auto left = static_cast<std::size_t>(area.x()) * (buffer.depth() / 8);
+    for (int row = 0; row < area.height(); ++row) {
+        const auto* from = buffer.constScanLine(area.y() + row) + left;
+        std::copy(from, from + rowBytes, picture.scanLine(row));
+    }
+    QPainter(&picture).fillRect(picture.rect(), dimming);
+    return picture;
+}
+
+void BackdropPicture::giveBack(QWidget* window, QImage picture) {
+    _of(window)._spare = std::move(picture);
+}
