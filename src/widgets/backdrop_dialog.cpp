@@ -59,7 +59,7 @@ void BackdropDialog::present() {
 void BackdropDialog::setVisible(bool visible) {
     if (!visible) {
         KeyboardFocus::releaseFrom(this);
-        _dropPicture();
+        _handOverPicture();
     } else if (!isVisible()) {
         _takePicture();
     }
@@ -98,19 +98,32 @@ void BackdropDialog::_takePicture() {
     if (top == this || !top->isVisible() || top->backingStore() == nullptr) {
         return;
     }
-    QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
-    const auto* buffer = top->backingStore()->paintDevice();
-    if (buffer == nullptr || buffer->devType() != QInternal::Image) {
-        return;
-    }
-    const auto& image = *static_cast<const QImage*>(buffer);
     const auto scale = top->devicePixelRatioF();
     const QRect covered(mapTo(top, QPoint(0, 0)) * scale, size() * scale);
-    if (image.size() != top->size() * scale || !image.rect().contains(covered)) {
+    _picture = BackdropPicture::handedOver(top, covered);
+    if (_picture.isNull()) {
+        QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+        const auto* buffer = top->backingStore()->paintDevice();
+        if (buffer == nullptr || buffer->devType() != QInternal::Image) {
+            return;
+        }
+        const auto& image = *static_cast<const QImage*>(buffer);
+        if (image.size() != top->size() * scale || !image.rect().contains(covered)) {
+            return;
+        }
+        _picture = BackdropPicture::take(top, image, covered, dimming);
+    }
+    _pictureArea = covered;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BackdropDialog::_handOverPicture() {
+    if (_picture.isNull()) {
         return;
     }
-    _picture = BackdropPicture::take(top, image, covered, dimming);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    BackdropPicture::handOver(window(), std::exchange(_picture, QImage()), _pictureArea);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
 }
 
 void BackdropDialog::_dropPicture() {

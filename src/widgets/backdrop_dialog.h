@@ -16,7 +16,8 @@ class QVBoxLayout;
 // The backdrop is painted from a dimmed picture of the window taken as the dialog opens, so that
 // opening it, and every change in its panel, does not paint the whole page beneath again. The
 // page shows its own changes once the dialog closes: what opens a dialog changes the page first.
-// A change of language or of the window's size goes back to dimming the live page.
+// A change of language or of the window's size goes back to dimming the live page. A dialog
+// opening as another closes, before the window paints again, keeps the picture of the first.
 class BackdropDialog : public QDialog {
     Q_OBJECT
 
@@ -50,6 +51,8 @@ private:
     void _announce();
     void _takePicture();
     void _dropPicture();
+    // As the dialog closes: its picture goes to a dialog opening next, before the window paints.
+    void _handOverPicture();
 
     QWidget* _panel;
     QVBoxLayout* _content;
@@ -57,4 +60,6 @@ private:
     // The window beneath, dimmed, in the pixels of its back buffer; none when the dialog is closed
     // or dims the live page.
     QImage _picture;
+    // Where the picture was taken, in the pixels of the window's back buffer.
+    QRect _pictureArea;
 };

@@ -1,11 +1,14 @@
 #include "widgets/backdrop_picture.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
-BackdropPicture::BackdropPicture(QWidget* window) : QObject(window) {}
+BackdropPicture::BackdropPicture(QWidget* window) : QObject(window) {
+    window->installEventFilter(this);
+}
 
 BackdropPicture& BackdropPicture::_of(QWidget* window) {
     if (auto* kept = window->findChild<BackdropPicture*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -31,6 +34,29 @@ QImage BackdropPicture::take(QWidget* window, const QImage& buffer, const QRect&
     return picture;
 }
 
+QImage BackdropPicture::handedOver(QWidget* window, const QRect& area) {
+    auto& pictures = _of(window);
+    if (pictures._handedOver.isNull() || pictures._handedOverArea != area) {
+        return {};
+    }
+    return std::exchange(pictures._handedOver, QImage());
+}
+
+void BackdropPicture::handOver(QWidget* window, QImage picture, const QRect& area) {
+    auto& pictures = _of(window);
+    pictures._handedOver = std::move(picture);
+    pictures._handedOverArea = area;
+}
+
 void BackdropPicture::giveBack(QWidget* window, QImage picture) {
     _of(window)._spare = std::move(picture);
+}
+
+// Once the window paints, its back buffer shows the page as it stands: a picture left by a
+// closed dialog is only memory then.
+bool BackdropPicture::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && !_handedOver.isNull()) {
+        _spare = std::exchange(_handedOver, QImage());
+    }
+    return QObject::eventFilter(watched, event);
 }

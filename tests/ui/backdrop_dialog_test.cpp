@@ -15,11 +15,12 @@ class CountedPage : public QWidget {
 public:
     using QWidget::QWidget;
     int paints = 0;
+    QColor fill = pageColour;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         ++paints;
-        QPainter(this).fillRect(rect(), pageColour);
+        QPainter(this).fillRect(rect(), fill);
     }
 };
 
@@ -89,6 +90,27 @@ TEST_F(BackdropDialogTest, ANewLanguageOrSizeDimsTheLivePage) {
         EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), dimmed(pageColour));
         dialog->reject();
     }
+}
+
+// One dialog leading to the next, before the window paints again: the page is not painted only to
+// be dimmed again, and the second backdrop looks like the first. A dialog opening after the
+// window painted takes a new picture.
+TEST_F(BackdropDialogTest, TheNextDialogKeepsThePictureOfTheOneClosing) {
+    dialog->present();
+    QApplication::processEvents();
+    page->fill = QColor(0x20, 0x30, 0x40);
+    auto* next = new BackdropDialog(&window, QSize(120, 80));
+    EXPECT_EQ(paintsWhile([&] {
+                  dialog->accept();
+                  next->present();
+              }),
+              0);
+    EXPECT_TRUE(next->paintsPicture());
+    EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), dimmed(pageColour));
+
+    EXPECT_GT(paintsWhile([&] { next->reject(); }), 0);
+    EXPECT_EQ(paintsWhile([this] { dialog->present(); }), 0);
+    EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), dimmed(page->fill));
 }
 
 }  // namespace
