@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 ShownRefresh::ShownRefresh(QWidget* widget, std::function<void()> refresh)
     : QObject(widget), _widget(widget), _refresh(std::move(refresh)) {

@@ -17,8 +17,6 @@ public:
     ShownRefresh(QWidget* widget, std::function<void()> refresh);
 
     void request();
-    // Whether the widget still shows what it showed before the last request.
-    bool isPending() const { return _pending; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

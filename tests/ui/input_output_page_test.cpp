@@ -290,19 +290,20 @@ TEST_F(InputOutputPageTest, ARouteIsMadeByADropOrThroughTheMenuAndChangesOneCell
 TEST_F(InputOutputPageTest, AViewOutOfSightCatchesUpWhenShown) {
     struct Cell {
         InputOutputPage::View tab;
+        int kind;
         RouteFragment* view;
         int row;
         int level;
     };
-    const std::vector<Cell> cells = {{InputOutputPage::lowLevelView, &view(1), 3, 60},
-                                     {InputOutputPage::digitalView, &view(2), 0, 40}};
+    const std::vector<Cell> cells = {{InputOutputPage::lowLevelView, 1, &view(1), 3, 60},
+                                     {InputOutputPage::digitalView, 2, &view(2), 0, 40}};
     const auto cardOf = [](const Cell& cell) {
         return cell.view->columns()->routeCard(cell.row, 5);
     };
     for (const auto& cell : cells) {
         ASSERT_FALSE(cell.view->isVisible());
         ASSERT_EQ(cardOf(cell), nullptr);
-        Mix::setPercentage(cell.tab, cell.row, 5, cell.level);
+        Mix::setPercentage(cell.kind, cell.row, 5, cell.level);
     }
     Device::refresh();
     for (const auto& cell : cells) {
