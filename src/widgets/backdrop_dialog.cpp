@@ -59,7 +59,7 @@ void BackdropDialog::present() {
 void BackdropDialog::setVisible(bool visible) {
     if (!visible) {
         KeyboardFocus::releaseFrom(this);
-        _handOverPicture();
+        _dropPicture(true);
     } else if (!isVisible()) {
         _takePicture();
     }
@@ -93,13 +93,12 @@ void BackdropDialog::_announce() {
 // The window's back buffer holds what was last painted: the page as it stands once the paints
 // still waiting have been done. Taken only when that buffer is a plain image of the whole window.
 void BackdropDialog::_takePicture() {
-    _dropPicture();
+    _dropPicture(false);
     auto* top = window();
     if (top == this || !top->isVisible() || top->backingStore() == nullptr) {
         return;
     }
-    const auto scale = top->devicePixelRatioF();
-    const QRect covered(mapTo(top, QPoint(0, 0)) * scale, size() * scale);
+    const auto covered = _coveredArea();
     _picture = BackdropPicture::handedOver(top, covered);
     if (_picture.isNull()) {
         QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
@@ -108,43 +107,49 @@ void BackdropDialog::_takePicture() {
             return;
         }
         const auto& image = *static_cast<const QImage*>(buffer);
-        if (image.size() != top->size() * scale || !image.rect().contains(covered)) {
+        if (image.size() != top->size() * top->devicePixelRatioF() ||
+            !image.rect().contains(covered)) {
             return;
         }
         _picture = BackdropPicture::take(top, image, covered, dimming);
     }
-    _pictureArea = covered;
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BackdropDialog::_handOverPicture() {
-    if (_picture.isNull()) {
-        return;
-    }
-    BackdropPicture::handOver(window(), std::exchange(_picture, QImage()), _pictureArea);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-    update();
+// Where the backdrop lies, in the pixels of the window's back buffer. A picture always matches
+// it: a new size of the backdrop or of the window drops the picture.
+QRect BackdropDialog::_coveredArea() const {
+    const auto* top = window();
+    const auto scale = top->devicePixelRatioF();
+    return {mapTo(top, QPoint(0, 0)) * scale, size() * scale};
 }
 
-void BackdropDialog::_dropPicture() {
+// The picture goes to a dialog opening next when `toNext` (this one is closing), otherwise back
+// to the window as memory only (the page beneath has changed).
+void BackdropDialog::_dropPicture(bool toNext) {
     if (_picture.isNull()) {
         return;
     }
-    BackdropPicture::giveBack(window(), std::exchange(_picture, QImage()));
+    auto picture = std::exchange(_picture, QImage());
+    if (toNext) {
+        BackdropPicture::handOver(window(), std::move(picture), _coveredArea());
+    } else {
+        BackdropPicture::giveBack(window(), std::move(picture));
+    }
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
 
 void BackdropDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        _dropPicture();
+        _dropPicture(false);
     }
     QDialog::changeEvent(event);
 }
 
 bool BackdropDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        _dropPicture();
+        _dropPicture(false);
         _cover();
     }
     return QDialog::eventFilter(watched, event);
@@ -153,7 +158,7 @@ bool BackdropDialog::eventFilter(QObject* watched, QEvent* event) {
 void BackdropDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (_picture.size() != size() * devicePixelRatioF()) {
-        _dropPicture();
+        _dropPicture(false);
     }
     _panel->move((width() - _panel->width()) / 2, (height() - _panel->height()) / 2);
 }

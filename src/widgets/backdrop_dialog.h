@@ -50,9 +50,8 @@ private:
     void _cover();
     void _announce();
     void _takePicture();
-    void _dropPicture();
-    // As the dialog closes: its picture goes to a dialog opening next, before the window paints.
-    void _handOverPicture();
+    QRect _coveredArea() const;
+    void _dropPicture(bool toNext);
 
     QWidget* _panel;
     QVBoxLayout* _content;
@@ -60,6 +59,4 @@ private:
     // The window beneath, dimmed, in the pixels of its back buffer; none when the dialog is closed
     // or dims the live page.
     QImage _picture;
-    // Where the picture was taken, in the pixels of the window's back buffer.
-    QRect _pictureArea;
 };
