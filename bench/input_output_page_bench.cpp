@@ -1,10 +1,12 @@
 // The input/output page as the user feels it, with the window at 1920 x 1080 offscreen: the
-// views redrawn after one route changed (every view hears the routing controller), and
-// switching from one route view to the next.
+// input cards turning usable (or grey) as the processor's settings say, the views redrawn after
+// one route changed (every view hears the routing controller), and switching from one route view
+// to the next.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
 #include "core/models/mix.h"
 #include "offscreen_scene.h"
@@ -49,6 +51,20 @@ void BM_SwitchViews(benchmark::State& state) {
     }
 }
 
+// The processor's settings arrive and say whether routes may be edited: the input cards turn
+// from grey to usable, or back.
+void BM_InputsTurnUsable(benchmark::State& state) {
+    for (auto _ : state) {
+        DataCenter::routeEditable = !DataCenter::routeEditable;
+        Mix::notify();
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_InputsTurnUsable)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_RedrawAfterOneRoute)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

@@ -2,10 +2,13 @@
 
 #include <QSize>
 
-class QWidget;
+class QPainter;
+class QRect;
 
 // What the cards of the routing views share: their size and their three looks (enabled, dimmed
-// on an output the processor leaves out, dark when they cannot be used).
+// on an output the processor leaves out, dark when they cannot be used). A card paints its look
+// itself: when the processor's settings arrive every input card changes its look, and a look
+// kept in the style sheet restyled each card (and its polarity box) where now it repaints.
 class CardStyle {
 public:
     enum class Look { enabled, dimmed, disabled };
@@ -14,5 +17,6 @@ public:
 
     CardStyle() = delete;
 
-    static void setLook(QWidget* card, Look look);
+    // The card's rounded background in `look`, filling `rect`.
+    static void paintBackground(QPainter& painter, const QRect& rect, Look look);
 };

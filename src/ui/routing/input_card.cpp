@@ -4,9 +4,11 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
+#include <QPainter>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/console.h"
 #include "ui/routing/card_style.h"
@@ -14,12 +16,10 @@
 #include "widgets/editable_label.h"
 #include "widgets/fitted_text.h"
 #include "widgets/resting_label.h"
-#include "widgets/style_property.h"
 
 InputCard::InputCard(bool editableName, QWidget* parent)
-    : QWidget(parent), _phase(new QPushButton(this)), _remove(new RemoveButton(this)) {
+    : QWidget(parent), _phase(new PhaseBox(this)), _remove(new RemoveButton(this)) {
     setObjectName(QStringLiteral("inputCard"));
-    setAttribute(Qt::WA_StyledBackground);
     setFixedSize(CardStyle::cardSize);
     // Reachable from the keyboard, so that its menu can route it without a mouse.
     setFocusPolicy(Qt::TabFocus);
@@ -40,11 +40,10 @@ InputCard::InputCard(bool editableName, QWidget* parent)
         _plain->setAlignment(Qt::AlignCenter);
         layout->addWidget(_plain);
     }
-    _phase->setObjectName(QStringLiteral("phaseBox"));
     _phase->setFixedSize(48, 20);
     _phase->setFocusPolicy(Qt::NoFocus);
     _phase->installEventFilter(this);
-    connect(_phase, &QPushButton::clicked, this, [this] {
+    connect(_phase, &PhaseBox::clicked, this, [this] {
         Console::line("onTap!");
         if (_actions.onPhaseTap) {
             _actions.onPhaseTap();
@@ -75,8 +74,9 @@ void InputCard::showInput(const QString& name, bool inverted, bool enabled) {
         FittedText::show(_plain, name, CardStyle::cardSize.width() - 16, 13);
     }
     _inverted = inverted;
-    _usable = enabled;
-    CardStyle::setLook(this, enabled ? CardStyle::Look::enabled : CardStyle::Look::disabled);
+    if (std::exchange(_usable, enabled) != enabled) {
+        update();
+    }
     _showPhase();
 }
 
@@ -84,8 +84,7 @@ void InputCard::showInput(const QString& name, bool inverted, bool enabled) {
 void InputCard::_showPhase() {
     _phase->setText(_inverted ? tr("180°") : tr("0°"));
     _phase->setEnabled(_usable && static_cast<bool>(_actions.onPhaseTap));
-    StyleProperty::set(_phase, "inverted", _inverted && _usable);
-    StyleProperty::set(_phase, "usable", _usable);
+    _phase->showPhase(_inverted, _usable);
 }
 
 std::vector<InputCard::Target> InputCard::targets() const {
@@ -130,6 +129,19 @@ void InputCard::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                           : mapToGlobal(rect().center()));
+}
+
+// The focus frame comes from the style sheet, over the look the card paints.
+void InputCard::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    CardStyle::paintBackground(painter, rect(),
+                               _usable ? CardStyle::Look::enabled : CardStyle::Look::disabled);
+    if (!hasFocus()) {
+        return;
+    }
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 void InputCard::changeEvent(QEvent* event) {

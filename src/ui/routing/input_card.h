@@ -8,11 +8,11 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "ui/routing/phase_box.h"
 #include "ui/routing/route_drag.h"
 
 class EditableLabel;
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 // A card in the input row or the slot row of a routing view: the name (editable in place where
@@ -50,7 +50,7 @@ public:
 
     EditableLabel* editableName() const { return _editable; }
     QLabel* plainName() const { return _plain; }
-    QPushButton* phaseBox() const { return _phase; }
+    PhaseBox* phaseBox() const { return _phase; }
     QToolButton* removeButton() const { return _remove; }
     // The choices of the context menu, and choosing one.
     std::vector<Target> targets() const;
@@ -61,6 +61,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -69,7 +70,7 @@ private:
     Actions _actions;
     EditableLabel* _editable = nullptr;
     QLabel* _plain = nullptr;
-    QPushButton* _phase;
+    PhaseBox* _phase;
     QToolButton* _remove;
     bool _inverted = false;
     bool _usable = true;

@@ -1,11 +1,12 @@
 #include "ui/routing/route_card.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
-#include "ui/routing/card_style.h"
 #include "ui/routing/remove_button.h"
 #include "widgets/fitted_text.h"
 #include "widgets/resting_label.h"
@@ -17,7 +18,6 @@ RouteCard::RouteCard(QWidget* parent)
       _level(new TuningDigitBox(this)),
       _remove(new RemoveButton(this)) {
     setObjectName(QStringLiteral("routeCard"));
-    setAttribute(Qt::WA_StyledBackground);
     setFixedSize(CardStyle::cardSize);
     _name->setAlignment(Qt::AlignCenter);
     connect(_remove, &QToolButton::clicked, this, [this] {
@@ -37,7 +37,15 @@ void RouteCard::showRoute(const QString& name, int level, bool editable, bool ou
     _level->setValue(level);
     _level->setBoxEnabled(editable);
     _remove->setEnabled(editable && !outputDisabled);
-    CardStyle::setLook(this, outputDisabled ? CardStyle::Look::dimmed : CardStyle::Look::enabled);
+    const auto look = outputDisabled ? CardStyle::Look::dimmed : CardStyle::Look::enabled;
+    if (std::exchange(_look, look) != look) {
+        update();
+    }
+}
+
+void RouteCard::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    CardStyle::paintBackground(painter, rect(), _look);
 }
 
 void RouteCard::setOnLevel(std::function<void(int)> onLevel) {

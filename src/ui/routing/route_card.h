@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "ui/routing/card_style.h"
+
 class QLabel;
 class QToolButton;
 class TuningDigitBox;
@@ -25,9 +27,13 @@ public:
     TuningDigitBox* levelBox() const { return _level; }
     QToolButton* removeButton() const { return _remove; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QLabel* _name;
     TuningDigitBox* _level;
     QToolButton* _remove;
     std::function<void()> _onRemove;
+    CardStyle::Look _look = CardStyle::Look::enabled;
 };

@@ -79,18 +79,14 @@ QPushButton#phaseButton { padding: 2px 0px; font-size: 12px; }
 QLineEdit#distanceEntry { color: #000000; background: #ffffff; border: 1px solid #000000;
                           border-radius: 2px; font-size: 14px; }
 QLabel#dialogMessage { color: #ff8a80; }
-QWidget#routeCard, QWidget#inputCard { background: rgba(255, 255, 255, 40); border-radius: 4px; }
-QWidget#routeCard[look="dimmed"] { background: rgba(255, 255, 255, 14); }
-QWidget#inputCard[look="disabled"] { background: #141518; }
+QWidget#inputCard { border-radius: 4px; }
 QWidget#inputCard:focus { border: 1px solid #029de0; }
 QWidget#routeCard QLabel, QWidget#inputCard QLabel { color: #ffffff; }
 QWidget#outputCard { background: rgba(255, 255, 255, 40); border-radius: 3px; }
 QWidget#outputCard[selected="true"] { background: #029de0; }
 QWidget#outputCard QLabel { color: #ffffff; }
 QPushButton#phaseBox { background: #000000; border: none; border-radius: 0px; padding: 0px;
-                       font-size: 11px; color: #7a7a7a; }
-QPushButton#phaseBox[usable="true"] { color: #ffffff; }
-QPushButton#phaseBox[inverted="true"] { color: #ff5252; }
+                       font-size: 11px; }
 QWidget#percentBox QLineEdit#entryField { background: #000000; font-size: 11px; }
 QWidget#percentBox QToolButton { color: #ffffff; font-size: 11px; padding: 0px; }
 QWidget#percentBox QLabel#entrySuffix { font-size: 9px; }
