@@ -1,7 +1,7 @@
 // The input/output page as the user feels it, with the window at 1920 x 1080 offscreen: the
-// input cards turning usable (or grey) as the processor's settings say, the views redrawn after
-// one route changed (every view hears the routing controller), and switching from one route view
-// to the next.
+// whole window painted again, the input cards turning usable (or grey) as the processor's
+// settings say, the views redrawn after one route changed (every view hears the routing
+// controller), and switching from one route view to the next.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,6 +32,14 @@ struct Scene {
 
 Scene* current = nullptr;
 
+// The whole window painted again, as when a dialog over it closes.
+void BM_RepaintWholeWindow(benchmark::State& state) {
+    auto& s = *current;
+    for (auto _ : state) {
+        s.window.repaint();
+    }
+}
+
 void BM_RedrawAfterOneRoute(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
@@ -61,6 +69,10 @@ void BM_InputsTurnUsable(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_RepaintWholeWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_InputsTurnUsable)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "core/console.h"
+#include "ui/shell/theme.h"
 
 // Runs the registered benchmarks against one scene of screens drawn offscreen: the application
-// first, then the scene (which `current` points to while they run), with the console quiet.
+// first, in the window's theme (the screens are timed as the user sees them, style sheet and
+// all), then the scene (which `current` points to while they run), with the console quiet.
 template <class Scene>
 int runOnOffscreenScene(int argc, char* argv[], Scene*& current) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    Theme::apply(application);
     Console::setSink([](const std::string&) {});
     Scene drawn;
     current = &drawn;
