@@ -14,7 +14,7 @@ QToolButton { border: none; border-radius: 4px; }
 QToolButton:hover { background: #2b2d31; }
 QToolButton#closeButton:hover { background: #c42b1c; }
 
-QPushButton { color: #ffffff; background: transparent; border: 1px solid #5b5f66; border-radius: 6px;
+QPushButton { color: #ffffff; border: 1px solid #5b5f66; border-radius: 6px;
               padding: 6px 14px; font-size: 14px; }
 QPushButton:hover { border-color: #029de0; }
 QPushButton:disabled { color: #7a7a7a; border-color: #3a3c40; }
@@ -43,10 +43,11 @@ QListWidget#deviceList::item:disabled { color: #7a7a7a; }
 QLineEdit#passwordField { color: #000000; background: #ffffff; border: 1px solid #000000;
                           border-radius: 2px; font-size: 20px; lineedit-password-character: 8226; }
 QLineEdit#nameField { color: #000000; background: #ffffff; border: 1px solid #000000; font-size: 12px; }
-QLineEdit#editableLabel { color: #ffffff; background: transparent; border: 1px solid transparent;
-                          border-radius: 3px; }
-QLineEdit#editableLabel[selected="true"] { background: #029de0; border-color: #029de0; }
-QLineEdit#editableLabel[editing="true"] { background: #000000; border-color: red; }
+QLineEdit#editableLabel { color: #ffffff; background: transparent; border: none; padding: 1px; }
+QLineEdit#editableLabel[selected="true"] { background: #029de0; border: 1px solid #029de0;
+                                           border-radius: 3px; padding: 0px; }
+QLineEdit#editableLabel[editing="true"] { background: #000000; border: 1px solid red; border-radius: 3px;
+                                          padding: 0px; }
 QProgressBar { background: #3a3c40; border: none; border-radius: 3px; max-height: 6px; }
 QProgressBar::chunk { background: #029de0; border-radius: 3px; }
 QPushButton#channelButton { background: rgba(255, 255, 255, 40); border: none; border-radius: 4px;
