@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include <QPushButton>
+#include "widgets/bevel_button.h"
 
 // An outlined button that runs its action when pressed; without an action it is disabled and
 // drawn dimmer with a grey caption.
-class ClickButton : public QPushButton {
+class ClickButton : public BevelButton {
     Q_OBJECT
 
 public:
