@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QRect>
 
 namespace {
@@ -40,9 +42,25 @@ QPainterPath outline(const QRectF& rect) {
 
 }  // namespace
 
+// Every card is the same size: each look is filled once into a picture that all cards share,
+// rather than each card filling its rounded outline at every paint.
 void CardStyle::paintBackground(QPainter& painter, const QRect& rect, Look look) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline(QRectF(rect)), colourOf(look));
-    painter.restore();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const auto key = QStringLiteral("cardStyle/%1/%2x%3@%4")
+                         .arg(static_cast<int>(look))
+                         .arg(rect.width())
+                         .arg(rect.height())
+                         .arg(ratio);
+    QPixmap background;
+    if (!QPixmapCache::find(key, &background)) {
+        background = QPixmap(rect.size() * ratio);
+        background.setDevicePixelRatio(ratio);
+        background.fill(Qt::transparent);
+        QPainter fill(&background);
+        fill.setRenderHint(QPainter::Antialiasing);
+        fill.fillPath(outline(QRectF(QPointF(0, 0), rect.size())), colourOf(look));
+        fill.end();
+        QPixmapCache::insert(key, background);
+    }
+    painter.drawPixmap(rect.topLeft(), background);
 }
