@@ -3,26 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
-#include <algorithm>
-#include <cstdlib>
 
+#include "support/picture_difference.h"
 #include "ui/shell/theme.h"
 
 namespace {
-
-// The largest difference of one colour channel between two pictures of the same size.
-int difference(const QImage& a, const QImage& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const auto p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return worst;
-}
 
 // The kept bevel looks like the style's own push button in every state it is painted in (the
 // rounded edges may round one or two levels apart), and a new style sheet is drawn at once.
@@ -49,7 +34,7 @@ TEST(BevelButtonTest, LooksLikeTheStylesButtonAndFollowsANewStyle) {
             plain->setChecked(checked);
             kept->setEnabled(enabled);
             plain->setEnabled(enabled);
-            EXPECT_LE(difference(shown(kept), shown(plain)), 2) << checked << enabled;
+            EXPECT_LE(largestChannelDifference(shown(kept), shown(plain)), 2) << checked << enabled;
         }
     }
 
@@ -57,7 +42,7 @@ TEST(BevelButtonTest, LooksLikeTheStylesButtonAndFollowsANewStyle) {
     kept->setStyleSheet(QStringLiteral("QPushButton { border-color: #ff0000; }"));
     plain->setStyleSheet(QStringLiteral("QPushButton { border-color: #ff0000; }"));
     EXPECT_NE(shown(kept).pixelColor(kept->width() / 2, 0), border);
-    EXPECT_LE(difference(shown(kept), shown(plain)), 2);
+    EXPECT_LE(largestChannelDifference(shown(kept), shown(plain)), 2);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/indicator_check_box.h"
 #include "widgets/level_tuning_digit_box.h"
 
 namespace {
@@ -37,13 +38,13 @@ InputOutputPage::InputOutputPage(EditHistory& history, QWidget* parent)
       _mixing(new ClickButton({}, this)),
       _views(new QStackedWidget(this)),
       _mixFragment(new MixFragment(history, _views)),
-      _slave(new QCheckBox(this)),
+      _slave(new IndicatorCheckBox(this)),
       _masterLabel(new QLabel(this)),
       _master(new LevelTuningDigitBox(-30, 5, QStringLiteral("dB"), this)),
-      _gate(new QCheckBox(this)),
+      _gate(new IndicatorCheckBox(this)),
       _threshold(new LevelTuningDigitBox(-90, -50, QStringLiteral("dB"), this)),
       _time(new LevelTuningDigitBox(1, 20, QStringLiteral("s"), this)),
-      _standby(new QCheckBox(this)) {
+      _standby(new IndicatorCheckBox(this)) {
     setObjectName(QStringLiteral("inputOutputPage"));
     _routeViews = {new HighLevelRouteFragment(history, _views),
                    new LowLevelRouteFragment(history, _views),
