@@ -11,20 +11,13 @@ BevelButton::BevelButton(const QString& caption, QWidget* parent) : QPushButton(
 void BevelButton::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const qreal ratio = devicePixelRatioF();
-    const auto size = option.rect.size() * ratio;
-    if (_bevel.size() != size || _bevel.devicePixelRatio() != ratio || _state != option.state ||
-        _palette != option.palette.cacheKey()) {
-        _bevel = QPixmap(size);
-        _bevel.setDevicePixelRatio(ratio);
-        _bevel.fill(Qt::transparent);
-        QPainter bevel(&_bevel);
-        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &bevel, this);
-        _state = option.state;
-        _palette = option.palette.cacheKey();
-    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, _bevel);
+    _bevel.paint(painter, option.rect, option, devicePixelRatioF(),
+                 [this, &option](QPainter& picture, const QRect& part) {
+                     auto bevel = option;
+                     bevel.rect = part;
+                     style()->drawControl(QStyle::CE_PushButtonBevel, &bevel, &picture, this);
+                 });
     QStyleOptionButton caption = option;
     caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     style()->drawControl(QStyle::CE_PushButtonLabel, &caption, &painter, this);
@@ -39,7 +32,7 @@ void BevelButton::paintEvent(QPaintEvent* /*event*/) {
 // A new style sheet may draw another bevel in the same state.
 void BevelButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange) {
-        _bevel = QPixmap();
+        _bevel.drop();
     }
     QPushButton::changeEvent(event);
 }

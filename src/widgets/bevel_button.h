@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
+
+#include "widgets/kept_picture.h"
 
 // A push button painted as the style paints it, with the frame and background under its caption
 // (the bevel) drawn once per size and state and kept: a rounded border costs the style more than
@@ -20,7 +20,5 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QPixmap _bevel;
-    QStyle::State _state;
-    qint64 _palette = 0;
+    KeptPicture _bevel;
 };

@@ -18,24 +18,16 @@ IndicatorCheckBox::IndicatorCheckBox(QWidget* parent) : QCheckBox(parent) {}
 void IndicatorCheckBox::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    auto indicator = option;
-    indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-    const qreal ratio = devicePixelRatioF();
-    const auto size = (indicator.rect.size() + QSize(2 * margin, 2 * margin)) * ratio;
-    if (_indicator.size() != size || _indicator.devicePixelRatio() != ratio ||
-        _state != option.state || _palette != option.palette.cacheKey()) {
-        _indicator = QPixmap(size);
-        _indicator.setDevicePixelRatio(ratio);
-        _indicator.fill(Qt::transparent);
-        QPainter box(&_indicator);
-        auto atOrigin = indicator;
-        atOrigin.rect.moveTopLeft({margin, margin});
-        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &atOrigin, &box, this);
-        _state = option.state;
-        _palette = option.palette.cacheKey();
-    }
     QPainter painter(this);
-    painter.drawPixmap(indicator.rect.topLeft() - QPoint(margin, margin), _indicator);
+    _indicator.paint(
+        painter, style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this), option,
+        devicePixelRatioF(),
+        [this, &option](QPainter& picture, const QRect& part) {
+            auto indicator = option;
+            indicator.rect = part;
+            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &indicator, &picture, this);
+        },
+        margin);
     auto caption = option;
     caption.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
     style()->drawControl(QStyle::CE_CheckBoxLabel, &caption, &painter, this);
@@ -50,7 +42,7 @@ void IndicatorCheckBox::paintEvent(QPaintEvent* /*event*/) {
 // A new style sheet may draw another indicator in the same state.
 void IndicatorCheckBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange) {
-        _indicator = QPixmap();
+        _indicator.drop();
     }
     QCheckBox::changeEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QPixmap>
-#include <QStyle>
+
+#include "widgets/kept_picture.h"
 
 // A check box painted as the style paints it, with its indicator (the rounded box, and the tick)
 // drawn once per state and kept: the style strokes the rounded box arc by arc, which cost more
@@ -19,7 +19,5 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QPixmap _indicator;
-    QStyle::State _state;
-    qint64 _palette = 0;
+    KeptPicture _indicator;
 };

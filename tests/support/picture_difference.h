@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 // The largest difference of one colour channel between two pictures of the same size: a kept
 // picture composed over the page may round an antialiased edge a level or two apart from the
@@ -18,4 +20,19 @@ inline int largestChannelDifference(const QImage& a, const QImage& b) {
         }
     }
     return worst;
+}
+
+// Takes two buttons together through every mix of checked and enabled, there and back, and
+// compares them after each step.
+inline void throughEveryState(QAbstractButton& a, QAbstractButton& b,
+                              const std::function<void(bool checked, bool enabled)>& compare) {
+    for (const bool checked : {false, true, false}) {
+        for (const bool enabled : {true, false, true}) {
+            for (auto* button : {&a, &b}) {
+                button->setChecked(checked);
+                button->setEnabled(enabled);
+            }
+            compare(checked, enabled);
+        }
+    }
 }

@@ -28,15 +28,9 @@ TEST(BevelButtonTest, LooksLikeTheStylesButtonAndFollowsANewStyle) {
     const auto shown = [&window](const QWidget* button) {
         return window.grab(button->geometry()).toImage();
     };
-    for (const bool checked : {false, true, false}) {
-        for (const bool enabled : {true, false, true}) {
-            kept->setChecked(checked);
-            plain->setChecked(checked);
-            kept->setEnabled(enabled);
-            plain->setEnabled(enabled);
-            EXPECT_LE(largestChannelDifference(shown(kept), shown(plain)), 2) << checked << enabled;
-        }
-    }
+    throughEveryState(*kept, *plain, [&](bool checked, bool enabled) {
+        EXPECT_LE(largestChannelDifference(shown(kept), shown(plain)), 2) << checked << enabled;
+    });
 
     const auto border = shown(kept).pixelColor(kept->width() / 2, 0);
     kept->setStyleSheet(QStringLiteral("QPushButton { border-color: #ff0000; }"));

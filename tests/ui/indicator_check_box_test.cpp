@@ -27,15 +27,9 @@ TEST(IndicatorCheckBoxTest, LooksLikeTheStylesCheckBox) {
     const auto shown = [&window](const QWidget* box) {
         return window.grab(box->geometry().adjusted(-2, -2, 2, 2)).toImage();
     };
-    for (const bool checked : {false, true, false}) {
-        for (const bool enabled : {true, false, true}) {
-            kept->setChecked(checked);
-            plain->setChecked(checked);
-            kept->setEnabled(enabled);
-            plain->setEnabled(enabled);
-            EXPECT_LE(largestChannelDifference(shown(kept), shown(plain)), 2) << checked << enabled;
-        }
-    }
+    throughEveryState(*kept, *plain, [&](bool checked, bool enabled) {
+        EXPECT_LE(largestChannelDifference(shown(kept), shown(plain)), 2) << checked << enabled;
+    });
 }
 
 }  // namespace
