@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "widgets/style_caption.h"
+
 BevelButton::BevelButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-// What the style's own push button does after its bevel: the caption in the contents and the
-// focus frame.
 void BevelButton::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -18,15 +18,7 @@ void BevelButton::paintEvent(QPaintEvent* /*event*/) {
                      bevel.rect = part;
                      style()->drawControl(QStyle::CE_PushButtonBevel, &bevel, &picture, this);
                  });
-    QStyleOptionButton caption = option;
-    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    style()->drawControl(QStyle::CE_PushButtonLabel, &caption, &painter, this);
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    StyleCaption::paint(painter, option, *this, StyleCaption::pushButton);
 }
 
 // A new style sheet may draw another bevel in the same state.

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "widgets/style_caption.h"
+
 namespace {
 
 // The style's rounded corners reach a pixel beyond the indicator's rectangle.
@@ -13,8 +15,6 @@ constexpr int margin = 2;
 
 IndicatorCheckBox::IndicatorCheckBox(QWidget* parent) : QCheckBox(parent) {}
 
-// What the style's own check box draws: the indicator, the caption in the contents and the focus
-// frame.
 void IndicatorCheckBox::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -28,15 +28,7 @@ void IndicatorCheckBox::paintEvent(QPaintEvent* /*event*/) {
             style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &indicator, &picture, this);
         },
         margin);
-    auto caption = option;
-    caption.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    style()->drawControl(QStyle::CE_CheckBoxLabel, &caption, &painter, this);
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    StyleCaption::paint(painter, option, *this, StyleCaption::checkBox);
 }
 
 // A new style sheet may draw another indicator in the same state.
