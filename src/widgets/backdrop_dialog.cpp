@@ -78,7 +78,7 @@ bool BackdropDialog::isOpenIn(const QWidget* window) {
 // itself ("backdropTop": its title bar).
 void BackdropDialog::_cover() {
     if (auto* window = parentWidget()) {
-        setGeometry(window->rect().adjusted(0, window->property("backdropTop").toInt(), 0, 0));
+        setGeometry(BackdropPicture::areaOver(window));
     }
 }
 

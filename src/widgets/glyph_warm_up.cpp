@@ -2,14 +2,11 @@
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
 #include <QXmlStreamReader>
-
-#include "core/scheduler.h"
 
 namespace {
 
@@ -22,11 +19,14 @@ constexpr int subPixelPlaces = 4;
 }  // namespace
 
 GlyphWarmUp::GlyphWarmUp(QWidget* window, QString characters)
-    : QObject(window), _window(window), _characters(std::move(characters)) {
+    : QObject(window),
+      _window(window),
+      _characters(std::move(characters)),
+      _passes(window, spacingMs, [this] { return _pass(); }) {
     // Opening the second font and reading its glyphs' outlines is the longest part, far longer
     // than a frame: done before the window is on screen, every later pass is short.
     QFontMetrics(window->font()).horizontalAdvance(_characters);
-    _schedule(startDelayMs);
+    _passes.start(startDelayMs);
 }
 
 QString GlyphWarmUp::charactersOf(QIODevice& translations) {
@@ -53,14 +53,6 @@ QString GlyphWarmUp::charactersOf(QIODevice& translations) {
     return characters;
 }
 
-void GlyphWarmUp::_schedule(int delayMs) {
-    Scheduler::after(delayMs, [this, alive = _lifetime.token()] {
-        if (!alive.expired()) {
-            _step();
-        }
-    });
-}
-
 // Fonts as the widgets have them now: a font-size from the style sheet is in the widget's font.
 void GlyphWarmUp::_collectFonts() {
     QSet<QFont> seen;
@@ -73,35 +65,16 @@ void GlyphWarmUp::_collectFonts() {
     }
 }
 
-void GlyphWarmUp::_step() {
+bool GlyphWarmUp::_pass() {
     if (_characters.isEmpty()) {
-        _done = true;
-        return;
-    }
-    if (!_window->isVisible()) {
-        _schedule(startDelayMs);
-        return;
-    }
-    // Not in the middle of a drag: a pass in the same turn of the loop as a repaint under the
-    // mouse would lengthen that frame.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        _schedule(spacingMs);
-        return;
+        return true;
     }
     if (_fonts.empty()) {
         _collectFonts();
-        _done = _fonts.empty();
-        if (!_done) {
-            _schedule(spacingMs);
-        }
-        return;
+        return _fonts.empty();
     }
     _drawPass();
-    if (_font == _fonts.size()) {
-        _done = true;
-        return;
-    }
-    _schedule(spacingMs);
+    return _font == _fonts.size();
 }
 
 // Draws characters in the current font for one pass, and goes on to the next font after the last

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/lifetime.h"
+#include "widgets/idle_passes.h"
 
 class QIODevice;
 
@@ -26,14 +26,13 @@ public:
 
     GlyphWarmUp(QWidget* window, QString characters);
 
-    bool isDone() const { return _done; }
+    bool isDone() const { return !_passes.isRunning(); }
     // Every character, once, of the source texts and translations of a translation file; none
     // when it cannot be read.
     static QString charactersOf(QIODevice& translations);
 
 private:
-    void _schedule(int delayMs);
-    void _step();
+    bool _pass();
     void _drawPass();
     void _collectFonts();
 
@@ -43,6 +42,5 @@ private:
     std::vector<QFont> _fonts;
     std::size_t _font = 0;
     qsizetype _next = 0;
-    bool _done = false;
-    Lifetime _lifetime;
+    IdlePasses _passes;
 };

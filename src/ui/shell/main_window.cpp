@@ -14,6 +14,7 @@
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/title_bar.h"
 #include "ui/shell/user_settings.h"
+#include "widgets/backdrop_picture.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/glyph_warm_up.h"
 #include "widgets/toast_overlay.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
     _problems = Device::problems().listen(&MainWindow::_tell);
     QFile translations(QStringLiteral(":/translations/kestovar_zh_CN.ts"));
     new GlyphWarmUp(this, GlyphWarmUp::charactersOf(translations));
+    BackdropPicture::prepare(this);
 }
 
 // Every widget asks to be painted again on a new language. Texts of another length move the
