@@ -29,6 +29,7 @@
 #include "link/virtual_plugin.h"
 #include "ui/dialogs/device_dialog.h"
 #include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/init_dialog.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/shell/connection_control.h"
@@ -167,7 +168,10 @@ bool connectDemo(MainWindow& window) {
     devices->pick(0);
     waitFor([&] { return devices->passwordField()->isVisible(); }, 5000);
     devices->passwordField()->setText(QStringLiteral("123456"));
-    return waitFor([] { return DataCenter::initialized; }, 30000);
+    // The download ends when its dialog has closed over the page with the processor's settings.
+    return waitFor(
+        [&window] { return DataCenter::initialized && window.findChild<InitDialog*>() == nullptr; },
+        30000);
 }
 
 // 200 steps of a marker drag, one mouse movement every 8 ms as a 120 Hz pointer moves.

@@ -14,6 +14,7 @@
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
+#include "core/models/device.h"
 #include "core/topics.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
@@ -166,6 +167,24 @@ TEST_F(DialogTest, EscClosesOnlyADialogThatMayBeDismissed) {
         dialog.present();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_EQ(dialog.isVisible(), !dismissible) << dismissible;
+    }
+}
+
+// The settings are applied and every screen told in one turn of the loop; the dialog closes a
+// frame later, so that the page beneath is painted apart from that work. A link lost meanwhile
+// still closes it as a failure.
+TEST_F(DialogTest, TheDownloadDialogClosesAFrameAfterTheSettingsAreApplied) {
+    for (const bool lost : {false, true}) {
+        InitDialog dialog(&window, false);
+        dialog.present();
+        BroadcastReceiver::instance().publish<int>(topicInitFinished, 0);
+        EXPECT_TRUE(dialog.isVisible()) << lost;
+        if (lost) {
+            Device::disconnect();
+        }
+        clock.advance(InitDialog::closeDelayMs);
+        EXPECT_FALSE(dialog.isVisible()) << lost;
+        EXPECT_EQ(dialog.result(), lost ? QDialog::Rejected : QDialog::Accepted) << lost;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
+#include "core/scheduler.h"
 #include "core/topics.h"
 #include "widgets/toast_overlay.h"
 
@@ -33,7 +34,7 @@ InitDialog::InitDialog(QWidget* window, bool dismissible)
     Device::clearInitProgress();
     _showProgress();
     _device = Device::instance().listen([this] { _onDevice(); });
-    BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [this](int) { accept(); });
+    BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [this](int) { _onFinished(); });
     _problems = Device::problems().listen([this](const Device::Problem&) { reject(); });
 }
 
@@ -45,6 +46,17 @@ void InitDialog::done(int result) {
         BroadcastReceiver::instance().unsubscribe(topicInitFinished);
     }
     BackdropDialog::done(result);
+}
+
+// The settings were applied and every screen told in this turn of the loop, the page beneath
+// behind the backdrop's picture. Closing a frame later, after the loop has waited, paints the page
+// then, instead of in one piece with all of that.
+void InitDialog::_onFinished() {
+    Scheduler::after(closeDelayMs, [this, alive = _lifetime.token()] {
+        if (!alive.expired() && !_closed) {
+            accept();
+        }
+    });
 }
 
 void InitDialog::_onDevice() {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "core/lifetime.h"
 #include "core/subscription.h"
 #include "widgets/backdrop_dialog.h"
 
 class QLabel;
 class QProgressBar;
 
-// Shows how far the processor's parameter image has come; closes itself once the image was
-// applied, and with a short message when the link drops first. An image that cannot be read
+// Shows how far the processor's parameter image has come; closes itself a frame after the image
+// was applied, and with a short message when the link drops first. An image that cannot be read
 // closes it too; the window tells why.
 class InitDialog : public BackdropDialog {
     Q_OBJECT
 
 public:
+    // How long the dialog stays once the settings are applied: a frame.
+    static constexpr int closeDelayMs = 16;
+
     InitDialog(QWidget* window, bool dismissible);
 
     QProgressBar* progressBar() const { return _bar; }
@@ -24,10 +28,12 @@ protected:
 private:
     void _onDevice();
     void _showProgress();
+    void _onFinished();
 
     QLabel* _title;
     QProgressBar* _bar;
     Subscription _device;
     Subscription _problems;
     bool _closed = false;
+    Lifetime _lifetime;
 };
