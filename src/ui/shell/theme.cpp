@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "widgets/text_keeping_style.h"
+
 namespace {
 
 const char* const styleSheet = R"(
@@ -113,7 +115,8 @@ QLabel#toast { color: #ffffff; background: rgba(0, 0, 0, 222); border-radius: 10
 }  // namespace
 
 void Theme::apply(QApplication& application) {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The application takes the style, the style its base.
+    application.setStyle(new TextKeepingStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette;
     palette.setColor(QPalette::Window, QColor(0x1e, 0x1f, 0x22));
     palette.setColor(QPalette::WindowText, Qt::white);
