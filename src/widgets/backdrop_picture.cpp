@@ -66,7 +66,7 @@ bool BackdropPicture::_preparePass() {
     }
     QElapsedTimer clock;
     clock.start();
-    while (_writtenRows < _spare.height() && clock.nsecsElapsed() < passNs) {
+    while (_writtenRows < _spare.height() && clock.nsecsElapsed() < IdlePasses::passNs) {
         auto* row = _spare.scanLine(_writtenRows++);
         std::fill(row, row + _spare.bytesPerLine(), 0);
     }

@@ -26,8 +26,6 @@ class BackdropPicture : public QObject {
 public:
     static constexpr int prepareDelayMs = 100;
     static constexpr int prepareSpacingMs = 5;
-    // How long one pass writes: well inside a frame, whatever else the pass meets.
-    static constexpr long long passNs = 1'000'000;
 
     // Starts writing the memory of `window`'s first picture ahead.
     static void prepare(QWidget* window);

@@ -92,7 +92,7 @@ void GlyphWarmUp::_drawPass() {
     painter.setFont(_fonts[_font]);
     QElapsedTimer clock;
     clock.start();
-    while (_next < _characters.size() && clock.nsecsElapsed() < passNs) {
+    while (_next < _characters.size() && clock.nsecsElapsed() < IdlePasses::passNs) {
         const QString character(_characters[_next++]);
         for (int place = 0; place < subPixelPlaces; ++place) {
             painter.drawText(QPointF(16 + static_cast<double>(place) / subPixelPlaces, 48),

@@ -21,8 +21,6 @@ class GlyphWarmUp : public QObject {
 public:
     static constexpr int startDelayMs = 2000;
     static constexpr int spacingMs = 20;
-    // How long one pass draws: well inside a frame, whatever else the pass meets.
-    static constexpr long long passNs = 1'000'000;
 
     GlyphWarmUp(QWidget* window, QString characters);
 

@@ -13,6 +13,8 @@ class IdlePasses {
 public:
     // One pass of the work; answers true when the work is done.
     using Pass = std::function<bool()>;
+    // How long one pass works: well inside a frame, whatever else the turn of the loop meets.
+    static constexpr long long passNs = 1'000'000;
 
     IdlePasses(QWidget* window, int spacingMs, Pass pass);
 
