@@ -26,7 +26,9 @@ GlyphWarmUp::GlyphWarmUp(QWidget* window, QString characters)
     // Opening the second font and reading its glyphs' outlines is the longest part, far longer
     // than a frame: done before the window is on screen, every later pass is short.
     QFontMetrics(window->font()).horizontalAdvance(_characters);
-    _passes.start(startDelayMs);
+    if (!_characters.isEmpty()) {
+        _passes.start(startDelayMs);
+    }
 }
 
 QString GlyphWarmUp::charactersOf(QIODevice& translations) {
@@ -66,9 +68,6 @@ void GlyphWarmUp::_collectFonts() {
 }
 
 bool GlyphWarmUp::_pass() {
-    if (_characters.isEmpty()) {
-        return true;
-    }
     if (_fonts.empty()) {
         _collectFonts();
         return _fonts.empty();
