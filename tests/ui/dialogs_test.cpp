@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <filesystem>
+#include <string>
 
 #include "core/broadcast_receiver.h"
 #include "core/config/config7.h"
@@ -202,7 +203,10 @@ TEST_F(DialogTest, ClosingTheDeviceListStopsTheScan) {
 // An import of the store's own settings, slice 0 sent.
 std::unique_ptr<PresetImport> startedImport() {
     DataCenter::connected = true;
-    const auto path = std::filesystem::path(::testing::TempDir()) / "import_dialog.tuner";
+    // Named after the test: CTest runs the tests of this file side by side.
+    const auto path =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".tuner");
     EXPECT_TRUE(Config7::save(path.string()).ok());
     auto import = std::make_unique<PresetImport>();
     EXPECT_TRUE(import->start(path.string()).ok());
