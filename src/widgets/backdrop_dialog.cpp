@@ -160,6 +160,15 @@ void BackdropDialog::resizeEvent(QResizeEvent* event) {
     if (_picture.size() != size() * devicePixelRatioF()) {
         _dropPicture(false);
     }
+    _centrePanel();
+}
+
+void BackdropDialog::setPanelSize(QSize size) {
+    _panel->setFixedSize(size);
+    _centrePanel();
+}
+
+void BackdropDialog::_centrePanel() {
     _panel->move((width() - _panel->width()) / 2, (height() - _panel->height()) / 2);
 }
 

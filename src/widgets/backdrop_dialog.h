@@ -26,6 +26,8 @@ public:
 
     bool isDismissible() const { return _dismissible; }
     QWidget* panel() const { return _panel; }
+    // Gives the panel another size, kept in the middle.
+    void setPanelSize(QSize size);
     // Where the subclass puts its contents.
     QVBoxLayout* content() const { return _content; }
     // Opens without blocking: the result arrives through `finished`.
@@ -51,6 +53,7 @@ private:
     void _announce();
     void _takePicture();
     QRect _coveredArea() const;
+    void _centrePanel();
     void _dropPicture(bool toNext);
 
     QWidget* _panel;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "widgets/click_button.h"
 
@@ -34,6 +35,7 @@ ConfirmDialog::ConfirmDialog(QWidget* window, std::function<QString()> question,
     content()->addWidget(_question);
     content()->addWidget(_note);
     content()->addLayout(_buttons);
+    _smallestPanel = panel()->size();
     _retranslate();
 }
 
@@ -43,13 +45,20 @@ void ConfirmDialog::setOkText(std::function<QString()> text) {
 }
 
 ClickButton* ConfirmDialog::addOther(std::function<QString()> text) {
-    _otherText = std::move(text);
-    _other = new ClickButton({}, panel());
-    _other->setAutoDefault(false);
-    _other->setAction([this] { done(other); });
-    _buttons->insertWidget(0, _other);
+    auto* button = new ClickButton({}, panel());
+    const int result = other + static_cast<int>(_others.size());
+    button->setAutoDefault(false);
+    button->setAction([this, result] { done(result); });
+    _buttons->insertWidget(static_cast<int>(_others.size()), button);
+    _others.push_back({button, std::move(text)});
     _retranslate();
-    return _other;
+    return button;
+}
+
+ClickButton* ConfirmDialog::otherButton(int index) const {
+    return index >= 0 && index < static_cast<int>(_others.size())
+               ? _others[static_cast<std::size_t>(index)].button
+               : nullptr;
 }
 
 void ConfirmDialog::changeEvent(QEvent* event) {
@@ -66,7 +75,21 @@ void ConfirmDialog::_retranslate() {
     }
     _cancel->setText(tr("Cancel"));
     _ok->setText(_okText ? _okText() : tr("OK"));
-    if (_other != nullptr) {
-        _other->setText(_otherText());
+    for (const auto& answer : _others) {
+        answer.button->setText(answer.text());
     }
+    _fitPanel();
+}
+
+// Answers in another language or a longer one may not fit the panel's usual size: it grows to
+// show every button and the question's lines whole, never below that size.
+void ConfirmDialog::_fitPanel() {
+    if (_others.empty()) {
+        return;
+    }
+    const auto margins = content()->contentsMargins();
+    const int width = std::max(_smallestPanel.width(),
+                               _buttons->sizeHint().width() + margins.left() + margins.right());
+    const int height = std::max(_smallestPanel.height(), content()->heightForWidth(width));
+    setPanelSize({width, height});
 }

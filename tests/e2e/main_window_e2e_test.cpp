@@ -181,7 +181,7 @@ TEST_F(MainWindowEndToEnd, ConnectWorkWithTheProcessorAndDisconnect) {
 
     // A preset saved to a file.
     const auto preset = QString::fromStdString((folder / "tuning.tuner").string());
-    window.homePage()->saveFile(preset);
+    window.homePage()->saveFileAsking(preset);
     const auto savedModes = DataCenter::modes;
 
     connectButton()->click();
@@ -422,7 +422,7 @@ TEST_F(MainWindowEndToEnd, AnImportCutOffByTheLinkIsOfferedAgainAfterTheReconnec
         mode.delays[3] = 404;
     }
     const auto preset = QString::fromStdString((folder / "cut.tuner").string());
-    window.homePage()->saveFile(preset);
+    window.homePage()->saveFile(preset, PresetFile::ActiveEdits::leaveOut);
     const auto savedModes = DataCenter::modes;
 
     window.homePage()->importFile(preset);
@@ -504,6 +504,54 @@ TEST_F(MainWindowEndToEnd, SettingsChangedOfflineAreKeptUntilTheUserChooses) {
     EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
     EXPECT_EQ(plugin.processor().state().modes[0].volumes[6], -650);
     EXPECT_EQ(StoreContents::ofStore().activeMode, offline.activeMode);
+}
+
+// The processor plays edits that no mode of it keeps: closing asks, and writing them waits for
+// the frames to go out before the window closes.
+TEST_F(MainWindowEndToEnd, ClosingWithUnwrittenEditsOffersToWriteThem) {
+    connectWithPassword("123456");
+    ASSERT_TRUE(DataCenter::initialized);
+    window.close();
+    EXPECT_FALSE(window.isVisible());  // nothing unwritten: closed at once
+
+    window.show();
+    Volume::setOutput(0, -6.0);
+    advance(200);
+    const auto asked = [this] {
+        return window.findChild<ConfirmDialog*>(QStringLiteral("writeBeforeClosing"));
+    };
+    window.close();
+    ASSERT_NE(asked(), nullptr);
+    EXPECT_EQ(asked()->question()->text(),
+              "Mode 1 has changes that are not written to the processor.");
+    EXPECT_EQ(asked()->okButton()->text(), "Write them to Mode 1");
+    EXPECT_EQ(asked()->otherButton(0)->text(), "Save to a file…");
+    EXPECT_EQ(asked()->otherButton(1)->text(), "Close anyway");
+    for (auto* button : asked()->findChildren<ClickButton*>()) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+    asked()->cancelButton()->click();
+    advance(10);
+    EXPECT_TRUE(window.isVisible());
+
+    window.close();
+    console.clear();
+    asked()->okButton()->click();
+    EXPECT_TRUE(window.isVisible());  // the frames are still on their way
+    advance(1000);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(console.contains("SENDING: eef30100"));
+    EXPECT_FALSE(DataCenter::activeModeEdited());
+
+    window.show();
+    Volume::setOutput(0, -7.0);
+    advance(200);
+    window.close();
+    ASSERT_NE(asked(), nullptr);
+    asked()->otherButton(1)->click();
+    advance(10);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(DataCenter::activeModeEdited());
 }
 
 }  // namespace

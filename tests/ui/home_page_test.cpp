@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/config/config.h"
 #include "core/config/config7.h"
 #include "core/config/preset_import.h"
 #include "core/console.h"
@@ -20,6 +21,7 @@
 #include "core/models/device.h"
 #include "core/models/effect.h"
 #include "core/models/equalizer.h"
+#include "core/models/volume.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
@@ -40,6 +42,7 @@
 #include "ui/shell/user_settings.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/delay_tuning_digit_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/label_button.h"
@@ -207,21 +210,111 @@ TEST_F(HomePageTest, TabsShowTheirPageAndFollowTheCheckedState) {
 }
 
 TEST_F(HomePageTest, SavingSaysWhetherThePresetWasWritten) {
-    home().saveFile(path("plain"));
+    home().saveFileAsking(path("plain"));
     EXPECT_TRUE(std::filesystem::exists(folder / "plain.tuner"));
     EXPECT_EQ(window.toasts()->messages().back(), "Preset saved");
 
-    home().saveFile(path("missing/folder/x"));
+    home().saveFileAsking(path("missing/folder/x"));
     EXPECT_TRUE(window.toasts()->messages().back().startsWith("The preset could not be saved"));
+}
+
+// Edits of the active mode that no slot holds: "Save" asks whether the file takes them, and the
+// file, read back, holds what was answered; the store and the processor stay as they were.
+TEST_F(HomePageTest, SavingAsksWhetherTheFileTakesTheUnwrittenEdits) {
+    DataCenter::connected = true;
+    DataCenter::selectMode(0);
+    DataCenter::activeMode.volumes[0] = -300;
+    DataCenter::modes[0].volumes[0] = -300;
+    Volume::setOutput(0, -6.0);
+    advance(200);
+    link->frames.clear();
+    const auto slotBefore = DataCenter::modes;
+    const auto asked = [this] {
+        return window.findChild<ConfirmDialog*>(QStringLiteral("includeUnwrittenEdits"));
+    };
+    struct Answer {
+        const char* name;
+        std::function<ClickButton*(ConfirmDialog*)> button;
+        std::optional<int> saved;  // the volume the file holds, none when nothing is written
+        const char* message;
+    };
+    const std::vector<Answer> answers = {
+        {"include", [](ConfirmDialog* d) { return d->okButton(); }, -600,
+         "Preset saved with the unwritten changes of Mode 1"},
+        {"without", [](ConfirmDialog* d) { return d->otherButton(); }, -300,
+         "Preset saved without the unwritten changes of Mode 1"},
+        {"cancel", [](ConfirmDialog* d) { return d->cancelButton(); }, std::nullopt, nullptr},
+    };
+    for (const auto& answer : answers) {
+        const auto file = folder / (std::string(answer.name) + ".tuner");
+        home().saveFileAsking(QString::fromStdString(file.string()));
+        ASSERT_NE(asked(), nullptr) << answer.name;
+        EXPECT_EQ(asked()->question()->text(),
+                  "Mode 1 has changes that are not written to the processor's slot. Include "
+                  "them in the file?");
+        EXPECT_EQ(asked()->okButton()->text(), "Include");
+        EXPECT_EQ(asked()->otherButton()->text(), "Save without them");
+        answer.button(asked())->click();
+        advance(10);
+        EXPECT_EQ(asked(), nullptr);
+        EXPECT_TRUE(link->frames.empty()) << answer.name;
+        EXPECT_EQ(DataCenter::modes, slotBefore) << answer.name;
+        EXPECT_EQ(DataCenter::activeMode.volumes[0], -600) << answer.name;
+        EXPECT_EQ(std::filesystem::exists(file), answer.saved.has_value()) << answer.name;
+        if (answer.saved) {
+            EXPECT_EQ(window.toasts()->messages().back(), answer.message);
+            const auto kept = std::make_pair(DataCenter::modes, DataCenter::activeMode);
+            ASSERT_TRUE(Config::load(file.string()).ok());
+            EXPECT_EQ(DataCenter::modes[0].volumes[0], *answer.saved) << answer.name;
+            EXPECT_NE(DataCenter::savedModes & 1, 0);
+            std::tie(DataCenter::modes, DataCenter::activeMode) = kept;
+        }
+    }
+}
+
+// While the active mode differs from its slot, "Write" and the mode box say so; writing keeps
+// what is being edited, and its history, into whichever slot it goes.
+TEST_F(HomePageTest, UnwrittenEditsAreMarkedAndWritingKeepsTheHistory) {
+    DataCenter::connected = true;
+    DataCenter::selectMode(0);
+    DataCenter::savedModes = 0b111;
+    const auto marked = [this] {
+        const bool write = home().writeButton()->property("unwritten").toBool();
+        EXPECT_EQ(home().modeBox()->property("unwritten").toBool(), write);
+        EXPECT_EQ(home().writeButton()->toolTip().startsWith(
+                      "Mode " + QString::number(DataCenter::modeIndex + 1) +
+                      " has changes that are not written to its slot"),
+                  write);
+        return write;
+    };
+    EXPECT_FALSE(marked());
+    home().history().record(QStringLiteral("delay"), [] { Delay::set({0}, 1.0); });
+    EXPECT_TRUE(marked());
+    home().history().record(QStringLiteral("delay"), [] { Delay::set({1}, 2.0); });
+    const int delay = DataCenter::activeMode.delays[0];
+
+    for (const int slot : {0, 2}) {
+        home().writeToMode();
+        window.findChildren<SelectModeDialog*>().back()->modeButton(slot)->click();
+        EXPECT_EQ(DataCenter::modeIndex, slot);
+        EXPECT_FALSE(marked()) << slot;
+        ASSERT_TRUE(home().undoButton()->isEnabled()) << slot;
+        home().history().undo();
+        EXPECT_TRUE(marked()) << slot;
+    }
+    EXPECT_EQ(DataCenter::activeMode.delays[0], 0);
+    EXPECT_EQ(DataCenter::modes[2].delays[0], delay);
+    home().history().redo();
+    EXPECT_FALSE(marked());
 }
 
 // "Recent" lists the presets read or written last, newest first, and imports one again; the
 // preset dialogs open in the folder of the last one.
 TEST_F(HomePageTest, RecentPresetsAreListedAndImportedAgain) {
     EXPECT_FALSE(home().recentButton()->isEnabled());
-    home().saveFile(path("first"));
-    home().saveFile(path("second.TUNER"));
-    home().saveFile(path("first"));
+    home().saveFileAsking(path("first"));
+    home().saveFileAsking(path("second.TUNER"));
+    home().saveFileAsking(path("first"));
     EXPECT_EQ(UserSettings::recentPresets(),
               (QStringList{path("first.tuner"), path("second.TUNER")}));
     EXPECT_EQ(UserSettings::presetFolder(), QString::fromStdString(folder.string()));
@@ -317,7 +410,8 @@ TEST_F(HomePageTest, WithoutAProcessorAPresetIsLoadedAndShownOnEveryPage) {
     advance(200);
     EXPECT_EQ(DataCenter::activeMode.volumes[2], -1200);
     EXPECT_EQ(volume->text(), "-12.00");
-    EXPECT_TRUE(home().saveFile(path("edited.tuner")));
+    home().saveFileAsking(path("edited.tuner"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "edited.tuner"));
     EXPECT_FALSE(Device::unsavedChanges());
     EXPECT_TRUE(link->frames.empty());
 }

@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, ClosingWithChangesNoFileHoldsAsksToSave) {
 
     // A change after a save is one no file holds.
     const auto file = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/desk.tuner");
-    ASSERT_TRUE(window.homePage()->saveFile(file));
+    ASSERT_TRUE(window.homePage()->saveFile(file, PresetFile::ActiveEdits::include));
     Volume::setOutput(2, -7.0);
     advance(200);
     window.close();
@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, ASavedTuneClosesWithoutAQuestion) {
     Volume::setOutput(2, -6.0);
     advance(200);
     const auto file = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/kept.tuner");
-    ASSERT_TRUE(window.homePage()->saveFile(file));
+    ASSERT_TRUE(window.homePage()->saveFile(file, PresetFile::ActiveEdits::include));
     window.close();
     EXPECT_FALSE(window.isVisible());
     QFile::remove(file);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/config/preset_file.h"
+#include "core/data_center/data_center.h"
 #include "core/disk_file.h"
 #include "core/models/device.h"
 
@@ -24,18 +25,19 @@ bool endsWithExtension(const std::string& path) {
 
 }  // namespace
 
-Bytes Config7::encode() {
-    return PresetFile::encode();
+Bytes Config7::encode(PresetFile::ActiveEdits activeEdits) {
+    return PresetFile::encode(activeEdits);
 }
 
 bool Config7::load(std::span<const std::uint8_t> bytes) {
     return PresetFile::load(bytes, version);
 }
 
-SaveResult Config7::save(const std::string& path) {
-    SaveResult result{DiskFile::replace(path, encode())};
-    if (result.ok()) {
-        // What was changed without a processor is now kept in a file.
+SaveResult Config7::save(const std::string& path, PresetFile::ActiveEdits activeEdits) {
+    SaveResult result{DiskFile::replace(path, encode(activeEdits))};
+    const bool holdsEverything =
+        activeEdits == PresetFile::ActiveEdits::include || !DataCenter::activeModeEdited();
+    if (result.ok() && holdsEverything) {
         Device::markSavedToFile();
     }
     return result;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/bytes.h"
+#include "core/config/preset_file.h"
 #include "core/config/save_result.h"
 
 // Preset files of version 7, the version this application writes.
@@ -17,13 +18,16 @@ public:
     // Writes the store's modes, source, switches, saved modes and names to `path` as
     // `DiskFile::replace` does: a failed write never leaves a damaged preset behind, a read-only
     // preset is not replaced and the permissions of the one replaced stay.
-    static SaveResult save(const std::string& path);
+    // What was changed without a processor counts as kept once the file holds all of it, the
+    // active mode's edits included.
+    static SaveResult save(const std::string& path,
+                           PresetFile::ActiveEdits activeEdits = PresetFile::ActiveEdits::leaveOut);
     // As `save`, to the name the user chose: ".tuner" is appended unless the name ends in it,
     // in any letter case.
     static SaveResult saveAs(std::string path);
     // The name `saveAs` writes to.
     static std::string withExtension(std::string path);
-    static Bytes encode();
+    static Bytes encode(PresetFile::ActiveEdits activeEdits = PresetFile::ActiveEdits::leaveOut);
     // See PresetFile::load.
     static bool load(std::span<const std::uint8_t> bytes);
 };

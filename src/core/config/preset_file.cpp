@@ -74,7 +74,12 @@ bool PresetFile::load(std::span<const std::uint8_t> bytes, int version) {
     return true;
 }
 
-Bytes PresetFile::encode() {
+Bytes PresetFile::encode(ActiveEdits activeEdits) {
+    const bool include = activeEdits == ActiveEdits::include;
+    auto savedModes = DataCenter::savedModes;
+    if (include) {
+        savedModes |= 1 << DataCenter::modeIndex;
+    }
     ByteWriter writer;
     writer.bytes(std::span(reinterpret_cast<const std::uint8_t*>(magic.data()), magic.size()));
     writer.u8(writtenVersion);
@@ -82,9 +87,12 @@ Bytes PresetFile::encode() {
         writer.u8(value);
     }
     for (int slot = 0; slot < modeCount; ++slot) {
-        PresetModeBlock::write(writer, DataCenter::modes[static_cast<std::size_t>(slot)], slot);
+        const auto& mode = include && slot == DataCenter::modeIndex
+                               ? DataCenter::activeMode
+                               : DataCenter::modes[static_cast<std::size_t>(slot)];
+        PresetModeBlock::write(writer, mode, slot);
     }
-    writer.u8(DataCenter::source).u8(DataCenter::bluetoothSlave ? 1 : 0).u8(DataCenter::savedModes);
+    writer.u8(DataCenter::source).u8(DataCenter::bluetoothSlave ? 1 : 0).u8(savedModes);
     FieldCodec::writeNames(writer, DataCenter::inputNames);
     FieldCodec::writeNames(writer, DataCenter::outputNames);
     return writer.take();

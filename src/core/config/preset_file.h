@@ -32,6 +32,10 @@ public:
     // untouched. Throws RangeError or FormatError, the store untouched, for a damaged file.
     static bool load(std::span<const std::uint8_t> bytes, int version);
 
+    // What a file holds of the active mode's edits that its slot does not: left out, the slot as
+    // it was written; included, the active mode in its slot's place, marked as saved.
+    enum class ActiveEdits { leaveOut, include };
+
     // The store's six modes, source, switches, saved modes and names as a version-7 file.
-    static Bytes encode();
+    static Bytes encode(ActiveEdits activeEdits = ActiveEdits::leaveOut);
 };

@@ -33,6 +33,14 @@ void DataCenter::saveModeTo(int index) {
     modes[slot(index)] = ModeModel::from(activeMode);
 }
 
+void DataCenter::writeModeTo(int index) {
+    const auto target = slot(index);
+    // The slot left behind keeps the edits too, as switching modes does.
+    modes[slot(modeIndex)] = activeMode;
+    modes[target] = activeMode;
+    modeIndex = index;
+}
+
 void DataCenter::reset() {
     modes = {};
     source = 0;

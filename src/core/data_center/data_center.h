@@ -68,6 +68,13 @@ public:
     static Notifier& modeReplaced();
     // Copies the edits into slot `index`; the active slot stays as it is.
     static void saveModeTo(int index);
+    // "Write" into slot `index`: the edits go into that slot, which becomes the active one. What
+    // is being edited stays as it is, so this announces no replacement.
+    static void writeModeTo(int index);
+    // Whether the active mode holds edits that its slot does not.
+    static bool activeModeEdited() {
+        return activeMode != modes[static_cast<std::size_t>(modeIndex)];
+    }
     // Factory values for the modes, the source, the mutes and `tests`. Names, masks, band limits,
     // reserve switches, saved modes, solos and connection facts stay.
     static void reset();

@@ -40,8 +40,10 @@ void Effect::saveTo(int index) {
 }
 
 void Effect::writeTo(int index) {
-    saveTo(index);
     _sendPendingEdits();
+    DataCenter::writeModeTo(index);
+    DataCenter::savedModes |= 1 << index;
     MessageCenter::sendMessage(SaveMessage(index));
-    set(index);
+    MessageCenter::sendMessage(EffectMessage());
+    notify();
 }

@@ -12,7 +12,8 @@ public:
     // the processor.
     static void saveTo(int index);
     // "Write": the edited settings into slot `index`, on the processor too, which then switches
-    // to that mode.
+    // to that mode. What is being edited stays as it is: the screens keep their values and the
+    // edit history goes on.
     static void writeTo(int index);
 
 private:

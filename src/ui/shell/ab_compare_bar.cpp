@@ -7,6 +7,7 @@
 
 #include "core/data_center/data_center.h"
 #include "core/models/ab_compare.h"
+#include "core/models/effect.h"
 #include "core/models/store_difference.h"
 #include "ui/shell/difference_text.h"
 #include "ui/shell/edit_history.h"
@@ -47,6 +48,8 @@ AbCompareBar::AbCompareBar(EditHistory& history, QWidget* parent)
     layout->addWidget(_store);
     _compare = AbCompare::instance().listen([this] { _update(); });
     _replaced = DataCenter::modeReplaced().listen([this] { _update(); });
+    // "Write" into another slot makes that mode the active one without replacing what is edited.
+    _modes = Effect::instance().listen([this] { _update(); });
     // Every edit is a step of the history: the lit letter and the tooltips follow it.
     connect(_history.stack(), &QUndoStack::indexChanged, this, [this] { _update(); });
     _update();

@@ -37,4 +37,5 @@ private:
     ClickButton* _store;
     Subscription _compare;
     Subscription _replaced;
+    Subscription _modes;
 };

@@ -4,11 +4,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/data_center/data_center.h"
+#include "core/models/effect.h"
 #include "core/models/offline_sync.h"
+#include "core/scheduler.h"
+#include "link/bluetooth_le_communicator.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/shell/edge_resizer.h"
 #include "ui/shell/my_home_page.h"
@@ -20,6 +25,11 @@
 #include "widgets/toast_overlay.h"
 
 namespace {
+
+// How often, and how many times, closing looks whether the frames written were sent: the
+// longest frame goes out in well under a second.
+constexpr int closeWaitMs = 20;
+constexpr int closeWaitAttempts = 250;
 
 // Counts the layout requests delivered while it watches.
 class LayoutRequestCount : public QObject {
@@ -136,12 +146,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (OfflineSync::instance().asking()) {
         OfflineSync::cancel();
     }
+    if (DataCenter::connected && DataCenter::activeModeEdited() && !_unwrittenAgreed) {
+        event->ignore();
+        _askToWrite();
+        return;
+    }
     if (Device::unsavedChanges() && !_unsavedAgreed) {
         event->ignore();
         _askToSave();
         return;
     }
     UserSettings::setWindowGeometry(saveGeometry());
+    // A window shown again asks again.
+    _closeAgreed = _unsavedAgreed = _unwrittenAgreed = false;
     QWidget::closeEvent(event);
 }
 
@@ -173,12 +190,60 @@ void MainWindow::_askToSave() {
     dialog->setOkText([] { return tr("Save…"); });
     dialog->addOther([] { return tr("Don't save"); });
     connect(dialog, &QDialog::finished, this, [this](int result) {
-        const bool leave =
-            result == ConfirmDialog::other || (result == QDialog::Accepted && _home->chooseSave());
-        if (leave) {
+        const auto leave = [this] {
             _unsavedAgreed = true;
             close();
+        };
+        if (result == ConfirmDialog::other) {
+            leave();
+        } else if (result == QDialog::Accepted) {
+            // The changes are what the file is for: the active mode's edits go in without asking.
+            _home->chooseSave(PresetFile::ActiveEdits::include, leave);
         }
     });
     dialog->present();
+}
+
+// The processor plays the edits but keeps them in no mode: they are gone with its next start.
+void MainWindow::_askToWrite() {
+    if (findChild<ConfirmDialog*>(QStringLiteral("writeBeforeClosing")) != nullptr) {
+        return;
+    }
+    const int mode = DataCenter::modeIndex + 1;
+    auto* dialog = new ConfirmDialog(this, [mode] {
+        return tr("Mode %1 has changes that are not written to the processor.").arg(mode);
+    });
+    dialog->setObjectName(QStringLiteral("writeBeforeClosing"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOkText([mode] { return tr("Write them to Mode %1").arg(mode); });
+    dialog->addOther([] { return tr("Save to a file…"); });
+    dialog->addOther([] { return tr("Close anyway"); });
+    connect(dialog, &QDialog::finished, this, [this](int result) {
+        const auto leave = [this] {
+            _unwrittenAgreed = true;
+            close();
+        };
+        if (result == QDialog::Accepted) {
+            _unwrittenAgreed = true;
+            Effect::writeTo(DataCenter::modeIndex);
+            _closeOnceSent(closeWaitAttempts);
+        } else if (result == ConfirmDialog::other) {
+            _home->chooseSave(PresetFile::ActiveEdits::include, leave);
+        } else if (result == ConfirmDialog::other + 1) {
+            leave();
+        }
+    });
+    dialog->present();
+}
+
+void MainWindow::_closeOnceSent(int attemptsLeft) {
+    if (attemptsLeft == 0 || !BluetoothLECommunicator::instance().busy()) {
+        close();
+        return;
+    }
+    Scheduler::after(closeWaitMs, [window = QPointer<MainWindow>(this), attemptsLeft] {
+        if (window) {
+            window->_closeOnceSent(attemptsLeft - 1);
+        }
+    });
 }

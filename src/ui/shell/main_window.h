@@ -38,6 +38,9 @@ private:
     static void _settleLayouts();
     void _askToClose();
     void _askToSave();
+    void _askToWrite();
+    // Closes once the link has sent what is queued for the processor.
+    void _closeOnceSent(int attemptsLeft);
 
     MyHomePage* _home;
     ToastOverlay* _toasts;
@@ -46,4 +49,6 @@ private:
     bool _closeAgreed = false;
     // Set once the user saved or declined to save the changes that no file held.
     bool _unsavedAgreed = false;
+    // Set once the user wrote, saved or left the active mode's edits that its slot did not hold.
+    bool _unwrittenAgreed = false;
 };

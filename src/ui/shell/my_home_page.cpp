@@ -45,6 +45,7 @@
 #include "widgets/backdrop_dialog.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/keyboard_focus.h"
 #include "widgets/lazy_retranslation.h"
 #include "widgets/page_stack.h"
@@ -116,6 +117,9 @@ MyHomePage::MyHomePage(QWidget* parent)
     BroadcastReceiver::instance().subscribe<int>(topicInitStarted,
                                                  [this](int value) { _onInitStarted(value); });
     _syncListener = OfflineSync::instance().listen([this] { _onSync(); });
+    // Every edit is a step of the history, and every other change of the active mode replaces it.
+    connect(_history->stack(), &QUndoStack::indexChanged, this, &MyHomePage::_updateUnwritten);
+    _modeReplaced = DataCenter::modeReplaced().listen([this] { _updateUnwritten(); });
 }
 
 MyHomePage::~MyHomePage() {
@@ -253,11 +257,14 @@ void MyHomePage::chooseImport() {
     }
 }
 
-bool MyHomePage::chooseSave() {
+void MyHomePage::chooseSave(std::optional<PresetFile::ActiveEdits> activeEdits,
+                            std::function<void()> saved) {
     const auto path =
         QFileDialog::getSaveFileName(window(), tr("Please select an output file:"),
                                      UserSettings::presetFolder(), QStringLiteral("*.tuner"));
-    return !path.isEmpty() && saveFile(path);
+    if (!path.isEmpty()) {
+        saveFileAsking(path, activeEdits, std::move(saved));
+    }
 }
 
 // The presets read or written last, newest first; a click imports one again.
@@ -324,6 +331,16 @@ void MyHomePage::_updateMode() {
         setItemEnabled(_mode, slot, ((DataCenter::savedModes >> slot) & 1) == 1);
     }
     _mode->setCurrentIndex(DataCenter::modeIndex);
+    _updateUnwritten();
+}
+
+// The edits are played but kept in no mode until they are written into one.
+void MyHomePage::_updateUnwritten() {
+    const bool unwritten = DataCenter::activeModeEdited();
+    for (QWidget* control : {static_cast<QWidget*>(_write), static_cast<QWidget*>(_mode)}) {
+        StyleProperty::set(control, "unwritten", unwritten);
+    }
+    _retranslateChoices();
 }
 
 // Input and mode show what the processor had when it was last read; without a link they are
@@ -389,9 +406,42 @@ void MyHomePage::importFile(const QString& path) {
     dialog->present();
 }
 
-bool MyHomePage::saveFile(const QString& path) {
+void MyHomePage::saveFileAsking(const QString& path,
+                                std::optional<PresetFile::ActiveEdits> activeEdits,
+                                std::function<void()> saved) {
+    const auto save = [this, path, saved = std::move(saved)](PresetFile::ActiveEdits edits) {
+        if (saveFile(path, edits) && saved) {
+            saved();
+        }
+    };
+    if (activeEdits || !DataCenter::activeModeEdited()) {
+        save(activeEdits.value_or(PresetFile::ActiveEdits::leaveOut));
+        return;
+    }
+    const int mode = DataCenter::modeIndex + 1;
+    auto* dialog = new ConfirmDialog(window(), [mode] {
+        return tr("Mode %1 has changes that are not written to the processor's slot. Include them "
+                  "in the file?")
+            .arg(mode);
+    });
+    dialog->setObjectName(QStringLiteral("includeUnwrittenEdits"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOkText([] { return tr("Include"); });
+    dialog->addOther([] { return tr("Save without them"); });
+    connect(dialog, &QDialog::finished, this, [save](int result) {
+        if (result == QDialog::Accepted) {
+            save(PresetFile::ActiveEdits::include);
+        } else if (result == ConfirmDialog::other) {
+            save(PresetFile::ActiveEdits::leaveOut);
+        }
+    });
+    dialog->present();
+}
+
+bool MyHomePage::saveFile(const QString& path, PresetFile::ActiveEdits activeEdits) {
+    const bool edited = DataCenter::activeModeEdited();
     const auto written = Config7::withExtension(path.toStdString());
-    const auto result = Config7::save(written);
+    const auto result = Config7::save(written, activeEdits);
     if (!result.ok()) {
         ToastOverlay::show(
             tr("The preset could not be saved: %1").arg(QString::fromStdString(result.error)));
@@ -399,7 +449,14 @@ bool MyHomePage::saveFile(const QString& path) {
     }
     UserSettings::usedPreset(QString::fromStdString(written));
     _updateRecent();
-    ToastOverlay::show(tr("Preset saved"));
+    const int mode = DataCenter::modeIndex + 1;
+    if (!edited) {
+        ToastOverlay::show(tr("Preset saved"));
+    } else if (activeEdits == PresetFile::ActiveEdits::include) {
+        ToastOverlay::show(tr("Preset saved with the unwritten changes of Mode %1").arg(mode));
+    } else {
+        ToastOverlay::show(tr("Preset saved without the unwritten changes of Mode %1").arg(mode));
+    }
     return true;
 }
 
@@ -429,7 +486,17 @@ void MyHomePage::_retranslateChoices() {
         return DataCenter::connected ? text : tr("Not connected") + QLatin1Char('\n') + text;
     };
     _source->setToolTip(live(tr("The processor's input; inputs it does not have are grey")));
-    _mode->setToolTip(live(tr("The mode the processor plays; modes never written are grey")));
+    const auto unwritten = [](const QString& text) {
+        return DataCenter::activeModeEdited()
+                   ? tr("Mode %1 has changes that are not written to its slot")
+                             .arg(DataCenter::modeIndex + 1) +
+                         QLatin1Char('\n') + text
+                   : text;
+    };
+    _mode->setToolTip(
+        unwritten(live(tr("The mode the processor plays; modes never written are grey"))));
+    _write->setToolTip(unwritten(
+        withKeys(tr("Write the settings into one of the processor's modes"), ShortcutKeys::write)));
 }
 
 void MyHomePage::_retranslate() {
@@ -448,8 +515,6 @@ void MyHomePage::_retranslate() {
     _import->setToolTip(
         withKeys(tr("Import a preset file into the processor"), ShortcutKeys::importFile));
     _save->setToolTip(withKeys(tr("Save the six modes to a preset file"), ShortcutKeys::saveFile));
-    _write->setToolTip(
-        withKeys(tr("Write the settings into one of the processor's modes"), ShortcutKeys::write));
     _retranslateChoices();
     _sourceLabel->setText(tr("Input"));
     _modeLabel->setText(tr("Mode"));

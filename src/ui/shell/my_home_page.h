@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include <QWidget>
 
+#include "core/config/preset_file.h"
 #include "core/subscription.h"
 
 class CheckButton;
@@ -45,14 +48,22 @@ public:
     // Loads the preset and imports it into the processor; a file that does not load says why and
     // sends nothing.
     void importFile(const QString& path);
-    // Writes the six modes to `path` (".tuner" appended when missing) and says when it cannot;
-    // whether it was written.
-    bool saveFile(const QString& path);
+    // Writes the six modes to `path` (".tuner" appended when missing), with or without the
+    // active mode's edits that its slot does not hold, and says which, or why it cannot; whether
+    // it was written.
+    bool saveFile(const QString& path, PresetFile::ActiveEdits activeEdits);
+    // As `saveFile`, first asking whether the file takes the active mode's unwritten edits when
+    // there are any (`activeEdits` unset); `saved` runs once the file was written.
+    void saveFileAsking(const QString& path,
+                        std::optional<PresetFile::ActiveEdits> activeEdits = std::nullopt,
+                        std::function<void()> saved = {});
     // Writes the edited settings into a mode slot of the processor and switches to it.
     void writeToMode();
-    // The file choosers of "Import" and "Save"; whether a file was saved.
+    // The file choosers of "Import" and "Save"; a chosen file is then saved as `saveFileAsking`
+    // does.
     void chooseImport();
-    bool chooseSave();
+    void chooseSave(std::optional<PresetFile::ActiveEdits> activeEdits = std::nullopt,
+                    std::function<void()> saved = {});
     // F1: the keyboard shortcuts.
     void showShortcutHelp();
     // "Recent": the presets read or written last, to import again.
@@ -69,6 +80,7 @@ private:
     void _updateSource();
     void _updateMode();
     void _updateLive();
+    void _updateUnwritten();
     void _updateRecent();
     void _retranslateChoices();
     void _retranslate();
@@ -95,4 +107,5 @@ private:
     Subscription _effectListener;
     Subscription _deviceListener;
     Subscription _syncListener;
+    Subscription _modeReplaced;
 };

@@ -26,6 +26,8 @@ QPushButton#recentButton, QPushButton#abStore { padding: 6px 5px; }
 QPushButton#abSlot, QPushButton#historyButton { padding: 6px 7px; }
 QPushButton[kind="label"][live="false"], QWidget#toolBar QComboBox[live="false"] { color: #7a7a7a; }
 QLabel#connectionHint { color: #ffcc80; }
+QPushButton[unwritten="true"], QWidget#toolBar QComboBox[unwritten="true"] { color: #ffcc80;
+                                                                            border-color: #ffcc80; }
 QPushButton[kind="check"]:checked { background: #029de0; border-color: #029de0; }
 
 QComboBox { color: #ffffff; background: #2b2d31; border: 1px solid #5b5f66; border-radius: 4px;
