@@ -4,18 +4,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
+#include <cmath>
 
 #include "widgets/pattern_filter.h"
 
-BoundedNumberField::BoundedNumberField(int min, int max, const QString& unit, QWidget* parent)
-    : QWidget(parent), _min(min), _max(max), _field(new QLineEdit(this)) {
+BoundedNumberField::BoundedNumberField(int min, int max, const QString& unit,
+                                       std::function<QString()> quantity, QWidget* parent)
+    : QWidget(parent), _limit(min, max, 0, std::move(quantity), unit), _field(new QLineEdit(this)) {
     setObjectName(QStringLiteral("boundedNumberField"));
     _field->setObjectName(QStringLiteral("numberField"));
     _field->setAlignment(Qt::AlignCenter);
     _field->setPlaceholderText(QStringLiteral("0"));
-    _field->setValidator(
-        new PatternFilter(QStringLiteral("[0-9]"), PatternFilter::characters, _field));
+    _field->setValidator(PatternFilter::number(_field));
     _field->installEventFilter(this);
     connect(_field, &QLineEdit::returnPressed, this, [this] { _confirm(); });
     auto* layout = new QHBoxLayout(this);
@@ -33,10 +33,12 @@ void BoundedNumberField::setValue(int value) {
 
 void BoundedNumberField::_confirm() {
     const auto text = _field->text();
-    const long long typed = text.isEmpty() ? 0 : text.toLongLong();
-    const int bounded = static_cast<int>(std::clamp<long long>(typed, _min, _max));
-    if (_onChanged) {
-        _onChanged(bounded);
+    bool number = true;
+    const double typed = text.isEmpty() ? 0 : text.toDouble(&number);
+    if (!number) {
+        _limit.refuse(text, _value);
+    } else if (_onChanged) {
+        _onChanged(static_cast<int>(std::lround(_limit.hold(typed))));
     }
     // What the owner stored is shown; a number it did not take gives way to the value before.
     _field->setText(QString::number(_value));

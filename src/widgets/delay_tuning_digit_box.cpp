@@ -1,7 +1,6 @@
 #include "widgets/delay_tuning_digit_box.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -9,26 +8,6 @@
 namespace {
 
 constexpr double fineStep = 0.02;
-
-// Digits and points, fewer than five characters, a number from 0 to 20.
-class DelayFilter : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override {
-        if (input.size() >= 5) {
-            return Invalid;
-        }
-        for (const auto character : input) {
-            if (!character.isDigit() && character != QLatin1Char('.')) {
-                return Invalid;
-            }
-        }
-        bool ok = false;
-        const double number = input.toDouble(&ok);
-        return !ok || (number >= 0 && number <= 20) ? Acceptable : Invalid;
-    }
-};
 
 }  // namespace
 
@@ -39,6 +18,8 @@ DelayTuningDigitBox::DelayTuningDigitBox(QWidget* parent)
            .max = 20,
            .decimals = 2,
            .hint = QStringLiteral("0"),
+           .quantity = [] { return tr("Delay"); },
+           .unit = QStringLiteral("ms"),
            .normalise =
                [](double v) { return std::round(std::clamp(v, 0.0, 20.0) / fineStep) * fineStep; },
            .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
@@ -47,7 +28,6 @@ DelayTuningDigitBox::DelayTuningDigitBox(QWidget* parent)
       _plus(new QToolButton(this)),
       _distance(new QLineEdit(this)) {
     setObjectName(QStringLiteral("delayBox"));
-    setFilter(new DelayFilter);
     setSuffix(QStringLiteral("ms"));
     _minus->setText(QStringLiteral("−"));
     _plus->setText(QStringLiteral("+"));
@@ -90,9 +70,7 @@ void DelayTuningDigitBox::wheelStep(int direction) {
 
 // A typed delay is always reported, in the form it is stored in.
 void DelayTuningDigitBox::commitLeaving() {
-    if (const auto typed = parse()) {
-        const double normalised = rules().normalise(*typed);
-        field()->setText(format(normalised));
-        report(normalised);
+    if (const auto value = commitText()) {
+        report(*value);
     }
 }

@@ -6,23 +6,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <QWheelEvent>
 #include <cmath>
 
 #include "widgets/entry_field.h"
 #include "widgets/keyboard_focus.h"
+#include "widgets/pattern_filter.h"
 #include "widgets/resting_label.h"
 
 EntryBox::EntryBox(Rules rules, QWidget* parent)
     : QWidget(parent),
       _rules(std::move(rules)),
+      _limit(_rules.min, _rules.max, _rules.decimals, _rules.quantity, _rules.unit),
       _field(new EntryField(this)),
       _row(new QHBoxLayout(this)),
       _column(new QVBoxLayout) {
     _field->setObjectName(QStringLiteral("entryField"));
     _field->setAlignment(Qt::AlignCenter);
     _field->setPlaceholderText(_rules.hint);
+    // Signs, digits and a point: a number out of range is held at a limit when committed, where
+    // refusing a keystroke would turn "25" into "2".
+    _field->setValidator(PatternFilter::number(_field));
     _field->installEventFilter(this);
     _row->setContentsMargins(0, 0, 0, 0);
     _row->setSpacing(2);
@@ -65,11 +69,6 @@ void EntryBox::setSuffix(const QString& unit) {
     _suffix->setText(unit);
     _suffix->adjustSize();
     _field->setTextMargins(0, 0, _suffix->width() + 4, 0);
-}
-
-void EntryBox::setFilter(QValidator* filter) {
-    filter->setParent(_field);
-    _field->setValidator(filter);
 }
 
 QString EntryBox::format(double value) const {
@@ -128,22 +127,34 @@ void EntryBox::wheelStep(int direction) {
     report(std::clamp(_value + direction * _rules.step, _rules.min, _rules.max));
 }
 
+double EntryBox::_committed(double typed) const {
+    return _rules.normalise(_limit.hold(typed));
+}
+
 void EntryBox::commitEnter() {
     if (const auto typed = parse()) {
-        _field->setText(format(_rules.normalise(*typed)));
+        _field->setText(format(_committed(*typed)));
     }
 }
 
-void EntryBox::commitLeaving() {
+std::optional<double> EntryBox::commitText() {
     const auto typed = parse();
     if (!typed) {
+        if (!_field->text().isEmpty()) {
+            _limit.refuse(_field->text(), _value);
+        }
         _field->setText(format(_value));
-        return;
+        return std::nullopt;
     }
-    const double normalised = _rules.normalise(*typed);
-    _field->setText(format(normalised));
-    if (_rules.identity(normalised) != _rules.identity(_value)) {
-        report(normalised);
+    const double value = _committed(*typed);
+    _field->setText(format(value));
+    return value;
+}
+
+void EntryBox::commitLeaving() {
+    const auto value = commitText();
+    if (value && _rules.identity(*value) != _rules.identity(_value)) {
+        report(*value);
     }
 }
 

@@ -5,14 +5,16 @@
 
 #include <QWidget>
 
+#include "widgets/typed_limit.h"
+
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QLineEdit;
-class QValidator;
 
 // The behaviour every numeric entry box shares: the value shown with a fixed number of decimals
-// and all selected; Up and Down step within the range; Left and Right move to the neighbouring
+// and all selected; any number may be typed, and what is committed is held within the range with a
+// message that says so; Up and Down step within the range; Left and Right move to the neighbouring
 // box; the wheel steps and stays within the range; Enter normalises and moves on to the next box
 // of the same kind beside it (the last box of a row lets the focus go, never on to another row or
 // channel); leaving the box normalises and reports a real change. The owner stores what is reported
@@ -27,6 +29,10 @@ public:
         double max = 0;
         int decimals = 0;
         QString hint;
+        // What the box holds and its unit, for the message that a typed value was held at a
+        // limit or was no number.
+        std::function<QString()> quantity;
+        QString unit;
         // The text a typed value becomes when the box is left or Enter is pressed.
         std::function<double(double)> normalise;
         // Two values are the same change when these are equal (for example the value x 100 cut
@@ -49,7 +55,6 @@ public:
     void setUnitBelow(const QString& unit);
     // The unit inside the field, after the number.
     void setSuffix(const QString& unit);
-    void setFilter(QValidator* filter);
 
     QString format(double value) const;
     // The number typed; an empty text counts as 0 unless the rules keep the value. None for a
@@ -64,6 +69,9 @@ protected:
     virtual void commitLeaving();
     virtual void commitEnter();
     void report(double value);
+    // What the text commits, shown as it is taken; none when the text is no number, which then
+    // gives way to the value shown before (saying why when something was typed).
+    std::optional<double> commitText();
     // Places `before` and `after` (step buttons) on the two sides of the field.
     void addSides(QWidget* before, QWidget* after);
     // Adds `widget` below the field.
@@ -75,10 +83,13 @@ protected:
     const Rules& rules() const { return _rules; }
 
 private:
+    // A typed number as the box commits it: held within the range (saying so), then normalised.
+    double _committed(double typed) const;
     // The next (or previous) widget that takes the focus.
     QWidget* _neighbour(bool forward) const;
 
     Rules _rules;
+    TypedLimit _limit;
     QLineEdit* _field;
     QHBoxLayout* _row;
     QVBoxLayout* _column;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "widgets/pattern_filter.h"
+#include <cmath>
 
 EntryBox::Rules FrequencyBox::hertzRules() {
     return {.step = 1,
@@ -10,7 +10,9 @@ EntryBox::Rules FrequencyBox::hertzRules() {
             .max = 20000,
             .decimals = 0,
             .hint = QStringLiteral("20"),
-            .normalise = [](double v) { return std::clamp(v, 20.0, 20000.0); },
+            .quantity = [] { return tr("Frequency"); },
+            .unit = QStringLiteral("Hz"),
+            .normalise = [](double v) { return std::round(std::clamp(v, 20.0, 20000.0)); },
             .identity = [](double v) { return static_cast<long long>(v); }};
 }
 
@@ -26,6 +28,5 @@ EntryBox::Rules bandRules() {
 
 FrequencyBox::FrequencyBox(QWidget* parent) : EntryBox(bandRules(), parent) {
     setObjectName(QStringLiteral("frequencyBox"));
-    setFilter(new PatternFilter(QStringLiteral("[0-9]"), PatternFilter::characters));
     setUnitBelow(QStringLiteral("Hz"));
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/rounding.h"
-#include "widgets/pattern_filter.h"
 
 GainBox::GainBox(QWidget* parent)
     : EntryBox(
@@ -13,11 +12,12 @@ GainBox::GainBox(QWidget* parent)
            .max = 10,
            .decimals = 2,
            .hint = QStringLiteral("0"),
+           .quantity = [] { return tr("Gain"); },
+           .unit = QStringLiteral("dB"),
            .normalise = [](double v) { return std::clamp(roundToStep(v, quarterDb), -30.0, 10.0); },
            .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); },
            .emptyKeepsValue = true},
           parent) {
     setObjectName(QStringLiteral("gainBox"));
-    setFilter(new PatternFilter(QStringLiteral("^-?[0-9.]*"), PatternFilter::prefix));
     setUnitBelow(QStringLiteral("dB"));
 }

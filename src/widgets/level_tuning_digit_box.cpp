@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/pattern_filter.h"
-
 LevelTuningDigitBox::LevelTuningDigitBox(double min, double max, const QString& unit,
-                                         QWidget* parent)
+                                         std::function<QString()> quantity, QWidget* parent)
     : EntryBox({.step = 1,
                 .min = min,
                 .max = max,
                 .decimals = 0,
                 .hint = QStringLiteral("0"),
+                .quantity = std::move(quantity),
+                .unit = unit,
                 .normalise = [min, max](double v) { return std::clamp(std::round(v), min, max); },
                 .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
                parent) {
     setObjectName(QStringLiteral("levelBox"));
-    setFilter(new PatternFilter(QStringLiteral("^-?[0-9.]*"), PatternFilter::prefix));
     setSuffix(unit);
 }

@@ -8,5 +8,7 @@ class LevelTuningDigitBox : public EntryBox {
     Q_OBJECT
 
 public:
-    LevelTuningDigitBox(double min, double max, const QString& unit, QWidget* parent = nullptr);
+    // `quantity` names what the box holds in the message that a typed value was held at a limit.
+    LevelTuningDigitBox(double min, double max, const QString& unit,
+                        std::function<QString()> quantity, QWidget* parent = nullptr);
 };

@@ -3,6 +3,10 @@
 PatternFilter::PatternFilter(const QString& pattern, Mode mode, QObject* parent)
     : QValidator(parent), _pattern(pattern), _mode(mode) {}
 
+PatternFilter* PatternFilter::number(QObject* parent) {
+    return new PatternFilter(QStringLiteral("^-?[0-9]*\\.?[0-9]*"), prefix, parent);
+}
+
 QValidator::State PatternFilter::validate(QString& input, int& position) const {
     QString kept;
     if (_mode == prefix) {

@@ -12,6 +12,9 @@ public:
     enum Mode { characters, prefix };
 
     PatternFilter(const QString& pattern, Mode mode, QObject* parent = nullptr);
+    // A number as it is typed: a minus sign, digits and one point, in any amount; what it may be
+    // is left to the box that commits it.
+    static PatternFilter* number(QObject* parent);
 
     State validate(QString& input, int& position) const override;
 

@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "widgets/limited_number_filter.h"
+#include <algorithm>
 
 TuningDigitBox::TuningDigitBox(QWidget* parent)
     : EntryBox({.step = 1,
@@ -12,13 +12,14 @@ TuningDigitBox::TuningDigitBox(QWidget* parent)
                 .max = 100,
                 .decimals = 0,
                 .hint = QStringLiteral("0"),
-                .normalise = [](double v) { return v; },
+                .quantity = [] { return tr("Level"); },
+                .unit = QStringLiteral("%"),
+                .normalise = [](double v) { return std::trunc(std::clamp(v, 0.0, 100.0)); },
                 .identity = [](double v) { return static_cast<long long>(v); }},
                parent),
       _minus(new QToolButton(this)),
       _plus(new QToolButton(this)) {
     setObjectName(QStringLiteral("percentBox"));
-    setFilter(new LimitedNumberFilter(100));
     setSuffix(QStringLiteral("%"));
     field()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     _minus->setText(QStringLiteral("−"));
@@ -45,7 +46,7 @@ void TuningDigitBox::wheelStep(int direction) {
 
 // Enter moves on, so leaving reports what was typed, always.
 void TuningDigitBox::commitLeaving() {
-    if (const auto typed = parse()) {
-        report(std::trunc(*typed));
+    if (const auto value = commitText()) {
+        report(*value);
     }
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/rounding.h"
-#include "widgets/pattern_filter.h"
 
 VolumeTuningDigitBox::VolumeTuningDigitBox(QWidget* parent)
     : EntryBox(
@@ -13,10 +12,11 @@ VolumeTuningDigitBox::VolumeTuningDigitBox(QWidget* parent)
            .max = 20,
            .decimals = 2,
            .hint = QStringLiteral("0"),
+           .quantity = [] { return tr("Volume"); },
+           .unit = QStringLiteral("dB"),
            .normalise = [](double v) { return std::clamp(roundToStep(v, quarterDb), -20.0, 20.0); },
            .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
           parent) {
     setObjectName(QStringLiteral("volumeBox"));
-    setFilter(new PatternFilter(QStringLiteral("^-?[0-9.]*"), PatternFilter::prefix));
     setSuffix(QStringLiteral("dB"));
 }

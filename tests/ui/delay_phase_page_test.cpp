@@ -23,6 +23,7 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/delay_tuning_digit_box.h"
+#include "widgets/toast_overlay.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ TEST_F(DelayPhasePageTest, WhatTheRowsShow) {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, "25");
-    EXPECT_EQ(field->text(), "2");  // the 5 would make it exceed 20
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), "20.00");  // held at the longest delay
 
     DataCenter::activeMode.delays[1] = 50;  // 1.00 ms
     DataCenter::activeMode.phases[7] = 1;
@@ -203,14 +205,40 @@ TEST_F(DistancesDialogTest, ASpreadBeyondTwentyMillisecondsNamesTheOutputsAndCha
     EXPECT_EQ(history.stack()->count(), 0);
 }
 
-TEST_F(DistancesDialogTest, FieldsTakeUpToAThousandCentimetresWithOneDecimal) {
+// Typing may go past what the time alignment reaches: leaving the field, or "Apply", holds the
+// distance at the nearest limit, to the millimetre, and says so.
+TEST_F(DistancesDialogTest, ADistanceIsHeldWithinWhatTheAlignmentReachesAndSaid) {
+    ToastOverlay toasts(&window);
     auto& d = open();
-    auto* field = d.field(0);
-    field->clear();
     QApplication::setActiveWindow(&d);
-    field->setFocus();
-    QTest::keyClicks(field, "1200.55");
-    EXPECT_EQ(field->text(), "120.5");
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* message;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"5000", "1000", "Distance limited to 1000.0 cm"},
+             {"-50", "0", "Distance limited to 0.0 cm"},
+             {"87.55", "87.6", nullptr},
+             {"-", "", "Distance: “-” is not a number"},
+         }) {
+        auto* field = d.field(0);
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+        const auto told = toasts.messages();
+        d.field(1)->setFocus();
+        EXPECT_EQ(field->text(), c.shown) << c.typed;
+        EXPECT_EQ(toasts.messages(),
+                  c.message ? told + QStringList{QString::fromUtf8(c.message)} : told)
+            << c.typed;
+    }
+    // "Apply" takes what the field shows, not what was typed.
+    d.field(0)->setFocus();
+    d.field(0)->setText(QStringLiteral("2500"));
+    d.applyButton()->click();
+    EXPECT_EQ(d.field(0)->text(), "1000");
 }
 
 TEST_F(DistancesDialogTest, TheDistancesEnteredAreRememberedForEachProcessor) {

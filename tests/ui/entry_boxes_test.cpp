@@ -7,15 +7,21 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 #include <optional>
 
+#include "core/manual_scheduler.h"
+#include "widgets/bounded_number_field.h"
 #include "widgets/delay_tuning_digit_box.h"
 #include "widgets/filter_box.h"
 #include "widgets/frequency_box.h"
 #include "widgets/gain_box.h"
+#include "widgets/level_tuning_digit_box.h"
 #include "widgets/q_value_box.h"
 #include "widgets/scale_painter.h"
+#include "widgets/toast_overlay.h"
 #include "widgets/tuning_digit_box.h"
+#include "widgets/volume_tuning_digit_box.h"
 
 namespace {
 
@@ -138,15 +144,100 @@ TEST(FrequencyBox, LeavingLimitsToTwentyHertzAndDownStopsThere) {
     EXPECT_EQ(h.reported, std::vector<double>{20});
 }
 
-TEST(FilterBox, RefusesANumberAboveTwentyKilohertz) {
-    Harness<FilterBox> h;
-    h.box->setValue(2000);
-    h.box->field()->setFocus();
-    h.box->field()->end(false);
-    QTest::keyClicks(h.box->field(), "1");
-    EXPECT_EQ(h.box->field()->text(), "2000");
-    QTest::keyClicks(h.box->field(), "x");
-    EXPECT_EQ(h.box->field()->text(), "2000");
+// One rule for every kind of box: any number may be typed; what is committed, by Enter or by
+// leaving the box, is held at the nearest limit and a message says so. A text that is no number
+// leaves the value as it was and says why.
+TEST(EntryBoxes, ATypedValueBeyondALimitIsHeldThereAndSaid) {
+    struct Case {
+        const char* name;
+        std::function<EntryBox*(QWidget*)> make;
+        double start;
+        const char* typed;
+        const char* shown;
+        std::optional<double> reported;
+        const char* message;
+    };
+    const auto delay = [](QWidget* w) { return new DelayTuningDigitBox(w); };
+    const auto master = [](QWidget* w) {
+        return new LevelTuningDigitBox(
+            -30, 5, QStringLiteral("dB"), [] { return QStringLiteral("Master volume"); }, w);
+    };
+    const auto gain = [](QWidget* w) { return new GainBox(w); };
+    const auto frequency = [](QWidget* w) { return new FrequencyBox(w); };
+    const std::vector<Case> cases = {
+        {"delay", delay, 3, "25", "20.00", 20, "Delay limited to 20.00 ms"},
+        {"delay, three digits", delay, 3, "999", "20.00", 20, "Delay limited to 20.00 ms"},
+        {"delay below 0", delay, 3, "-5", "0.00", 0, "Delay limited to 0.00 ms"},
+        {"delay, no number", delay, 3, "-", "3.00", std::nullopt,
+         "Delay stays 3.00 ms: “-” is not a number"},
+        {"master volume", master, 0, "50", "5", 5, "Master volume limited to 5 dB"},
+        {"route level", [](QWidget* w) { return new TuningDigitBox(w); }, 50, "500", "100", 100,
+         "Level limited to 100 %"},
+        {"channel volume", [](QWidget* w) { return new VolumeTuningDigitBox(w); }, -3, "-25",
+         "-20.00", -20, "Volume limited to -20.00 dB"},
+        {"band gain", gain, 0, "50", "10.00", 10, "Gain limited to 10.00 dB"},
+        {"band gain below", gain, 0, "-45", "-30.00", -30, "Gain limited to -30.00 dB"},
+        {"band frequency", frequency, 100, "30000", "20000", 20000,
+         "Frequency limited to 20000 Hz"},
+        {"band frequency below", frequency, 100, "5", "20", 20, "Frequency limited to 20 Hz"},
+        {"crossover", [](QWidget* w) { return new FilterBox(w); }, 2000, "20001", "20000", 20000,
+         "Frequency limited to 20000 Hz"},
+        {"Q", [](QWidget* w) { return new QValueBox(w); }, 1, "25", "10.0", 10,
+         "Q limited to 10.0"},
+        {"within the range", gain, 0, "-2.5", "-2.50", -2.5, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const bool enter : {false, true}) {
+            const auto name = std::string(c.name) + (enter ? ", Enter" : ", left");
+            ManualScheduler clock;
+            QWidget window;
+            ToastOverlay toasts(&window);
+            auto* box = c.make(&window);
+            auto* next = new QLineEdit(&window);
+            next->move(0, 60);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            std::vector<double> reported;
+            box->setOnChanged([&reported](double v) { reported.push_back(v); });
+            box->setValue(c.start);
+            box->field()->setFocus();
+            box->field()->selectAll();
+            QTest::keyClicks(box->field(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(box->field()->text(), QString::fromUtf8(c.typed)) << name;
+            enter ? QTest::keyClick(box->field(), Qt::Key_Return) : next->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(box->field()->text(), c.shown) << name;
+            EXPECT_EQ(reported.empty() ? std::nullopt : std::optional(reported.back()), c.reported)
+                << name;
+            EXPECT_EQ(toasts.messages(),
+                      c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+                << name;
+        }
+    }
+}
+
+TEST(BoundedNumberField, HoldsATypedNumberWithinItsBoundsAndSaysSo) {
+    ManualScheduler clock;
+    QWidget window;
+    ToastOverlay toasts(&window);
+    BoundedNumberField field(
+        40, 1000, QStringLiteral("Hz"), [] { return QStringLiteral("Frequency"); }, &window);
+    std::vector<int> reported;
+    field.setOnChanged([&field, &reported](int hz) {
+        reported.push_back(hz);
+        field.setValue(hz);
+    });
+    field.setValue(100);
+    for (const auto* typed : {"5000", "-5", "250", "."}) {
+        field.field()->setText({});
+        QTest::keyClicks(field.field(), QString::fromLatin1(typed));
+        QTest::keyClick(field.field(), Qt::Key_Return);
+    }
+    EXPECT_EQ(reported, (std::vector<int>{1000, 40, 250}));
+    EXPECT_EQ(field.field()->text(), "250");
+    EXPECT_EQ(toasts.messages(),
+              (QStringList{"Frequency limited to 1000 Hz", "Frequency limited to 40 Hz",
+                           "Frequency stays 250 Hz: “.” is not a number"}));
 }
 
 TEST(EntryBoxes, LeftAndRightMoveTheFocusBetweenBoxes) {
@@ -165,7 +256,7 @@ TEST(EntryBoxes, LeftAndRightMoveTheFocusBetweenBoxes) {
     EXPECT_EQ(first->field()->focusPolicy(), Qt::NoFocus);
 }
 
-TEST(DelayTuningDigitBox, RefusesLongOrLargeTextsAndReportsTheNearestStep) {
+TEST(DelayTuningDigitBox, ReportsTheNearestStepAndTheLimitForLargeTexts) {
     Harness<DelayTuningDigitBox> h;
     std::vector<double> steps;
     h.box->setOnStep([&steps](double delta) { steps.push_back(delta); });
@@ -176,7 +267,7 @@ TEST(DelayTuningDigitBox, RefusesLongOrLargeTextsAndReportsTheNearestStep) {
     EXPECT_NEAR(h.reported[0], 7.36, 1e-12);
     h.typeAndLeave("25");
     EXPECT_EQ(h.reported.size(), 2U);
-    EXPECT_NEAR(h.reported[1], 2.0, 1e-12);  // the 5 was refused
+    EXPECT_NEAR(h.reported[1], 20.0, 1e-12);
 
     h.box->minusButton()->click();
     h.box->plusButton()->click();

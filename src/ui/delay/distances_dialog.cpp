@@ -6,13 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/models/device.h"
 #include "ui/delay/delay_phase_page.h"
 #include "ui/delay/distance_memory.h"
 #include "ui/shell/edit_history.h"
 #include "widgets/click_button.h"
-#include "widgets/decimal_filter.h"
+#include "widgets/pattern_filter.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ DistancesDialog::DistancesDialog(QWidget* window, EditHistory& history, QString 
     : BackdropDialog(window, QSize(720, 400)),
       _history(history),
       _processor(std::move(processor)),
+      _distanceLimit(
+          0, TimeAlignment::maxDistance, 1, [] { return tr("Distance"); }, QStringLiteral("cm")),
       _title(new QLabel(panel())),
       _hint(new QLabel(panel())),
       _message(new QLabel(panel())),
@@ -70,7 +73,8 @@ QWidget* DistancesDialog::_grid() {
             field->setObjectName(QStringLiteral("distanceEntry"));
             field->setFixedWidth(64);
             field->setAlignment(Qt::AlignCenter);
-            field->setValidator(new DecimalFilter(TimeAlignment::maxDistance, 1, field));
+            field->setValidator(PatternFilter::number(field));
+            connect(field, &QLineEdit::editingFinished, this, [this, field] { _hold(field); });
             if (remembered[c]) {
                 field->setText(QString::number(*remembered[c]));
             }
@@ -99,7 +103,29 @@ TimeAlignment::Distances DistancesDialog::_entered() const {
     return distances;
 }
 
+// A distance is taken within what the time alignment reaches, to the millimetre; an empty field
+// keeps the output's delay.
+void DistancesDialog::_hold(QLineEdit* field) const {
+    const auto text = field->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    bool number = false;
+    const double typed = text.toDouble(&number);
+    if (!number) {
+        _distanceLimit.refuse(text, std::nullopt);
+        field->clear();
+        return;
+    }
+    const double held = std::round(_distanceLimit.hold(typed) * 10) / 10;
+    field->setText(QString::number(held));
+}
+
 void DistancesDialog::_applyDistances() {
+    // "Apply" takes no focus: the field being typed in is not left before it.
+    for (auto* field : _fields) {
+        _hold(field);
+    }
     const auto distances = _entered();
     DistanceMemory::save(_processor, distances);
     TimeAlignment::Plan plan;

@@ -6,6 +6,7 @@
 #include "core/data_center/mode_model.h"
 #include "core/models/time_alignment.h"
 #include "widgets/backdrop_dialog.h"
+#include "widgets/typed_limit.h"
 
 class ClickButton;
 class EditHistory;
@@ -33,6 +34,7 @@ protected:
 
 private:
     QWidget* _grid();
+    void _hold(QLineEdit* field) const;
     TimeAlignment::Distances _entered() const;
     void _applyDistances();
     void _showOutOfReach();
@@ -40,6 +42,7 @@ private:
 
     EditHistory& _history;
     QString _processor;
+    TypedLimit _distanceLimit;
     QLabel* _title;
     QLabel* _hint;
     std::array<QLabel*, outputCount> _names{};

@@ -40,10 +40,13 @@ InputOutputPage::InputOutputPage(EditHistory& history, QWidget* parent)
       _mixFragment(new MixFragment(history, _views)),
       _slave(new IndicatorCheckBox(this)),
       _masterLabel(new QLabel(this)),
-      _master(new LevelTuningDigitBox(-30, 5, QStringLiteral("dB"), this)),
+      _master(new LevelTuningDigitBox(
+          -30, 5, QStringLiteral("dB"), [] { return tr("Master volume"); }, this)),
       _gate(new IndicatorCheckBox(this)),
-      _threshold(new LevelTuningDigitBox(-90, -50, QStringLiteral("dB"), this)),
-      _time(new LevelTuningDigitBox(1, 20, QStringLiteral("s"), this)),
+      _threshold(new LevelTuningDigitBox(
+          -90, -50, QStringLiteral("dB"), [] { return tr("Noise gate threshold"); }, this)),
+      _time(new LevelTuningDigitBox(
+          1, 20, QStringLiteral("s"), [] { return tr("Noise gate time"); }, this)),
       _standby(new IndicatorCheckBox(this)) {
     setObjectName(QStringLiteral("inputOutputPage"));
     _routeViews = {new HighLevelRouteFragment(history, _views),

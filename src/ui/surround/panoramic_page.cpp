@@ -219,8 +219,9 @@ QWidget* PanoramicPage::_bassPanel() {
          {30, 300, QT_TR_NOOP("bass high-pass"), &DBass::setHp}}};
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
         const auto frequency = frequencies[i];
-        auto* field =
-            new BoundedNumberField(frequency.min, frequency.max, QStringLiteral("Hz"), panel);
+        auto* field = new BoundedNumberField(
+            frequency.min, frequency.max, QStringLiteral("Hz"), [] { return tr("Frequency"); },
+            panel);
         field->setOnChanged([this, frequency](int hz) {
             _history.record(tr(frequency.step), [frequency, hz] { frequency.set(hz); });
         });
