@@ -229,6 +229,11 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
                 case Qt::Key_Right:
                     moveFocus(true);
                     return true;
+                case Qt::Key_Escape:
+                    // What was typed is dropped, and the box let go.
+                    _field->setText(format(_value));
+                    KeyboardFocus::releaseFrom(_field);
+                    return true;
                 case Qt::Key_Return:
                 case Qt::Key_Enter:
                     commitEnter();

@@ -17,8 +17,9 @@ class QLineEdit;
 // message that says so; Up and Down step within the range; Left and Right move to the neighbouring
 // box; the wheel steps and stays within the range; Enter normalises and moves on to the next box
 // of the same kind beside it (the last box of a row lets the focus go, never on to another row or
-// channel); leaving the box normalises and reports a real change. The owner stores what is reported
-// and sets the value back; the box keeps no value of its own beyond the text being typed.
+// channel); Escape drops what was typed and lets the focus go; leaving the box normalises and
+// reports a real change. The owner stores what is reported and sets the value back; the box keeps
+// no value of its own beyond the text being typed.
 class EntryBox : public QWidget {
     Q_OBJECT
 

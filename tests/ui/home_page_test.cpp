@@ -200,6 +200,49 @@ TEST_F(HomePageTest, NoBoxHasTheFocusAfterAPageOrADialogWasShown) {
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&window);
     EXPECT_FALSE(inABox());
+
+    // A dialog closed while the window is not the active one (a file chooser of its own was
+    // just closed): the window, once active again, gives the focus to no box.
+    home()._changeTab(MyHomePage::equalizerPage);
+    home().writeToMode();
+    auto* modes = window.findChild<SelectModeDialog*>();
+    modes->modeButton(0)->setFocus();
+    QWidget chooser;
+    chooser.show();
+    QApplication::setActiveWindow(&chooser);
+    QTest::mouseClick(modes->modeButton(0), Qt::LeftButton);
+    QApplication::setActiveWindow(&window);
+    EXPECT_FALSE(inABox());
+}
+
+// Undo, redo and the window's other keys work whatever box has the focus: a box's own text
+// history never takes them.
+TEST_F(HomePageTest, TheWindowsKeysWorkWhileABoxHasTheFocus) {
+    home()._changeTab(MyHomePage::equalizerPage);
+    QApplication::setActiveWindow(&window);
+    auto* eq = window.findChild<EqualizerPage*>();
+    auto* gain = eq->gainBox(3)->field();
+    gain->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(gain, "-4");
+    QTest::keyClick(gain, Qt::Key_Return);
+    ASSERT_EQ(DataCenter::activeMode.equalizers[0][3].gain, -400);
+    auto* next = QApplication::focusWidget();
+    ASSERT_EQ(next, eq->gainBox(4)->field());  // Enter moved along the row
+    QTest::keyClick(next, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(DataCenter::activeMode.equalizers[0][3].gain, 0);
+    QTest::keyClick(next, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(DataCenter::activeMode.equalizers[0][3].gain, -400);
+    QTest::keyClicks(next, "-9");
+    QTest::keyClick(next, Qt::Key_Escape);  // drops the typing and lets the box go
+    EXPECT_EQ(qobject_cast<QLineEdit*>(next)->text(), "0.00");
+    EXPECT_EQ(QApplication::focusWidget(), &window);
+    EXPECT_EQ(DataCenter::activeMode.equalizers[0][4].gain, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(DataCenter::activeMode.equalizers[0][3].gain, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(home().pages()->currentIndex(), MyHomePage::delayPhasePage);
 }
 
 TEST_F(HomePageTest, TabsShowTheirPageAndFollowTheCheckedState) {

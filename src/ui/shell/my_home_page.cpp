@@ -41,6 +41,7 @@
 #include "ui/shell/shortcut_keys.h"
 #include "ui/shell/title_bar.h"
 #include "ui/shell/user_settings.h"
+#include "ui/shell/window_shortcuts_first.h"
 #include "ui/surround/panoramic_page.h"
 #include "widgets/backdrop_dialog.h"
 #include "widgets/check_button.h"
@@ -247,6 +248,7 @@ void MyHomePage::_addShortcuts() {
     for (int page = 0; page < pageCount; ++page) {
         add({Keys::tab(page)}, [this, page] { _changeTab(page); });
     }
+    new WindowShortcutsFirst(this);
 }
 
 void MyHomePage::chooseImport() {
