@@ -14,6 +14,13 @@
 #include "widgets/pattern_filter.h"
 #include "widgets/resting_label.h"
 
+namespace {
+
+// Between the number and its unit inside the field; the narrowest boxes hold "-20.00 dB".
+constexpr int suffixGap = 2;
+
+}  // namespace
+
 EntryBox::EntryBox(Rules rules, QWidget* parent)
     : QWidget(parent),
       _rules(std::move(rules)),
@@ -68,7 +75,7 @@ void EntryBox::setSuffix(const QString& unit) {
     }
     _suffix->setText(unit);
     _suffix->adjustSize();
-    _field->setTextMargins(0, 0, _suffix->width() + 4, 0);
+    _field->setTextMargins(0, 0, _suffix->width() + suffixGap, 0);
 }
 
 QString EntryBox::format(double value) const {
@@ -203,7 +210,7 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Resize:
             if (_suffix != nullptr) {
-                _suffix->move(_field->width() - _suffix->width() - 4,
+                _suffix->move(_field->width() - _suffix->width() - suffixGap,
                               (_field->height() - _suffix->height()) / 2);
             }
             break;

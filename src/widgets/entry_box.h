@@ -58,6 +58,7 @@ public:
     void setSuffix(const QString& unit);
 
     QString format(double value) const;
+    const Rules& rules() const { return _rules; }
     // The number typed; an empty text counts as 0 unless the rules keep the value. None for a
     // text that is no number.
     std::optional<double> parse() const;
@@ -81,7 +82,6 @@ protected:
     void moveFocus(bool forward);
     // After Enter: on to the next box of this kind in the same row; false when there is none.
     bool moveAlongRow();
-    const Rules& rules() const { return _rules; }
 
 private:
     // A typed number as the box commits it: held within the range (saying so), then normalised.

@@ -25,7 +25,7 @@ TuningDigitBox::TuningDigitBox(QWidget* parent)
     _minus->setText(QStringLiteral("−"));
     _plus->setText(QStringLiteral("+"));
     for (auto* button : {_minus, _plus}) {
-        button->setFixedSize(15, 15);
+        button->setFixedSize(12, 15);
         button->setFocusPolicy(Qt::NoFocus);
     }
     addSides(_minus, _plus);

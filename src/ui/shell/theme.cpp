@@ -65,8 +65,9 @@ QLineEdit#entryField { color: #ffffff; background: #2b2d31; border: 1px solid #3
 EntryField { qproperty-frameColor: #3a3c40; }
 QLineEdit#entryField:focus { border-color: #029de0; selection-background-color: #029de0; }
 QLineEdit#entryField:disabled { color: #6a6a6a; background: #222326; }
-QWidget#frequencyBox QLineEdit#entryField { font-size: 9px; }
-QWidget#filterBox QLineEdit#entryField, QWidget#volumeBox QLineEdit#entryField { font-size: 14px; }
+QWidget#frequencyBox QLineEdit#entryField, QWidget#gainBox QLineEdit#entryField { font-size: 9px; }
+QWidget#filterBox QLineEdit#entryField { font-size: 14px; }
+QWidget#volumeBox QLineEdit#entryField { font-size: 12px; }
 QLabel#entryUnit { color: #9a9a9a; font-size: 9px; }
 QLabel#entrySuffix { color: #9a9a9a; font-size: 11px; }
 QWidget#filterBar { background: #141518; }

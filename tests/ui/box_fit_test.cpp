@@ -1,0 +1,76 @@
+// Every entry box of every page shows its longest values whole, sign and all, in the narrowest
+// window and in both languages (the tests run once more at a scale factor of 2).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "support/ui_fixture.h"
+#include "ui/shell/locale_setting.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/my_home_page.h"
+#include "ui/shell/theme.h"
+#include "widgets/bounded_number_field.h"
+#include "widgets/entry_box.h"
+#include "widgets/page_stack.h"
+
+namespace {
+
+// Whether `field` shows all of its text: a field too narrow for it scrolls, and the distance
+// from the first character to the last is then shorter than the text.
+bool showsWhole(QLineEdit* field) {
+    const auto cursorAt = [field](int position) {
+        field->setCursorPosition(position);
+        field->grab();
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int start = cursorAt(0);
+    const int end = cursorAt(static_cast<int>(field->text().size()));
+    return end - start >= field->fontMetrics().horizontalAdvance(field->text()) - 1;
+}
+
+class BoxFitTest : public UiTest {
+protected:
+    BoxFitTest() {
+        Theme::apply(*qApp);
+        window.resize(1280, 720);
+        window.show();
+    }
+
+    // Each box on each page, at its lowest and highest value.
+    void expectEveryBoxWhole(const char* language) {
+        auto* home = window.homePage();
+        for (int page = 0; page < MyHomePage::pageCount; ++page) {
+            home->_changeTab(page);
+            QApplication::processEvents();
+            auto* shown = home->pages()->widget(page);
+            for (auto* box : shown->findChildren<EntryBox*>()) {
+                if (!box->isVisible()) {
+                    continue;
+                }
+                for (const double value : {box->rules().min, box->rules().max}) {
+                    box->setValue(value);
+                    EXPECT_TRUE(showsWhole(box->field()))
+                        << language << ", page " << page << ", " << box->objectName().toStdString()
+                        << ": " << box->field()->text().toStdString() << " in "
+                        << box->field()->width() << " px";
+                }
+            }
+            for (auto* bounded : shown->findChildren<BoundedNumberField*>()) {
+                bounded->setValue(1000);
+                EXPECT_TRUE(showsWhole(bounded->field())) << language << ", page " << page;
+            }
+        }
+    }
+
+    MainWindow window;
+};
+
+TEST_F(BoxFitTest, EveryBoxShowsItsLongestValuesWholeInBothLanguages) {
+    expectEveryBoxWhole("English");
+    LocaleSetting::chooseChinese();
+    QApplication::processEvents();
+    expectEveryBoxWhole("Chinese");
+}
+
+}  // namespace
