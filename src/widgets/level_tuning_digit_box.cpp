@@ -16,5 +16,7 @@ LevelTuningDigitBox::LevelTuningDigitBox(double min, double max, const QString& 
                 .identity = [](double v) { return static_cast<long long>(std::trunc(v * 100)); }},
                parent) {
     setObjectName(QStringLiteral("levelBox"));
-    setSuffix(unit);
+    if (!unit.isEmpty()) {
+        setSuffix(unit);
+    }
 }

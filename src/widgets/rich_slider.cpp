@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "widgets/flat_slider.h"
+#include "widgets/level_tuning_digit_box.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ RichSlider::RichSlider(double min, double max, int majorInterval, QStringList sc
       _slider(new FlatSlider(this)),
       _plus(new QToolButton(this)),
       _label(new QLabel(this)),
-      _number(new QLabel(this)) {
+      _number(new LevelTuningDigitBox(
+          min, max, QString(), [this] { return _label->text(); }, this)) {
     setObjectName(QStringLiteral("richSlider"));
     setFixedHeight(scaleBand + 60);
     _minus->setText(QStringLiteral("⊖"));
@@ -40,9 +42,8 @@ RichSlider::RichSlider(double min, double max, int majorInterval, QStringList sc
         button->setFocusPolicy(Qt::NoFocus);
     }
     _slider->setRange(static_cast<int>(std::lround(min)), static_cast<int>(std::lround(max)));
-    _number->setObjectName(QStringLiteral("sliderValue"));
-    _number->setFixedWidth(50);
-    _number->setAlignment(Qt::AlignCenter);
+    _number->setFixedSize(50, 26);
+    _number->setOnChanged([this](double value) { _report(value); });
     _label->hide();
 
     auto* upper = new QHBoxLayout;
@@ -85,7 +86,7 @@ void RichSlider::setValue(double value) {
     _value = value;
     const QSignalBlocker blocker(_slider);
     _slider->setValue(static_cast<int>(std::lround(value)));
-    _number->setText(QString::number(std::lround(value)));
+    _number->setValue(static_cast<double>(std::lround(value)));
 }
 
 void RichSlider::_report(double value) {

@@ -6,13 +6,15 @@
 
 #include "widgets/scale_painter.h"
 
+class LevelTuningDigitBox;
 class QLabel;
 class QSlider;
 class QToolButton;
 
 // A slider with a scale above its groove (ticks, longer every major interval, and the labels over
 // them, in a band of their own so that nothing is cut off), minus and plus buttons, a label and
-// the value below.
+// the value below, in a box that takes a typed value as every entry box does (the label names it
+// in the message that a typed value was held at a limit).
 class RichSlider : public QWidget {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ public:
     QSlider* slider() const { return _slider; }
     QToolButton* minusButton() const { return _minus; }
     QToolButton* plusButton() const { return _plus; }
+    LevelTuningDigitBox* valueBox() const { return _number; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +45,6 @@ private:
     QSlider* _slider;
     QToolButton* _plus;
     QLabel* _label;
-    QLabel* _number;
+    LevelTuningDigitBox* _number;
     std::function<void(double)> _onChanged;
 };

@@ -40,6 +40,8 @@ void ValueComboBox::setItems(const std::vector<Item>& items) {
     for (const auto& [value, text] : _items) {
         addItem(text, value);
     }
+    // The list opens at its full height, below the box, as far as the screen allows.
+    setMaxVisibleItems(static_cast<int>(_items.size()) + 1);
     _show();
 }
 

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <QStyleOptionComboBox>
 #include "core/data_center/data_center.h"
 #include "core/models/d_bass.h"
 #include "core/models/device.h"
@@ -19,12 +22,16 @@
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
 #include "ui/shell/edit_history.h"
+#include "ui/shell/theme.h"
 #include "widgets/bounded_number_field.h"
 #include "widgets/channel_selector.h"
 #include "widgets/channel_selector2.h"
+#include "widgets/level_tuning_digit_box.h"
 #include "widgets/option_button.h"
 #include "widgets/rich_slider.h"
 #include "widgets/rounded_check_button.h"
+#include "widgets/toast_overlay.h"
+#include "widgets/value_combo_box.h"
 
 namespace {
 
@@ -193,6 +200,38 @@ TEST(SmallControls, SelectorsAndButtonsFollowTheirRules) {
     round.setOn(false);
     round.click();
     EXPECT_EQ(pressed, true);
+}
+
+}  // namespace
+namespace {
+
+// The lists open below their box at full height, each item a row of its own; the value under a
+// slider takes typing, held within the slider's range.
+TEST_F(PanoramicPageTest, ListsOpenWholeAndSliderValuesTakeTyping) {
+    Theme::apply(*qApp);
+    ToastOverlay toasts(&window);
+    for (QComboBox* box : std::initializer_list<QComboBox*>{
+             page.bassOutputBox(), page.harmonicModeBox(), page.roleSelector(0)}) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        EXPECT_EQ(box->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, box), 0);
+        box->showPopup();
+        QApplication::processEvents();
+        auto* view = box->view();
+        EXPECT_GE(view->height(), box->count() * view->sizeHintForRow(0)) << box->count();
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << box->count();
+        box->hidePopup();
+    }
+
+    auto* strength = page.bassSlider(0)->valueBox()->field();
+    for (const auto& [typed, stored] : {std::pair{"200", 127}, {"50", 50}}) {
+        strength->setFocus();
+        strength->selectAll();
+        QTest::keyClicks(strength, typed);
+        QTest::keyClick(strength, Qt::Key_Return);
+        EXPECT_EQ(bass().strength, stored) << typed;
+    }
+    EXPECT_EQ(toasts.messages(), QStringList{"Strength limited to 127"});
 }
 
 }  // namespace

@@ -104,12 +104,11 @@ QFrame#panelLine { color: #3a3c40; }
 QLabel#panelTitle { font-size: 16px; font-weight: bold; color: #ffffff; }
 QLabel#outputNameFrame { border: 1px solid #5b5f66; border-radius: 3px; padding: 2px; color: #ffffff; }
 ValueComboBox { color: #000000; background: #ffffff; border: none; border-radius: 11px;
-                padding: 2px 10px; font-size: 13px; min-width: 100px; }
+                padding: 2px 10px; font-size: 13px; min-width: 100px; combobox-popup: 0; }
 ValueComboBox::drop-down { width: 0px; border: none; }
 ValueComboBox QAbstractItemView { background: #ffffff; selection-background-color: #029de0; }
 QPushButton#optionButton { color: #000000; background: #ffffff; border: none; border-radius: 5px;
                            font-size: 14px; }
-QLabel#sliderValue { color: #000000; background: #ffffff; font-size: 13px; }
 QLineEdit#numberField { color: #000000; background: #ffffff; border: 1px solid #3a3c40;
                         border-radius: 2px; }
 QLabel#toast { color: #ffffff; background: rgba(0, 0, 0, 222); border-radius: 10px; padding: 10px 18px; }
