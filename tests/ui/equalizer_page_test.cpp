@@ -270,6 +270,33 @@ TEST_F(EqualizerPageTest, ASoloDoubleClickOnlyLetsEveryChannelPlay) {
     EXPECT_EQ(DataCenter::mutes[0], 1);
 }
 
+// A second click on the lit solo lets every output play again as before it, the output the user
+// muted staying muted; both clicks are steps of the edit history.
+TEST_F(EqualizerPageTest, ASecondClickOnTheLitSoloLetsEveryOutputPlayAsBefore) {
+    Mute::set(5, true);
+    auto* solo = page.soloButton(3);
+    QTest::mouseClick(solo, Qt::LeftButton);
+    advance(QApplication::doubleClickInterval() + 10);
+    ASSERT_TRUE(Mute::instance().getSolo(3));
+    ASSERT_TRUE(Mute::instance().get(0));
+    link->frames.clear();
+
+    QTest::mouseClick(solo, Qt::LeftButton);
+    advance(QApplication::doubleClickInterval() + 10);
+    EXPECT_FALSE(Mute::instance().getSolo(3));
+    std::array<int, outputCount> userMutes{};
+    userMutes[5] = 1;
+    EXPECT_EQ(DataCenter::mutes, userMutes);
+    EXPECT_EQ(link->frames.size(), 14U);  // all but the soloed and the muted one
+    ASSERT_EQ(history.stack()->count(), 2);
+
+    history.undo();
+    EXPECT_TRUE(Mute::instance().getSolo(3));
+    EXPECT_TRUE(Mute::instance().get(0));
+    history.undo();
+    EXPECT_EQ(DataCenter::mutes, userMutes);
+}
+
 // At the narrowest window everything shows whole: the channel strip, a ten-byte name, and the
 // widest frequencies in the band boxes.
 TEST_F(EqualizerPageTest, EverythingFitsTheNarrowestWindow) {

@@ -467,8 +467,8 @@ void EqualizerPage::_retranslate() {
     for (const auto& column : _strip) {
         column.mute->setToolTip(tr("Mute"));
         column.solo->setToolTip(
-            tr("Solo: only this output plays; the others stay muted until "
-               "all play again — double-click: all play"));
+            tr("Solo: only this output plays; click again and every output plays or "
+               "stays muted as before — double-click: all play"));
     }
     _highTitle->setText(tr("HPF"));
     _lowTitle->setText(tr("LPF"));
