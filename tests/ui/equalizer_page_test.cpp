@@ -364,6 +364,45 @@ TEST_F(EqualizerPageTest, LinkingAPairThatDiffersAsksWhichSideBothTake) {
     EXPECT_TRUE(Equalizer::linked());
 }
 
+// "Linked" links every pair, not only the one shown: one question names every pair that differs,
+// and the side chosen is copied in each of them as one step.
+TEST_F(EqualizerPageTest, LinkingAsksOnceForEveryPairThatDiffers) {
+    auto& bands = DataCenter::activeMode.equalizers;
+    auto& crossOvers = DataCenter::activeMode.crossOvers;
+    bands[0][4] = {1, 450, 2500, 14};
+    crossOvers[5].highFrequency = 80;
+    const auto before = DataCenter::activeMode;
+    page.channelButton(2)->click();  // a pair that is alike
+    const auto question = [this] {
+        return window.findChild<ConfirmDialog*>(QStringLiteral("linkPairDialog"));
+    };
+
+    QTest::mouseClick(page.linkedButton(), Qt::LeftButton);
+    ASSERT_NE(question(), nullptr);
+    const auto asked = question()->question()->text();
+    EXPECT_TRUE(asked.contains("\n1L and 1R\n3L and 3R\n")) << asked.toStdString();
+    EXPECT_FALSE(asked.contains("2L")) << asked.toStdString();
+    QTest::mouseClick(question()->cancelButton(), Qt::LeftButton);
+    advance(10);
+    EXPECT_FALSE(Equalizer::linked());
+    EXPECT_EQ(DataCenter::activeMode, before);
+
+    QTest::mouseClick(page.linkedButton(), Qt::LeftButton);
+    ASSERT_NE(question(), nullptr);
+    QTest::mouseClick(question()->otherButton(), Qt::LeftButton);  // right to left
+    advance(10);
+    EXPECT_TRUE(Equalizer::linked());
+    for (const int left : {0, 2, 4}) {
+        const auto l = static_cast<std::size_t>(left);
+        EXPECT_EQ(bands[l], before.equalizers[l + 1]) << left;
+        EXPECT_EQ(crossOvers[l], before.crossOvers[l + 1]) << left;
+    }
+    ASSERT_EQ(history.stack()->count(), 1);
+    EXPECT_EQ(history.stack()->text(0), "link of 2 pairs");
+    history.undo();
+    EXPECT_EQ(DataCenter::activeMode, before);
+}
+
 // A paste onto two outputs of a processor with the 31-band layout: every band but the one it does
 // not offer arrives, that one is said, and one undo takes both outputs back.
 TEST_F(EqualizerPageTest, PasteToTwoOutputsIsOneStepAndSaysWhatItLeftOut) {
