@@ -3,6 +3,7 @@
 #include "core/data_center/data_center.h"
 #include "core/models/delay_group.h"
 #include "core/models/equalizer.h"
+#include "core/models/listening_distances.h"
 #include "core/models/phase.h"
 
 EqCurveOverlays::EqCurveOverlays(const EqResponse& selected)
@@ -65,13 +66,25 @@ const EqResponse& EqCurveOverlays::response(int channel) {
 const EqResponse::Curve& EqCurveOverlays::pairSum() {
     const int selected = DataCenter::selectedChannel;
     const int partner = Equalizer::partnerOf(selected);
-    return _sum.update(_outputOf(selected, _selected), _outputOf(partner, response(partner)));
+    const bool atSeat = sumAtSeat();
+    return _sum.update(_outputOf(selected, _selected, atSeat),
+                       _outputOf(partner, response(partner), atSeat));
 }
 
-EqPairSum::Output EqCurveOverlays::_outputOf(int channel, const EqResponse& response) {
+// With one distance missing, the ways the two sounds travel cannot be compared at all.
+bool EqCurveOverlays::sumAtSeat() const {
+    const auto& distances = ListeningDistances::instance();
+    const int selected = DataCenter::selectedChannel;
+    return distances.travelTime(selected) && distances.travelTime(Equalizer::partnerOf(selected));
+}
+
+EqPairSum::Output EqCurveOverlays::_outputOf(int channel, const EqResponse& response, bool atSeat) {
     const double steps = DataCenter::activeMode.delays.at(static_cast<std::size_t>(channel));
-    return {response, steps * DelayGroup::stepMilliseconds / 1000.0,
-            Phase::instance().get(channel)};
+    double delay = steps * DelayGroup::stepMilliseconds / 1000.0;
+    if (atSeat) {
+        delay += ListeningDistances::instance().travelTime(channel).value_or(0);
+    }
+    return {response, delay, Phase::instance().get(channel)};
 }
 
 void EqCurveOverlays::_changed() {

@@ -39,14 +39,18 @@ public:
     std::vector<int> channels() const;
     // The response of an output, kept while it is drawn or summed.
     const EqResponse& response(int channel);
-    // The selected output and its partner played together, each with its delay and polarity.
+    // The selected output and its partner played together, each with its delay and polarity;
+    // at the seat, each also delayed by the way its sound travels, when both distances are known.
     const EqResponse::Curve& pairSum();
+    // Whether the pair sum is what reaches the listening position, rather than the electrical
+    // sum of the outputs.
+    bool sumAtSeat() const;
 
 private:
     void _changed();
     // Lets go of the responses no longer drawn or summed.
     void _release();
-    static EqPairSum::Output _outputOf(int channel, const EqResponse& response);
+    static EqPairSum::Output _outputOf(int channel, const EqResponse& response, bool atSeat);
 
     const EqResponse& _selected;
     bool _partnerShown = false;

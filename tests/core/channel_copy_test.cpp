@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data_center/data_center.h"
+#include "core/models/equalizer.h"
 #include "support/controller_fixture.h"
 
 namespace {
@@ -73,6 +74,24 @@ TEST_F(ChannelCopyTest, APairDiffersUntilOneSideIsMirrored) {
     ChannelCopy::mirror(2, 3);
     EXPECT_FALSE(ChannelCopy::pairDiffers(2));
     EXPECT_EQ(DataCenter::activeMode.volumes[3], 0);
+}
+
+// Linking names every pair that differs and makes each alike, taking the side chosen; the pairs
+// already alike are not sent.
+TEST_F(ChannelCopyTest, LinkingMakesEveryPairAlikeFromTheSideChosen) {
+    DataCenter::activeMode.crossOvers[9].lowSlope = -18;
+    EXPECT_EQ(ChannelCopy::differingPairs(), (std::vector<int>{2, 8}));
+    const auto before = DataCenter::activeMode;
+
+    ChannelCopy::linkPairs(ChannelCopy::Side::right);
+    EXPECT_TRUE(Equalizer::linked());
+    EXPECT_TRUE(ChannelCopy::differingPairs().empty());
+    EXPECT_EQ(bands(2), before.equalizers[3]);
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[2], before.crossOvers[3]);
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[8], before.crossOvers[9]);
+    EXPECT_EQ(DataCenter::activeMode.crossOvers[9], before.crossOvers[9]);
+    // Output 2's gains, frequencies and Q values and its crossover; output 8's crossover.
+    EXPECT_EQ(link.frames.size(), 5U);
 }
 
 }  // namespace

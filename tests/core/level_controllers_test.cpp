@@ -59,11 +59,14 @@ TEST_F(LevelControllersTest, SoloMutesTheOtherPlayingChannelsAndAllPlayUnmutesTh
     EXPECT_FALSE(Mute::instance().get(4));
     EXPECT_TRUE(Mute::instance().get(15));
 
-    // Clearing the mark leaves the others muted.
+    // Clearing the solo lets the others play again, and the two the user muted stay muted.
     link.frames.clear();
     Mute::setSolo(4, false);
-    EXPECT_TRUE(link.frames.empty());
-    EXPECT_TRUE(Mute::instance().get(15));
+    EXPECT_EQ(link.frames.size(), 13U);
+    for (int channel = 0; channel < outputCount; ++channel) {
+        EXPECT_EQ(Mute::instance().get(channel), channel == 0 || channel == 9) << channel;
+        EXPECT_FALSE(Mute::instance().getSolo(channel));
+    }
 
     Mute::setSolo(4, true);
     link.frames.clear();
@@ -73,6 +76,28 @@ TEST_F(LevelControllersTest, SoloMutesTheOtherPlayingChannelsAndAllPlayUnmutesTh
         EXPECT_FALSE(Mute::instance().getSolo(channel));
         EXPECT_FALSE(Mute::instance().get(channel));
     }
+}
+
+// The mutes a solo returns to are those before the first solo, with every mute the user set
+// while it was lit; moving the solo to another channel keeps them.
+TEST_F(LevelControllersTest, ClearingASoloReturnsToTheMutesTheUserSet) {
+    DataCenter::mutes[2] = 1;
+    DataCenter::mutes[9] = 1;
+    Mute::setSolo(4, true);
+    Mute::set(7, false);  // heard beside the solo
+    Mute::set(9, false);
+    Mute::set(9, true);
+    Mute::set(2, false);
+    Mute::setSolo(6, true);
+    Mute::setSolo(3, false);  // not lit: nothing happens
+    EXPECT_TRUE(Mute::instance().getSolo(6));
+    EXPECT_TRUE(Mute::instance().get(7));
+
+    Mute::setSolo(6, false);
+    std::array<int, outputCount> expected{};
+    expected[9] = 1;
+    EXPECT_EQ(DataCenter::mutes, expected);
+    EXPECT_EQ(DataCenter::solos, decltype(DataCenter::solos){});
 }
 
 TEST_F(LevelControllersTest, MuteSetSendsAtOnceAndLeavesSolosAlone) {

@@ -16,6 +16,7 @@
 #include "core/config/config.h"
 #include "core/data_center/data_center.h"
 #include "core/data_center/store_contents.h"
+#include "core/models/device.h"
 #include "core/models/volume.h"
 #include "link/bluetooth_le.h"
 #include "support/ui_fixture.h"
@@ -504,6 +505,39 @@ TEST_F(MainWindowEndToEnd, SettingsChangedOfflineAreKeptUntilTheUserChooses) {
     EXPECT_EQ(window.findChild<ImportDialog*>(), nullptr);
     EXPECT_EQ(plugin.processor().state().modes[0].volumes[6], -650);
     EXPECT_EQ(StoreContents::ofStore().activeMode, offline.activeMode);
+}
+
+// While the question is open the pages keep showing what was set offline: whenever the screens
+// are told of the levels before the answer, they are told the offline one.
+TEST_F(MainWindowEndToEnd, ThePagesShowTheOfflineSettingsUntilTheUserChooses) {
+    connectWithPassword("123456");
+    connectButton()->click();
+    advance(500);
+    ASSERT_FALSE(DataCenter::connected);
+    auto* page = showChannel(6);
+    Volume::setOutputHundredths(6, -725);
+    Device::instance().setOutputName(3, "Door R");
+    advance(200);
+    std::vector<int> told;
+    const auto levels =
+        Volume::instance().listen([&told] { told.push_back(DataCenter::activeMode.volumes[6]); });
+
+    connectWithPassword("123456");
+    advance(100);
+    auto* question = window.findChild<SyncDialog*>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(page->volumeBox(6)->value(), -7.25);
+    EXPECT_EQ(page->channelButton(3)->text(), "Door R");
+    ASSERT_FALSE(told.empty());
+    for (const int level : told) {
+        EXPECT_EQ(level, -725);
+    }
+
+    QTest::mouseClick(question->useProcessorsButton(), Qt::LeftButton);
+    advance(500);
+    const int processors = plugin.processor().state().modes[0].volumes[6];
+    ASSERT_NE(processors, -725);
+    EXPECT_EQ(page->volumeBox(6)->value(), processors / 100.0);
 }
 
 // The processor plays edits that no mode of it keeps: closing asks, and writing them waits for

@@ -60,9 +60,9 @@ TEST_F(OfflineSyncTest, NothingOfTheOfflineSettingsIsSentAndTheConnectionAsks) {
     ASSERT_TRUE(DataCenter::initialized);
     ASSERT_TRUE(sync().asking());
     EXPECT_EQ(questions, 1);
-    // Until the user chooses, the screens show the processor's settings and it keeps its own.
-    EXPECT_EQ(DataCenter::modeIndex, processorBefore.current);
-    EXPECT_EQ(DataCenter::outputNames, processorBefore.outputNames);
+    // Until the user chooses, the screens show the offline settings and the processor keeps its
+    // own.
+    EXPECT_EQ(StoreContents::ofStore(), offline);
     EXPECT_EQ(processor().state().modes, processorBefore.modes);
     // Every mode differs from the filled ones; the names and the current mode too.
     const auto& difference = *sync().difference();
@@ -102,15 +102,19 @@ TEST_F(OfflineSyncTest, SendingMySettingsLeavesTheProcessorHoldingThem) {
 TEST_F(OfflineSyncTest, UsingTheProcessorsSettingsKeepsWhatItSent) {
     connectAndAuthenticate(123456);
     ASSERT_TRUE(sync().asking());
-    const auto processorSettings = StoreContents::ofStore();
     const auto framesBefore = console.lines().size();
 
     OfflineSync::useProcessors();
     clock.advance(1000);
     EXPECT_FALSE(sync().asking());
     EXPECT_EQ(questions, 2);
-    EXPECT_EQ(StoreContents::ofStore(), processorSettings);
+    const auto& state = processor().state();
     EXPECT_EQ(processorModes(), withoutAbsentInputs(DataCenter::modes));
+    EXPECT_EQ(DataCenter::activeMode, DataCenter::modes[static_cast<std::size_t>(state.current)]);
+    EXPECT_EQ(DataCenter::modeIndex, state.current);
+    EXPECT_EQ(DataCenter::outputNames, state.outputNames);
+    EXPECT_EQ(DataCenter::inputNames, state.inputNames);
+    EXPECT_EQ(DataCenter::source, state.source);
     EXPECT_FALSE(Device::offlineChanges());
     EXPECT_TRUE(DataCenter::connected);
     for (auto line = console.lines().begin() + static_cast<std::ptrdiff_t>(framesBefore);
@@ -187,6 +191,8 @@ TEST(OfflineSyncWithoutTheBlock, TheQuestionComesAfterTheWait) {
     DataCenter::connected = true;
     DataCenter::activeMode.volumes[0] = -900;
     DataCenter::modes[0].volumes[0] = -900;
+    OfflineSync::imageStored();
+    EXPECT_EQ(DataCenter::activeMode.volumes[0], 0);
     clock.advance(OfflineSync::blockWaitMs - 1);
     EXPECT_FALSE(OfflineSync::instance().asking());
     clock.advance(1);

@@ -5,7 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
+#include <map>
 
 #include "core/data_center/data_center.h"
 #include "core/eq_curve_overlays.h"
@@ -16,12 +19,14 @@
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
+#include "ui/delay/distances_dialog.h"
 #include "ui/eq/curve_overlay_bar.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/locale_setting.h"
 #include "widgets/check_button.h"
+#include "widgets/click_button.h"
 
 namespace {
 
@@ -130,6 +135,47 @@ TEST_F(CurveOverlaysTest, TheSumAndThePhaseAreDrawnFromTheStore) {
     const auto& last = layout.markers().back();
     curve->hover({last.centre.x, last.centre.y});
     EXPECT_EQ(curve->hoverBand(), last.band);
+}
+
+// A time alignment from the distances to the seat: Mid L (2L) at 100 cm gets 3.08 ms, Mid R (2R)
+// at 149.64 cm 1.62 ms, for a subwoofer at 204.72 cm. With both distances of the pair known, the
+// sum is what reaches the seat, each side delayed by its delay and its path, and it adds up in
+// phase; without one of them it is the electrical sum of the delays, which combs from 342 Hz up.
+TEST_F(CurveOverlaysTest, WithDistancesThePairSumIsWhatReachesTheSeat) {
+    Equalizer::selectChannel(2);
+    bar->sumButton()->click();
+    const auto align = [this](const std::map<int, QString>& entered) {
+        DistancesDialog distances(&page, history, QStringLiteral("AA:BB"));
+        for (int channel = 0; channel < outputCount; ++channel) {
+            distances.field(channel)->clear();
+        }
+        for (const auto& [channel, text] : entered) {
+            distances.field(channel)->setText(text);
+        }
+        distances.present();
+        distances.applyButton()->click();
+        ASSERT_EQ(DataCenter::activeMode.delays[2], 154);
+        ASSERT_EQ(DataCenter::activeMode.delays[3], 81);
+    };
+    const auto lowest = [this](double from, double to) {
+        double gain = 100;
+        for (const auto& point : overlays.pairSum()) {
+            if (point.frequency >= from && point.frequency <= to) {
+                gain = std::min(gain, point.gain);
+            }
+        }
+        return gain;
+    };
+
+    align({{2, QStringLiteral("100")},
+           {3, QStringLiteral("149.64")},
+           {10, QStringLiteral("204.72")}});
+    EXPECT_GT(lowest(20, 5000), 5.5);
+    EXPECT_EQ(curve->legend(), QStringList{"Pair sum at the seat"});
+
+    align({{2, QStringLiteral("100")}, {10, QStringLiteral("204.72")}});
+    EXPECT_LT(lowest(300, 400), -20);
+    EXPECT_EQ(curve->legend(), QStringList{"Pair sum, electrical"});
 }
 
 }  // namespace

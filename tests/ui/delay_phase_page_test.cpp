@@ -14,10 +14,12 @@
 
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
+#include "core/models/listening_distances.h"
 #include "core/models/phase.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
+#include "ui/delay/distance_memory.h"
 #include "ui/delay/distances_dialog.h"
 #include "ui/shell/edit_history.h"
 #include "widgets/check_button.h"
@@ -248,6 +250,17 @@ TEST_F(DistancesDialogTest, TheDistancesEnteredAreRememberedForEachProcessor) {
     EXPECT_EQ(dialog->field(0)->text(), "120");
     EXPECT_EQ(dialog->field(1)->text(), "");
     EXPECT_EQ(open(QStringLiteral("CC:DD")).field(9)->text(), "");
+}
+
+// The distances remembered for the processor in use are known as soon as the page is there: the
+// pair sum on the EQ page hears them without the dialog being opened.
+TEST_F(DistancesDialogTest, TheDistancesRememberedAreKnownToTheListeningPosition) {
+    TimeAlignment::Distances remembered;
+    remembered[4] = 150;
+    remembered[5] = 87.5;
+    DistanceMemory::save(QString(), remembered);
+    const DelayPhasePage another(history);
+    EXPECT_EQ(ListeningDistances::instance().distances(), remembered);
 }
 
 }  // namespace

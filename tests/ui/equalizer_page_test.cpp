@@ -270,6 +270,33 @@ TEST_F(EqualizerPageTest, ASoloDoubleClickOnlyLetsEveryChannelPlay) {
     EXPECT_EQ(DataCenter::mutes[0], 1);
 }
 
+// A second click on the lit solo lets every output play again as before it, the output the user
+// muted staying muted; both clicks are steps of the edit history.
+TEST_F(EqualizerPageTest, ASecondClickOnTheLitSoloLetsEveryOutputPlayAsBefore) {
+    Mute::set(5, true);
+    auto* solo = page.soloButton(3);
+    QTest::mouseClick(solo, Qt::LeftButton);
+    advance(QApplication::doubleClickInterval() + 10);
+    ASSERT_TRUE(Mute::instance().getSolo(3));
+    ASSERT_TRUE(Mute::instance().get(0));
+    link->frames.clear();
+
+    QTest::mouseClick(solo, Qt::LeftButton);
+    advance(QApplication::doubleClickInterval() + 10);
+    EXPECT_FALSE(Mute::instance().getSolo(3));
+    std::array<int, outputCount> userMutes{};
+    userMutes[5] = 1;
+    EXPECT_EQ(DataCenter::mutes, userMutes);
+    EXPECT_EQ(link->frames.size(), 14U);  // all but the soloed and the muted one
+    ASSERT_EQ(history.stack()->count(), 2);
+
+    history.undo();
+    EXPECT_TRUE(Mute::instance().getSolo(3));
+    EXPECT_TRUE(Mute::instance().get(0));
+    history.undo();
+    EXPECT_EQ(DataCenter::mutes, userMutes);
+}
+
 // At the narrowest window everything shows whole: the channel strip, a ten-byte name, and the
 // widest frequencies in the band boxes.
 TEST_F(EqualizerPageTest, EverythingFitsTheNarrowestWindow) {
@@ -335,6 +362,45 @@ TEST_F(EqualizerPageTest, LinkingAPairThatDiffersAsksWhichSideBothTake) {
     page.linkedButton()->click();
     EXPECT_EQ(question(), nullptr);
     EXPECT_TRUE(Equalizer::linked());
+}
+
+// "Linked" links every pair, not only the one shown: one question names every pair that differs,
+// and the side chosen is copied in each of them as one step.
+TEST_F(EqualizerPageTest, LinkingAsksOnceForEveryPairThatDiffers) {
+    auto& bands = DataCenter::activeMode.equalizers;
+    auto& crossOvers = DataCenter::activeMode.crossOvers;
+    bands[0][4] = {1, 450, 2500, 14};
+    crossOvers[5].highFrequency = 80;
+    const auto before = DataCenter::activeMode;
+    page.channelButton(2)->click();  // a pair that is alike
+    const auto question = [this] {
+        return window.findChild<ConfirmDialog*>(QStringLiteral("linkPairDialog"));
+    };
+
+    QTest::mouseClick(page.linkedButton(), Qt::LeftButton);
+    ASSERT_NE(question(), nullptr);
+    const auto asked = question()->question()->text();
+    EXPECT_TRUE(asked.contains("\n1L and 1R\n3L and 3R\n")) << asked.toStdString();
+    EXPECT_FALSE(asked.contains("2L")) << asked.toStdString();
+    QTest::mouseClick(question()->cancelButton(), Qt::LeftButton);
+    advance(10);
+    EXPECT_FALSE(Equalizer::linked());
+    EXPECT_EQ(DataCenter::activeMode, before);
+
+    QTest::mouseClick(page.linkedButton(), Qt::LeftButton);
+    ASSERT_NE(question(), nullptr);
+    QTest::mouseClick(question()->otherButton(), Qt::LeftButton);  // right to left
+    advance(10);
+    EXPECT_TRUE(Equalizer::linked());
+    for (const int left : {0, 2, 4}) {
+        const auto l = static_cast<std::size_t>(left);
+        EXPECT_EQ(bands[l], before.equalizers[l + 1]) << left;
+        EXPECT_EQ(crossOvers[l], before.crossOvers[l + 1]) << left;
+    }
+    ASSERT_EQ(history.stack()->count(), 1);
+    EXPECT_EQ(history.stack()->text(0), "link of 2 pairs");
+    history.undo();
+    EXPECT_EQ(DataCenter::activeMode, before);
 }
 
 // A paste onto two outputs of a processor with the 31-band layout: every band but the one it does

@@ -36,6 +36,8 @@ public:
     static inline int eqBandCount = bandCount;  // 31: bands 1, 8, 15, 29 and 30 are unavailable
     static inline std::array<int, outputCount> mutes{};
     static inline std::array<bool, outputCount> solos{};
+    // While a solo is lit: the mutes as the user set them, to which clearing the solo returns.
+    static inline std::array<int, outputCount> mutesBeforeSolo{};
     static inline std::array<int, outputCount> tests{};
     static inline std::array<std::string, outputCount> inputNames;
     static inline std::array<std::string, outputCount> outputNames;

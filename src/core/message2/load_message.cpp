@@ -159,6 +159,7 @@ void LoadMessage::apply(std::span<const std::uint8_t> payload) {
         flag(image.flags, surroundCapableBit) || flag(image.flags, bassCapableBit);
     OfflineSync::imageArriving(blockFollows);
     store(std::move(image));
+    OfflineSync::imageStored();
     if (blockFollows) {
         // Asks the processor for the surround/bass block, which it sends by itself.
         MessageCenter::sendMessage(PanoramicMessage(0, 0));

@@ -15,10 +15,12 @@ void SurroundBassMessage::apply(std::span<const std::uint8_t> payload) {
     for (auto& mode : settings) {
         mode = SurroundBassBlock::read(reader);
     }
-    for (std::size_t slot = 0; slot < settings.size(); ++slot) {
-        DataCenter::modes[slot].panoramic = settings[slot];
+    if (!OfflineSync::holdBlock(settings)) {
+        for (std::size_t slot = 0; slot < settings.size(); ++slot) {
+            DataCenter::modes[slot].panoramic = settings[slot];
+        }
+        DataCenter::selectMode(DataCenter::modeIndex);
+        BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
     }
-    DataCenter::selectMode(DataCenter::modeIndex);
-    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
     OfflineSync::processorSettingsArrived();
 }

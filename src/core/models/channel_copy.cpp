@@ -84,3 +84,25 @@ bool ChannelCopy::pairDiffers(int channel) {
 std::vector<ChannelCopy::Left> ChannelCopy::mirror(int from, int to) {
     return paste(take(from, false), {to});
 }
+
+std::vector<int> ChannelCopy::differingPairs() {
+    std::vector<int> pairs;
+    for (int left = 0; left < outputCount; left += 2) {
+        if (pairDiffers(left)) {
+            pairs.push_back(left);
+        }
+    }
+    return pairs;
+}
+
+void ChannelCopy::linkPairs(Side from) {
+    for (const int left : differingPairs()) {
+        const int right = left + 1;
+        if (from == Side::left) {
+            mirror(left, right);
+        } else {
+            mirror(right, left);
+        }
+    }
+    Equalizer::setLinked(true);
+}

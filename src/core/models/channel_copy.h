@@ -31,6 +31,9 @@ public:
         bool operator==(const Left&) const = default;
     };
 
+    // Which output of a pair the other one takes after.
+    enum class Side { left, right };
+
     // "Copy EQ and crossover", or with `withLevels` level, delay and polarity too.
     static Settings take(int channel, bool withLevels);
     // Pastes onto every target but the copied channel itself; the targets whose bands did not all
@@ -38,8 +41,13 @@ public:
     static std::vector<Left> paste(const Settings& settings, const std::vector<int>& targets);
     // Whether an output and its pair partner differ in their bands or crossovers.
     static bool pairDiffers(int channel);
+    // The pairs whose outputs differ, each named by its left output.
+    static std::vector<int> differingPairs();
     // The EQ and crossover of `from` onto `to`, as "Mirror to partner" and linking a pair do.
     static std::vector<Left> mirror(int from, int to);
+    // Links the pairs: in each pair that differs, the output on the other side takes the EQ and
+    // crossover of the one on side `from`, so that no pair is shown linked while it differs.
+    static void linkPairs(Side from);
 
 private:
     static Left _pasteBands(const ChannelEqualizers& bands, int target);

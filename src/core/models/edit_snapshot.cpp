@@ -5,10 +5,11 @@
 #include "core/models/mute.h"
 
 EditSnapshot EditSnapshot::current() {
-    return {DataCenter::activeMode, DataCenter::mutes, DataCenter::solos};
+    return {DataCenter::activeMode, DataCenter::mutes, DataCenter::solos,
+            DataCenter::mutesBeforeSolo};
 }
 
 void EditSnapshot::restore() const {
     ModeDifference::applyTo(mode);
-    Mute::restore(mutes, solos);
+    Mute::restore(mutes, solos, mutesBeforeSolo);
 }

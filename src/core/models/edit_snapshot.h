@@ -4,12 +4,13 @@
 
 #include "core/data_center/mode_model.h"
 
-// What an undoable edit can change: the active mode, and the mute and solo marks of the outputs,
-// which belong to no mode.
+// What an undoable edit can change: the active mode, and the mute and solo marks of the outputs
+// (with the mutes a lit solo returns to), which belong to no mode.
 struct EditSnapshot {
     ModeModel mode;
     std::array<int, outputCount> mutes{};
     std::array<bool, outputCount> solos{};
+    std::array<int, outputCount> mutesBeforeSolo{};
 
     // The store as it is now.
     static EditSnapshot current();

@@ -1,5 +1,7 @@
 #include "core/models/mute.h"
 
+#include <algorithm>
+
 #include "core/data_center/data_center.h"
 #include "core/message/mute_message.h"
 #include "core/message_center.h"
@@ -16,6 +18,35 @@ void store(int channel, int muted) {
     MessageCenter::sendMessage(MuteMessage(channel));
 }
 
+bool soloLit() {
+    return std::ranges::any_of(DataCenter::solos, [](bool solo) { return solo; });
+}
+
+// Only the first solo keeps the mutes: moving a solo to another channel returns to the same.
+void soloOn(int channel) {
+    if (!soloLit()) {
+        DataCenter::mutesBeforeSolo = DataCenter::mutes;
+    }
+    DataCenter::solos = {};
+    for (int other = 0; other < outputCount; ++other) {
+        if (other != channel && DataCenter::mutes[index(other)] == 0) {
+            store(other, 1);
+        }
+    }
+    store(channel, 0);
+    DataCenter::solos.at(index(channel)) = true;
+}
+
+void soloOff() {
+    DataCenter::solos = {};
+    for (int channel = 0; channel < outputCount; ++channel) {
+        const auto before = DataCenter::mutesBeforeSolo[index(channel)];
+        if (DataCenter::mutes[index(channel)] != before) {
+            store(channel, before);
+        }
+    }
+}
+
 }  // namespace
 
 bool Mute::get(int channel) const {
@@ -23,7 +54,11 @@ bool Mute::get(int channel) const {
 }
 
 void Mute::set(int channel, bool muted) {
-    store(channel, muted ? 1 : 0);
+    const int value = muted ? 1 : 0;
+    store(channel, value);
+    if (soloLit()) {
+        DataCenter::mutesBeforeSolo.at(index(channel)) = value;
+    }
     notify();
 }
 
@@ -32,17 +67,11 @@ bool Mute::getSolo(int channel) const {
 }
 
 void Mute::setSolo(int channel, bool solo) {
-    const auto soloIndex = index(channel);
     if (solo) {
-        for (int other = 0; other < outputCount; ++other) {
-            DataCenter::solos[static_cast<std::size_t>(other)] = false;
-            if (other != channel && DataCenter::mutes[static_cast<std::size_t>(other)] == 0) {
-                store(other, 1);
-            }
-        }
-        store(channel, 0);
+        soloOn(channel);
+    } else if (DataCenter::solos.at(index(channel))) {
+        soloOff();
     }
-    DataCenter::solos.at(soloIndex) = solo;
     notify();
 }
 
@@ -57,7 +86,9 @@ void Mute::allPlay() {
 }
 
 void Mute::restore(const std::array<int, outputCount>& mutes,
-                   const std::array<bool, outputCount>& solos) {
+                   const std::array<bool, outputCount>& solos,
+                   const std::array<int, outputCount>& mutesBeforeSolo) {
+    DataCenter::mutesBeforeSolo = mutesBeforeSolo;
     if (mutes == DataCenter::mutes && solos == DataCenter::solos) {
         return;
     }

@@ -34,6 +34,29 @@ void OfflineSync::imageArriving(bool blockFollows) {
     }
 }
 
+void OfflineSync::imageStored() {
+    auto& sync = instance();
+    if (sync._state == State::idle) {
+        return;
+    }
+    sync._processors = StoreContents::ofStore();
+    sync._kept->restore();
+}
+
+bool OfflineSync::holdBlock(const std::array<PanoramicModel, modeCount>& block) {
+    auto& sync = instance();
+    if (sync._state == State::idle) {
+        return false;
+    }
+    auto& processors = *sync._processors;
+    for (std::size_t slot = 0; slot < block.size(); ++slot) {
+        processors.modes.at(slot).panoramic = block.at(slot);
+    }
+    // As the store does: the mode the processor is in is selected again.
+    processors.activeMode = processors.modes.at(static_cast<std::size_t>(processors.modeIndex));
+    return true;
+}
+
 void OfflineSync::processorSettingsArrived() {
     auto& sync = instance();
     if (sync._state == State::holding) {
@@ -42,7 +65,7 @@ void OfflineSync::processorSettingsArrived() {
 }
 
 void OfflineSync::_compare() {
-    const auto processor = StoreContents::ofStore();
+    const auto& processor = *_processors;
     // What the processor cannot hold is no difference: without the effects its block never
     // comes, and the image carries none of their settings.
     auto kept = *_kept;
@@ -55,7 +78,7 @@ void OfflineSync::_compare() {
     StoreDifference difference(processor, kept);
     if (difference.empty()) {
         Console::line("The settings kept without a processor equal the processor's");
-        _finish();
+        _takeProcessors();
         return;
     }
     _difference = std::move(difference);
@@ -85,10 +108,20 @@ void OfflineSync::_putBack() {
     BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
 }
 
+// Finished first, as when putting the kept settings back.
+void OfflineSync::_takeProcessors() {
+    const auto processors = *_processors;
+    _finish();
+    processors.restore();
+    Device::refresh();
+    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+}
+
 void OfflineSync::_finish() {
     const bool wasAsking = _state == State::asking;
     _state = State::idle;
     _kept.reset();
+    _processors.reset();
     _difference.reset();
     ++_generation;
     if (wasAsking) {
@@ -101,7 +134,7 @@ std::unique_ptr<PresetImport> OfflineSync::sendMine() {
     if (!sync.asking()) {
         return nullptr;
     }
-    const int processorMode = DataCenter::modeIndex;
+    const int processorMode = sync._processors->modeIndex;
     const auto kept = *sync._kept;
     sync._finish();
     kept.restore();
@@ -121,7 +154,7 @@ std::unique_ptr<PresetImport> OfflineSync::sendMine() {
 void OfflineSync::useProcessors() {
     auto& sync = instance();
     if (sync.asking()) {
-        sync._finish();
+        sync._takeProcessors();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/models/delay.h"
 #include "core/models/delay_group.h"
+#include "core/models/listening_distances.h"
 #include "core/rounding.h"
 
 namespace {
@@ -37,7 +38,9 @@ TimeAlignment::Plan TimeAlignment::plan(const Distances& distances) {
     return plan;
 }
 
+// The distances describe the car whether or not the delays can follow them.
 TimeAlignment::Plan TimeAlignment::apply(const Distances& distances) {
+    ListeningDistances::set(distances);
     const auto planned = plan(distances);
     if (!planned.possible()) {
         return planned;

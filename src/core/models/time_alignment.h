@@ -28,5 +28,6 @@ public:
 
     static Plan plan(const Distances& distances);
     // Sets the planned delays, one output after the other, when every output is within reach.
+    // The distances become the ones known for the listening position either way.
     static Plan apply(const Distances& distances);
 };

@@ -9,9 +9,11 @@
 
 #include "core/models/delay.h"
 #include "core/models/device.h"
+#include "core/models/listening_distances.h"
 #include "core/models/mute.h"
 #include "core/models/phase.h"
 #include "link/bluetooth_le_communicator.h"
+#include "ui/delay/distance_memory.h"
 #include "ui/delay/distances_dialog.h"
 #include "ui/shell/edit_history.h"
 #include "ui/shell/icons.h"
@@ -62,7 +64,11 @@ DelayPhasePage::DelayPhasePage(EditHistory& history, QWidget* parent)
     _listeners.push_back(Delay::instance().listen([this] { _updateDelays(); }));
     _listeners.push_back(Phase::instance().listen([this] { _updatePhases(); }));
     _listeners.push_back(Mute::instance().listen([this] { _updateMutes(); }));
-    _listeners.push_back(Device::instance().listenExceptProgress([this] { _updateNames(); }));
+    _restoreDistances();
+    _listeners.push_back(Device::instance().listenExceptProgress([this] {
+        _updateNames();
+        _restoreDistances();
+    }));
 }
 
 QWidget* DelayPhasePage::_column(const std::array<int, 4>& channels) {
@@ -145,11 +151,23 @@ QString DelayPhasePage::_namesOf(const Delay::Channels& channels) const {
     return tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
+QString DelayPhasePage::_processor() {
+    return BluetoothLECommunicator::instance().deviceId().value_or(QString());
+}
+
 void DelayPhasePage::_openDistances() {
-    const auto processor = BluetoothLECommunicator::instance().deviceId().value_or(QString());
-    auto* dialog = new DistancesDialog(window(), _history, processor);
+    auto* dialog = new DistancesDialog(window(), _history, _processor());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->present();
+}
+
+void DelayPhasePage::_restoreDistances() {
+    const auto processor = _processor();
+    if (_distancesOf == processor) {
+        return;
+    }
+    _distancesOf = processor;
+    ListeningDistances::set(DistanceMemory::load(processor));
 }
 
 void DelayPhasePage::_updateGroups() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -59,7 +60,10 @@ private:
     void _connectRow(int channel);
     // "1L" or "1L, 3L and 4R": the outputs an edit goes to, for the undo and redo buttons.
     QString _namesOf(const Delay::Channels& channels) const;
+    static QString _processor();
     void _openDistances();
+    // The distances entered before for the processor in use become the known ones again.
+    void _restoreDistances();
     void _updateGroups();
     void _updateNames();
     void _updateDelays();
@@ -72,6 +76,8 @@ private:
     ClickButton* _distances;
     std::array<Row, outputCount> _rows{};
     std::vector<Subscription> _listeners;
+    // The processor whose distances are the known ones; none before the first.
+    std::optional<QString> _distancesOf;
     // Made once: an icon made at every refresh would be drawn and scaled down again.
     const QIcon _playingIcon = Icons::speaker(Qt::white, false);
     const QIcon _mutedIcon = Icons::speaker(Icons::dimmed(), true);

@@ -129,7 +129,10 @@ void CurveOverlayBar::_retranslate() {
            "colour with its name at the right end"));
     _sum->setToolTip(
         tr("Draws the selected output and its pair partner played together, each with its EQ, "
-           "crossovers, delay and polarity: a wrong polarity or delay shows as a dip"));
+           "crossovers, delay and polarity: a wrong polarity or delay shows as a dip. With the "
+           "distances of both entered under \"Distances…\" on the Delay/Phase page, it is the sum "
+           "at the seat, each output also delayed by the way its sound travels; without them, the "
+           "electrical sum"));
     _phase->setToolTip(
         tr("Draws the phase of the selected output's curve, from -180° to 180° on the "
            "right-hand axis"));

@@ -11,6 +11,7 @@
 #include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/models/listening_distances.h"
 #include "core/models/phase.h"
 #include "ui/eq/equalizer_curve_painter.h"
 
@@ -35,9 +36,11 @@ EqualizerCurve::EqualizerCurve(QWidget* parent) : QWidget(parent) {
     const auto repaint = [this] { update(); };
     _listeners.push_back(Equalizer::instance().listen(repaint));
     _listeners.push_back(CrossOver::instance().listen(repaint));
-    // The summed pair hears the delays and polarities, the names at the curves' ends the names.
+    // The summed pair hears the delays, polarities and distances, the names at the curves' ends
+    // the names.
     _listeners.push_back(Delay::instance().listen(repaint));
     _listeners.push_back(Phase::instance().listen(repaint));
+    _listeners.push_back(ListeningDistances::instance().listen(repaint));
     _listeners.push_back(Device::instance().listenExceptProgress(repaint));
     _listeners.push_back(_overlays.listen(repaint));
     _listeners.push_back(_measurements.listen(repaint));
@@ -68,7 +71,7 @@ void EqualizerCurve::_refreshBackground(
         key.targetLevel = _measurements.targetLevel();
         key.targetPath = _measurements.targetPath();
     }
-    key.legend = _legend();
+    key.legend = legend();
     if (key == _drawn && !_background.isNull()) {
         return;
     }
@@ -127,10 +130,15 @@ std::vector<std::pair<QColor, QString>> EqualizerCurve::_legendEntries() const {
     if (measured && _measurements.differenceShown()) {
         entries.emplace_back(EqualizerOverlayPainter::differenceColour(), tr("Predicted − target"));
     }
+    if (_overlays.sumShown()) {
+        entries.emplace_back(
+            EqualizerOverlayPainter::sumColour(),
+            _overlays.sumAtSeat() ? tr("Pair sum at the seat") : tr("Pair sum, electrical"));
+    }
     return entries;
 }
 
-QStringList EqualizerCurve::_legend() const {
+QStringList EqualizerCurve::legend() const {
     QStringList texts;
     for (const auto& entry : _legendEntries()) {
         texts.push_back(entry.second);

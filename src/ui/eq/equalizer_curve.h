@@ -37,6 +37,8 @@ public:
     int dragBand() const { return _drag.band(); }
     bool draggingTarget() const { return _targetGrab.has_value(); }
     QSize sizeHint() const override { return {700, 300}; }
+    // The names in the legend at the top left, in their order.
+    QStringList legend() const;
 
     // The pointer handling, callable without a mouse.
     void hover(QPointF at);
@@ -77,7 +79,6 @@ private:
     std::optional<EqualizerOverlayPainter::Trace> _sumTrace();
     void _paintPredicted(QPainter& painter, const EqualizerOverlayPainter& over);
     std::vector<std::pair<QColor, QString>> _legendEntries() const;
-    QStringList _legend() const;
     // Whether `at` lies on the target line; the gain of the pointer above the level when it does.
     std::optional<double> _grabTarget(QPointF at) const;
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -346,35 +347,49 @@ void EqualizerPage::_openResetDialog() {
 }
 
 void EqualizerPage::_changeLinked(bool on) {
-    const int left = DataCenter::selectedChannel & ~1;
-    const int right = left + 1;
-    if (!on || !ChannelCopy::pairDiffers(left)) {
+    const auto pairs = ChannelCopy::differingPairs();
+    if (!on || pairs.empty()) {
         Equalizer::setLinked(on);
         return;
     }
     auto* dialog = new ConfirmDialog(
-        window(),
-        [left, right] {
-            return tr("%1 and %2 differ. Which side should both take?")
-                .arg(nameOf(left), nameOf(right));
-        },
+        window(), [pairs] { return _linkQuestion(pairs); },
         [] { return tr("The 36 bands and both crossover filters are copied."); });
     dialog->setObjectName(QStringLiteral("linkPairDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOkText([] { return tr("Left to right"); });
     dialog->addOther([] { return tr("Right to left"); });
-    connect(dialog, &QDialog::finished, this, [this, left, right](int result) {
+    connect(dialog, &QDialog::finished, this, [this, pairs](int result) {
         if (result == QDialog::Rejected) {
             _updateStrip();
             return;
         }
-        const int from = result == QDialog::Accepted ? left : right;
-        const int to = from == left ? right : left;
-        _history.record(tr("link of %1 and %2").arg(nameOf(left), nameOf(right)),
-                        [from, to] { ChannelCopy::mirror(from, to); });
-        Equalizer::setLinked(true);
+        const auto from =
+            result == QDialog::Accepted ? ChannelCopy::Side::left : ChannelCopy::Side::right;
+        _history.record(_linkText(pairs), [from] { ChannelCopy::linkPairs(from); });
     });
     dialog->present();
+}
+
+// One pair a line: "A and B, C and D" would not say which outputs go together.
+QString EqualizerPage::_linkQuestion(const std::vector<int>& pairs) {
+    if (pairs.size() == 1) {
+        return tr("%1 and %2 differ. Which side should both take?")
+            .arg(nameOf(pairs.front()), nameOf(pairs.front() + 1));
+    }
+    QStringList lines;
+    for (const int left : pairs) {
+        lines.push_back(tr("%1 and %2").arg(nameOf(left), nameOf(left + 1)));
+    }
+    return tr("These pairs differ:\n%1\nWhich side should both outputs of each pair take?")
+        .arg(lines.join(u'\n'));
+}
+
+QString EqualizerPage::_linkText(const std::vector<int>& pairs) {
+    if (pairs.size() == 1) {
+        return tr("link of %1 and %2").arg(nameOf(pairs.front()), nameOf(pairs.front() + 1));
+    }
+    return tr("link of %1 pairs").arg(pairs.size());
 }
 
 void EqualizerPage::_updateStrip() {
@@ -467,8 +482,8 @@ void EqualizerPage::_retranslate() {
     for (const auto& column : _strip) {
         column.mute->setToolTip(tr("Mute"));
         column.solo->setToolTip(
-            tr("Solo: only this output plays; the others stay muted until "
-               "all play again — double-click: all play"));
+            tr("Solo: only this output plays; click again and every output plays or "
+               "stays muted as before — double-click: all play"));
     }
     _highTitle->setText(tr("HPF"));
     _lowTitle->setText(tr("LPF"));

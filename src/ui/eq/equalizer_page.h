@@ -96,8 +96,12 @@ private:
     void _updateCrossOver();
     void _retranslate();
     void _openResetDialog();
-    // "Linked" on for a pair whose sides differ asks which side both take first.
+    // "Linked" on while pairs differ asks once, naming every such pair, which side both outputs
+    // of each pair take.
     void _changeLinked(bool on);
+    static QString _linkQuestion(const std::vector<int>& pairs);
+    // The name of the step that links the pairs, for the undo and redo buttons.
+    static QString _linkText(const std::vector<int>& pairs);
     // A click on a solo button waits out the double-click interval: a double click lets every
     // channel play and must not solo one channel (muting fifteen) on its way.
     void _soloClicked(int channel);
