@@ -70,8 +70,9 @@ const std::map<std::string, std::string, std::less<>> helpTexts = {
     {"response",
      "kestovar-cli response FILE.tuner --mode M --channel C\n"
      "  Prints the EQ curve of output C in mode M as 1024 \"frequency,gainDb\" lines.\n"
-     "  M is 0 to 5 or the name the window shows (\"Mode 1\" to \"Mode 6\"), C is 0 to 15\n"
-     "  or the output's default name (\"1L\", \"1R\" ... \"8R\"); names in any case.\n"},
+     "  M is 0 to 5 or the name the window shows (\"Mode 1\" to \"Mode 6\"), C is 0 to 15,\n"
+     "  the output's default name (\"1L\", \"1R\" ... \"8R\") or its own name in the file;\n"
+     "  names in any case.\n"},
 };
 
 std::string overview() {
@@ -387,6 +388,10 @@ int Cli::response(const std::vector<std::string>& arguments) {
     if (arguments.size() != 5 || !modeText || !channelText) {
         return usage("response", "expected a preset file, --mode M and --channel C");
     }
+    // The outputs' own names, which --channel takes too, are the preset's.
+    if (!loadPreset(arguments[0])) {
+        return failure;
+    }
     const auto mode = SelectionArgument::mode(*modeText);
     if (!mode) {
         return usage("response", "unknown mode '" + *modeText + "': --mode takes " +
@@ -396,9 +401,6 @@ int Cli::response(const std::vector<std::string>& arguments) {
     if (!channel) {
         return usage("response", "unknown channel '" + *channelText + "': --channel takes " +
                                      SelectionArgument::channelChoices());
-    }
-    if (!loadPreset(arguments[0])) {
-        return failure;
     }
     DataCenter::selectMode(*mode);
     DataCenter::selectedChannel = *channel;
@@ -440,14 +442,14 @@ int Cli::eqExport(const std::vector<std::string>& arguments) {
     if (!parsed.valid || parsed.demo || parsed.verbose || parsed.positional.size() != 1) {
         return usage("eq-export", "expected a preset file, --mode M and --channel C");
     }
+    if (!loadPreset(parsed.positional[0])) {
+        return failure;
+    }
     const auto selection = _modeAndChannel("eq-export", parsed.options);
     if (!selection) {
         return usageError;
     }
     const auto [mode, channel] = *selection;
-    if (!loadPreset(parsed.positional[0])) {
-        return failure;
-    }
     const auto& slot = DataCenter::modes.at(static_cast<std::size_t>(mode));
     const auto& filters = slot.crossOvers.at(static_cast<std::size_t>(channel));
     const auto comment = FilterText::comment(Device::instance().outputName(channel), mode, filters);
@@ -462,14 +464,14 @@ int Cli::eqImport(const std::vector<std::string>& arguments) {
                      "expected a preset file, --mode M, --channel C, a filter "
                      "list and an output file");
     }
+    if (!loadPreset(parsed.positional[0])) {
+        return failure;
+    }
     const auto selection = _modeAndChannel("eq-import", parsed.options);
     if (!selection) {
         return usageError;
     }
     const auto [mode, channel] = *selection;
-    if (!loadPreset(parsed.positional[0])) {
-        return failure;
-    }
     std::string error;
     const auto text = Config::readFile(parsed.positional[1], error);
     if (!text) {

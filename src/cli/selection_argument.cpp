@@ -57,6 +57,20 @@ std::string channelName(int channel) {
     return std::string(Device::defaultName(channel));
 }
 
+std::string customName(int channel) {
+    return Device::instance().customOutputName(channel);
+}
+
+std::string customNames() {
+    std::string names;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        if (const auto name = customName(channel); !name.empty()) {
+            names += ", " + name;
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 std::optional<int> SelectionArgument::mode(std::string_view text) {
@@ -64,7 +78,11 @@ std::optional<int> SelectionArgument::mode(std::string_view text) {
 }
 
 std::optional<int> SelectionArgument::channel(std::string_view text) {
-    return indexOf(text, outputCount, channelName);
+    if (const auto channel = indexOf(text, outputCount, channelName)) {
+        return channel;
+    }
+    // An output without a name of its own is reached by its default name only.
+    return text.empty() ? std::nullopt : indexOf(text, outputCount, customName);
 }
 
 std::string SelectionArgument::modeChoices() {
@@ -72,5 +90,9 @@ std::string SelectionArgument::modeChoices() {
 }
 
 std::string SelectionArgument::channelChoices() {
-    return choices(outputCount, channelName);
+    auto all = choices(outputCount, channelName);
+    if (const auto names = customNames(); !names.empty()) {
+        all += " or the outputs' own names" + names;
+    }
+    return all;
 }

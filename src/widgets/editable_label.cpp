@@ -1,28 +1,51 @@
 #include "widgets/editable_label.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 
 #include "core/scheduler.h"
+#include "widgets/fitted_text.h"
 #include "widgets/name_length_validator.h"
 
 EditableLabel::EditableLabel(QWidget* parent) : RestingLineEdit(parent) {
     setObjectName(QStringLiteral("editableLabel"));
     setAlignment(Qt::AlignCenter);
-    setValidator(new NameLengthValidator(this));
+    NameLengthValidator::limit(this);
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(false);
     setProperty("editing", false);
     setProperty("selected", false);
 }
 
 void EditableLabel::setLabel(const QString& text) {
     _label = text;
-    setText(text);
     if (isEditing()) {
+        setText(text);
         selectAll();
+        return;
     }
+    _showResting();
+}
+
+void EditableLabel::setFit(int size, int width) {
+    FittedText::setSize(this, size);
+    _width = width;
+    if (!isEditing()) {
+        _showResting();
+    }
+}
+
+void EditableLabel::_showResting() {
+    const auto shown =
+        _width > 0 ? FittedText::shown(font(), font().pixelSize(), _label, _width) : _label;
+    if (text() != shown) {
+        setText(shown);
+    }
+    FittedText::explain(this, _label, shown);
 }
 
 void EditableLabel::setSelected(bool selected) {
@@ -36,11 +59,12 @@ void EditableLabel::mouseDoubleClickEvent(QMouseEvent*) {
     if (isEditing()) {
         // A second double-click drops the edit.
         _setEditing(false);
-        setText(_label);
+        _showResting();
         clearFocus();
         return;
     }
     _setEditing(true);
+    setText(_label);
     setFocus(Qt::MouseFocusReason);
     selectAll();
 }
@@ -54,9 +78,26 @@ void EditableLabel::mousePressEvent(QMouseEvent* event) {
                                  emit tapped(!_selected);
                              }
                          });
+        event->ignore();
         return;
     }
     RestingLineEdit::mousePressEvent(event);
+}
+
+void EditableLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (!isEditing()) {
+        event->ignore();
+        return;
+    }
+    RestingLineEdit::mouseMoveEvent(event);
+}
+
+void EditableLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (!isEditing()) {
+        event->ignore();
+        return;
+    }
+    RestingLineEdit::contextMenuEvent(event);
 }
 
 void EditableLabel::keyPressEvent(QKeyEvent* event) {
@@ -80,7 +121,10 @@ void EditableLabel::focusOutEvent(QFocusEvent* event) {
         return;
     }
     _setEditing(false);
-    emit submitted(text());
+    deselect();
+    const auto typed = text();
+    _showResting();
+    emit submitted(typed);
 }
 
 void EditableLabel::_setEditing(bool editing) {

@@ -1,42 +1,62 @@
 #include "widgets/fitted_text.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
-constexpr int smallestSize = 8;
-
-int fittingSize(QFont font, const QString& text, int width, int pixelSize) {
-    int size = pixelSize;
+QFont sized(QFont font, int size) {
     font.setPixelSize(size);
-    while (size > smallestSize && QFontMetrics(font).horizontalAdvance(text) > width) {
-        font.setPixelSize(--size);
-    }
-    return size;
+    return font;
+}
+
+bool fits(const QFont& font, const QString& text, int width) {
+    return QFontMetrics(font).horizontalAdvance(text) <= width;
 }
 
 }  // namespace
 
-void FittedText::fit(QWidget* widget, const QString& text, int width, int pixelSize) {
-    auto font = widget->font();
-    font.setPixelSize(fittingSize(font, text, width, pixelSize));
-    widget->setFont(font);
+int FittedText::rowSize(const QFont& font, const QStringList& texts, int width, int pixelSize) {
+    int size = pixelSize;
+    const auto allFit = [&] {
+        return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return fits(sized(font, size), text, width);
+        });
+    };
+    while (size > readableSize && !allFit()) {
+        --size;
+    }
+    return size;
 }
 
-void FittedText::fitStyled(QWidget* widget, const QString& text, int width, int pixelSize) {
-    const auto sheet =
-        QStringLiteral("font-size: %1px;").arg(fittingSize(widget->font(), text, width, pixelSize));
+QString FittedText::shown(const QFont& font, int size, const QString& text, int width) {
+    return QFontMetrics(sized(font, size)).elidedText(text, Qt::ElideRight, width);
+}
+
+void FittedText::show(QLabel* label, const QString& text, int width, int size) {
+    setSize(label, size);
+    const auto cut = shown(label->font(), size, text, width);
+    if (label->text() != cut) {
+        label->setText(cut);
+    }
+    explain(label, text, cut);
+}
+
+void FittedText::setSize(QWidget* widget, int size) {
+    if (widget->font().pixelSize() != size) {
+        widget->setFont(sized(widget->font(), size));
+    }
+}
+
+void FittedText::setStyledSize(QWidget* widget, int size) {
+    const auto sheet = QStringLiteral("font-size: %1px;").arg(size);
     if (widget->styleSheet() != sheet) {
         widget->setStyleSheet(sheet);
     }
 }
 
-void FittedText::show(QLabel* label, const QString& text, int width, int pixelSize) {
-    if (label->text() == text && label->property("fittedWidth").toInt() == width) {
-        return;
-    }
-    fit(label, text, width, pixelSize);
-    label->setText(text);
-    label->setProperty("fittedWidth", width);
+void FittedText::explain(QWidget* widget, const QString& text, const QString& shown) {
+    widget->setToolTip(shown == text ? QString() : text);
 }

@@ -209,8 +209,14 @@ TEST_F(CliTest, ResponseTakesTheModeAndChannelNamesTheWindowShows) {
     ASSERT_EQ(run({"response", path("a.tuner"), "--mode", "2", "--channel", "10"}), 0);
     ASSERT_NE(out.str(), expected);
 
+    // The output's own name, as the export prints it, is taken too.
+    ASSERT_FALSE(DataCenter::outputNames[9].empty());
     const std::vector<std::pair<std::string, std::string>> same = {
-        {"Mode 3", "5R"}, {"mode 3", "5r"}, {"MODE 3", "9"}, {"2", "5R"}};
+        {"Mode 3", "5R"},
+        {"mode 3", "5r"},
+        {"MODE 3", "9"},
+        {"2", "5R"},
+        {"2", DataCenter::outputNames[9]}};
     for (const auto& [mode, channel] : same) {
         EXPECT_EQ(run({"response", path("a.tuner"), "--channel", channel, "--mode", mode}), 0)
             << err.str();
@@ -223,7 +229,7 @@ TEST_F(CliTest, ResponseTakesTheModeAndChannelNamesTheWindowShows) {
          "Mode 5, Mode 6 (in any case)\n"},
         {"0", "9L",
          "unknown channel '9L': --channel takes 0 to 15 or one of 1L, 1R, 2L, 2R, 3L, 3R, 4L, "
-         "4R, 5L, 5R, 6L, 6R, 7L, 7R, 8L, 8R (in any case)\n"},
+         "4R, 5L, 5R, 6L, 6R, 7L, 7R, 8L, 8R (in any case) or the outputs' own names, "},
     };
     for (const auto& [mode, channel, message] : wrong) {
         EXPECT_EQ(run({"response", path("a.tuner"), "--mode", mode, "--channel", channel}), 2);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/data_center/data_center.h"
+
 namespace {
 
 TEST(SelectionArgumentTest, ModeIsANumberFromZeroOrTheNameFromOne) {
@@ -48,6 +50,20 @@ TEST(SelectionArgumentTest, TheChoicesListEveryAcceptedName) {
     EXPECT_EQ(SelectionArgument::channelChoices(),
               "0 to 15 or one of 1L, 1R, 2L, 2R, 3L, 3R, 4L, 4R, 5L, 5R, 6L, 6R, 7L, 7R, 8L, 8R "
               "(in any case)");
+}
+
+// The names the export prints, which the preset or the processor gave the outputs, are taken
+// too; a default name still reaches its output even when another output carries it as its own.
+TEST(SelectionArgumentTest, ChannelIsAlsoTheOutputsOwnName) {
+    DataCenter::outputNames[4] = "Mid L";
+    DataCenter::outputNames[6] = "1L";
+    EXPECT_EQ(SelectionArgument::channel("Mid L"), 4);
+    EXPECT_EQ(SelectionArgument::channel("mid l"), 4);
+    EXPECT_EQ(SelectionArgument::channel("1L"), 0);
+    EXPECT_EQ(SelectionArgument::channel("Mid"), std::nullopt);
+    EXPECT_EQ(SelectionArgument::channel(""), std::nullopt);
+    EXPECT_TRUE(SelectionArgument::channelChoices().ends_with(
+        "(in any case) or the outputs' own names, Mid L, 1L"));
 }
 
 }  // namespace

@@ -271,6 +271,9 @@ TEST_F(DialogTest, TheRenameDialogTakesANameOnlyWithEnterAndWithinTenBytes) {
     field->setFocus();
     QTest::keyClicks(field, "ABCDEFGHIJK");
     EXPECT_EQ(field->text(), "ABCDEFGHIJ");
+    // A name stopping short says why.
+    EXPECT_EQ(toasts.messages(),
+              QStringList{"A name holds at most 10 letters or digits, or 3 Chinese characters"});
     field->clear();
     type(field, QString::fromUtf8("低音炮左"));
     EXPECT_EQ(field->text(), QString::fromUtf8("低音炮"));

@@ -85,4 +85,21 @@ TEST_F(EditableLabelTest, SelectingOrEditingKeepsTheFittedSize) {
     EXPECT_EQ(label->font().pixelSize(), 15);
 }
 
+// A name longer than its card has room for is cut short at rest, and says itself whole in its
+// tooltip; an edit starts from the whole name.
+TEST_F(EditableLabelTest, ANameTooLongForItsCardIsCutShortAtRestOnly) {
+    label->setLabel("Subwoofer");
+    label->setFit(11, 30);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_EQ(label->toolTip(), "Subwoofer");
+    QTest::mouseDClick(label, Qt::LeftButton);
+    ASSERT_TRUE(label->isEditing());
+    EXPECT_EQ(label->text(), "Subwoofer");
+    QTest::keyClick(label, Qt::Key_Return);
+    EXPECT_EQ(submitted.at(0).at(0).toString(), "Subwoofer");
+    label->setFit(11, 200);
+    EXPECT_EQ(label->text(), "Subwoofer");
+    EXPECT_EQ(label->toolTip(), "");
+}
+
 }  // namespace

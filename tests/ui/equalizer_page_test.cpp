@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
+#include <set>
 
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
@@ -33,6 +34,7 @@
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/filter_box.h"
+#include "widgets/fitted_text.h"
 #include "widgets/frequency_box.h"
 #include "widgets/gain_box.h"
 #include "widgets/q_value_box.h"
@@ -315,6 +317,19 @@ TEST_F(EqualizerPageTest, EverythingFitsTheNarrowestWindow) {
                   button->width() - 4)
             << button->text().toStdString();
     }
+    // One size for every name of the row, never below a readable one; a name too long for it is
+    // cut short and says itself whole in its tooltip.
+    Device::instance().setOutputName(1, "WWWWWWWWWW");
+    std::set<int> sizes;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        sizes.insert(page.channelButton(channel)->font().pixelSize());
+    }
+    ASSERT_EQ(sizes.size(), 1U);
+    EXPECT_GE(*sizes.begin(), FittedText::readableSize);
+    EXPECT_TRUE(page.channelButton(1)->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(page.channelButton(1)->toolTip(), "WWWWWWWWWW");
+    EXPECT_EQ(page.channelButton(2)->toolTip(), "");
+
     auto* field = page.frequencyBox(35)->field();
     field->ensurePolished();
     // The field's border (1 px) and Qt's margin inside it (2 px) on each side.
@@ -495,6 +510,18 @@ TEST_F(EqualizerPageTest, AFilterListIsShownBeforeItIsPlacedAndExportsBack) {
     EXPECT_EQ(DataCenter::activeMode.equalizers[4], before);
     QFile::remove(list);
     QFile::remove(exported);
+}
+
+// A crossover's slope reads as installers write it.
+TEST_F(EqualizerPageTest, SlopesReadInDecibelsPerOctaveAndOffForNone) {
+    auto* box = page.highSlopeBox();
+    QStringList texts;
+    for (int item = 0; item < box->count(); ++item) {
+        texts.push_back(box->itemText(item));
+    }
+    EXPECT_EQ(texts, (QStringList{"Off", "6 dB/oct", "12 dB/oct", "18 dB/oct", "24 dB/oct",
+                                  "30 dB/oct", "36 dB/oct", "48 dB/oct"}));
+    EXPECT_EQ(page.lowSlopeBox()->itemText(4), "24 dB/oct");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -578,8 +579,11 @@ TEST_F(HomePageTest, TheAboutPageShowsTheProcessorAndSwitchesItsReserves) {
     EXPECT_EQ(about().modelLine()->text(), "Model: ");
     EXPECT_TRUE(about().modelLine()->property("live").toBool());
     EXPECT_TRUE(about().activationLine()->text().endsWith(QStringLiteral("（已过保修期）")));
-    EXPECT_FALSE(about().reserveButton(2)->isEnabled());
-    EXPECT_EQ(about().reserveButton(2)->text(), "Reserve 3");
+    // A switch the processor names nothing on is not there; a name it is known to use is shown in
+    // the window's language.
+    EXPECT_FALSE(about().reserveButton(2)->isVisibleTo(&about()));
+    EXPECT_EQ(about().roleLine()->text(), "User: Normal");
+    EXPECT_EQ(about().versionLine()->text(), "Version: " KESTOVAR_TEST_VERSION);
     EXPECT_FALSE(about().passwordButton()->isEnabled());
 
     about().reserveButton(1)->click();
@@ -596,6 +600,21 @@ TEST_F(HomePageTest, TheAboutPageSaysWhereTheLogIs) {
     Device::notify();
     EXPECT_EQ(line->text(), "Log: /root/.cache/KESTOVAR/kestovar.log");
     Console::setLogFile({});
+}
+
+// A step names the outputs it touched by the names they have now; the first file dialog opens in
+// the user's documents, not where the program runs.
+TEST_F(HomePageTest, StepsFollowARenameAndFilesStartInTheDocuments) {
+    home().history().record(QStringLiteral("volume of 3L"), [] { Volume::setOutput(4, -3.0); });
+    home().history().record(QStringLiteral("delay of 3L, 13L"), [] { Delay::set({4}, 1.0); });
+    Device::instance().setOutputName(4, "Mid L");
+    EXPECT_EQ(home().undoButton()->toolTip(), "Undo delay of Mid L, 13L (Ctrl+Z)");
+    home().history().undo();
+    EXPECT_EQ(home().undoButton()->toolTip(), "Undo volume of Mid L (Ctrl+Z)");
+    EXPECT_EQ(home().redoButton()->toolTip(), "Redo delay of Mid L, 13L (Ctrl+Shift+Z)");
+
+    EXPECT_EQ(UserSettings::presetFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTest>
 
+#include "core/manual_scheduler.h"
 #include "ui/shell/theme.h"
+#include "widgets/editable_label.h"
 
 namespace {
 
@@ -96,6 +101,47 @@ TEST(InputCardTest, ALookChangesByRepaintingOnly) {
     EXPECT_TRUE(isGrey(phase()) && phase().red() <= 0x7a) << phase().name().toStdString();
     EXPECT_EQ(edge(), QColor(0x14, 0x15, 0x18));
     EXPECT_EQ(cardEvents.restyles + phaseEvents.restyles, 0);
+}
+
+// The whole card is what the user takes hold of: pressing on its name and moving drags the card
+// (selecting no text), and the right button there asks for the card's routing menu; renaming
+// stays on double-click.
+TEST(InputCardTest, ItsNameDragsTheCardAndOpensItsMenu) {
+    ManualScheduler clock;
+    QWidget window;
+    auto* card = new InputCard(true, &window);
+    card->showInput(QStringLiteral("Front L"), false, true);
+    std::vector<bool> drags;
+    int menus = 0;
+    InputCard::Actions actions;
+    actions.onDrag = [card, &drags](bool dragging) {
+        drags.push_back(dragging);
+        // The drag waits for the mouse; Escape ends it.
+        QCoreApplication::postEvent(
+            card, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    };
+    actions.targets = [&menus] {
+        ++menus;
+        return std::vector<InputCard::Target>{};
+    };
+    card->setActions(std::move(actions));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* name = card->editableName();
+    const QPoint start = name->rect().center() - QPoint(12, 0);
+    QTest::mousePress(name, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(name, start + QPoint(QApplication::startDragDistance() + 8, 0));
+    QTest::mouseRelease(name, Qt::LeftButton, Qt::NoModifier, start);
+    EXPECT_EQ(drags, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(name->hasSelectedText());
+
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, name->rect().center(),
+                           name->mapToGlobal(name->rect().center()));
+    QApplication::sendEvent(name, &menu);
+    EXPECT_EQ(menus, 1);
+
+    QTest::mouseDClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+    EXPECT_TRUE(name->isEditing());
 }
 
 }  // namespace

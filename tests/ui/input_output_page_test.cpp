@@ -30,6 +30,7 @@
 #include "ui/routing/route_drag.h"
 #include "ui/routing/route_fragment.h"
 #include "ui/shell/edit_history.h"
+#include "ui/shell/locale_setting.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
@@ -269,16 +270,26 @@ TEST_F(InputOutputPageTest, ARouteIsMadeByADropOrThroughTheMenuAndChangesOneCell
     history.undo();
     EXPECT_EQ(DataCenter::activeMode, before);
 
-    auto* area = low->dropArea(5);
-    QDragEnterEvent enter(area->rect().center(), Qt::CopyAction, data.get(), Qt::LeftButton,
-                          Qt::NoModifier);
-    QApplication::sendEvent(area, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(area->rect().center()), Qt::CopyAction, data.get(), Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(area, &drop);
-    expectOnlyTheCell("the events of a drop");
-    history.undo();
+    // Dropped on the output's name, on its arrow and on its cards: the window gives a drag to the
+    // widget under it that takes drops, or to the nearest parent that does.
+    auto* card = low->outputCard(5);
+    auto* name = card->childAt(card->rect().center());
+    for (auto* under :
+         std::initializer_list<QWidget*>{name != nullptr ? name : card, low->dropArea(5)}) {
+        auto* target = under;
+        while (target != nullptr && !target->acceptDrops()) {
+            target = target->parentWidget();
+        }
+        ASSERT_NE(target, nullptr) << "nothing under the output's name takes a drop";
+        const QPoint at = under->mapTo(target, under->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        expectOnlyTheCell("the events of a drop");
+        history.undo();
+    }
 
     view(1).inputCard(3)->choose(5);
     expectOnlyTheCell("the menu");
@@ -350,6 +361,18 @@ TEST_F(InputOutputPageTest, EachChangeOfARouteOrASlotIsOneStep) {
         history.undo();
     }
     EXPECT_EQ(DataCenter::activeMode, ModeModel());
+}
+
+// The view of the mix slots and the button that opens frequency mixing are two things: they are
+// named apart, in both languages.
+TEST_F(InputOutputPageTest, TheMixSlotsAndFrequencyMixingAreNamedApart) {
+    for (const bool chinese : {false, true}) {
+        chinese ? LocaleSetting::chooseChinese() : LocaleSetting::chooseEnglish();
+        QApplication::processEvents();
+        EXPECT_NE(page().tab(InputOutputPage::mixView)->text(), page().mixingButton()->text())
+            << page().mixingButton()->text().toStdString();
+    }
+    LocaleSetting::chooseEnglish();
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/console.h"
 #include "core/data_center/data_center.h"
@@ -31,6 +34,16 @@ QVBoxLayout* evenColumn(const std::vector<QWidget*>& entries) {
     return column;
 }
 
+// The processor names its switches itself; the names it is known to use are shown in the
+// language of the window, any other as it came.
+const std::array<const char*, 2> knownSwitchNames = {QT_TRANSLATE_NOOP("AboutPage", "Loudness"),
+                                                     QT_TRANSLATE_NOOP("AboutPage", "Night Mode")};
+
+QString shownName(const std::string& name) {
+    const auto found = std::find(knownSwitchNames.begin(), knownSwitchNames.end(), name);
+    return found != knownSwitchNames.end() ? AboutPage::tr(*found) : QString::fromStdString(name);
+}
+
 }  // namespace
 
 AboutPage::AboutPage(QWidget* parent)
@@ -43,7 +56,7 @@ AboutPage::AboutPage(QWidget* parent)
       _chinese(new ClickButton({}, this)),
       _english(new ClickButton({}, this)),
       _rename(new ClickButton({}, this)),
-      _role(new ClickButton({}, this)),
+      _role(new LabelButton({}, this)),
       _password(new ClickButton({}, this)),
       _reset(new HighlightButton({}, this)) {
     setObjectName(QStringLiteral("aboutPage"));
@@ -68,10 +81,11 @@ AboutPage::AboutPage(QWidget* parent)
     auto* page = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     columns->addStretch(1);
-    columns->addLayout(evenColumn({_version, _model, _firmware, _activation, _chinese, _english}));
+    columns->addLayout(
+        evenColumn({_version, _model, _firmware, _activation, _role, _chinese, _english}));
     columns->addStretch(1);
     columns->addLayout(
-        evenColumn({_rename, _role, _password, _reserves[0], _reserves[1], _reserves[2], _reset}));
+        evenColumn({_rename, _password, _reserves[0], _reserves[1], _reserves[2], _reset}));
     columns->addStretch(1);
     page->addLayout(columns, 1);
     page->addWidget(_log);
@@ -81,7 +95,9 @@ AboutPage::AboutPage(QWidget* parent)
 
 void AboutPage::_update() {
     const auto& device = Device::instance();
-    _version->setText(tr("Version: ") + QString::fromLatin1(softwareVersion));
+    // The application's version, as the package and the command-line tool give it; the
+    // processor's own is its firmware.
+    _version->setText(tr("Version: ") + QStringLiteral(KESTOVAR_VERSION));
     // What the processor told when it was last connected is kept, marked as not live.
     const auto live = [](const QString& text) {
         return DataCenter::connected ? text : text.trimmed() + tr(" (not connected)");
@@ -103,8 +119,7 @@ void AboutPage::_update() {
     _chinese->setText(tr("Chinese"));
     _english->setText(tr("English"));
     _rename->setText(tr("Channel Rename"));
-    _role->setText(tr("Normal"));
-    _role->setAction({});
+    _role->setText(tr("User: %1").arg(tr("Normal")));
     _password->setText(tr("Connect Password"));
     _password->setAction(DataCenter::initialized ? std::function<void()>([this] {
         auto* dialog = new ChangePasswordDialog(window());
@@ -112,17 +127,17 @@ void AboutPage::_update() {
         dialog->present();
     })
                                                  : std::function<void()>());
-    const std::array<QString, 3> fallbacks = {tr("Reserve 1"), tr("Reserve 2"), tr("Reserve 3")};
+    // A switch the processor names nothing on is one it does not have.
     for (int i = 0; i < 3; ++i) {
         auto* reserve = _reserves[static_cast<std::size_t>(i)];
         const auto name = device.reserveButtonName(i);
-        reserve->setText(name ? QString::fromStdString(*name)
-                              : fallbacks[static_cast<std::size_t>(i)]);
-        reserve->setEnabled(device.reserveButtonEnabled(i));
-        reserve->setToolTip(device.reserveButtonEnabled(i)
-                                ? tr("A switch of the processor's own; it turns the function "
-                                     "named on it on or off")
-                                : tr("The processor offers no function on this switch"));
+        reserve->setVisible(name.has_value());
+        if (!name) {
+            continue;
+        }
+        reserve->setText(shownName(*name));
+        reserve->setToolTip(
+            tr("A switch of the processor's own; it turns the function named on it on or off"));
         reserve->setChecked(device.reserveButtonChecked(i));
     }
     _reset->setText(tr("Restore Factory Configuration"));

@@ -19,14 +19,13 @@ class AboutPage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr const char* softwareVersion = "v1.3_20241129";
-
     explicit AboutPage(QWidget* parent = nullptr);
 
     LabelButton* versionLine() const { return _version; }
     LabelButton* modelLine() const { return _model; }
     LabelButton* firmwareLine() const { return _firmware; }
     LabelButton* activationLine() const { return _activation; }
+    LabelButton* roleLine() const { return _role; }
     QLabel* logLine() const { return _log; }
     ClickButton* chineseButton() const { return _chinese; }
     ClickButton* englishButton() const { return _english; }
@@ -52,7 +51,7 @@ private:
     ClickButton* _chinese;
     ClickButton* _english;
     ClickButton* _rename;
-    ClickButton* _role;
+    LabelButton* _role;
     ClickButton* _password;
     std::array<CheckButton*, 3> _reserves{};
     HighlightButton* _reset;

@@ -179,8 +179,13 @@ void DelayPhasePage::_updateGroups() {
 }
 
 void DelayPhasePage::_updateNames() {
+    QStringList names;
     for (int channel = 0; channel < outputCount; ++channel) {
-        FittedText::show(_rows[at(channel)].name, nameOf(channel), nameWidth, nameSize);
+        names.push_back(nameOf(channel));
+    }
+    const int size = FittedText::rowSize(font(), names, nameWidth, nameSize);
+    for (int channel = 0; channel < outputCount; ++channel) {
+        FittedText::show(_rows[at(channel)].name, names[channel], nameWidth, size);
     }
 }
 

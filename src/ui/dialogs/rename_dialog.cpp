@@ -41,7 +41,7 @@ QWidget* RenameDialog::_column(QLabel* heading, std::array<QLineEdit*, outputCou
         auto* field = new QLineEdit(column);
         field->setObjectName(QStringLiteral("nameField"));
         field->setAlignment(Qt::AlignCenter);
-        field->setValidator(new NameLengthValidator(field));
+        NameLengthValidator::limit(field);
         field->installEventFilter(this);
         connect(field, &QLineEdit::returnPressed, this, [field, channel, inputs] {
             const auto name = field->text().toStdString();

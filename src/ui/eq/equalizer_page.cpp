@@ -42,6 +42,7 @@
 namespace {
 
 constexpr int columnWidth = 66;
+constexpr int nameSize = 13;
 
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
@@ -215,9 +216,19 @@ QComboBox* EqualizerPage::_slopeBox() {
     box->setObjectName(QStringLiteral("slopeBox"));
     box->setFocusPolicy(Qt::NoFocus);
     for (const auto slope : CrossOver::slopes) {
-        box->addItem(QStringLiteral("%1dB").arg(slope), slope);
+        box->addItem({}, slope);
     }
     return box;
+}
+
+// A slope is a steepness, given as installers give it: "24 dB/oct", and "Off" for none.
+void EqualizerPage::_nameSlopes() {
+    for (auto* box : {_highSlope, _lowSlope}) {
+        for (int item = 0; item < box->count(); ++item) {
+            const int slope = box->itemData(item).toInt();
+            box->setItemText(item, slope == 0 ? tr("Off") : tr("%1 dB/oct").arg(-slope));
+        }
+    }
 }
 
 // The measurement and target on the left, what else the curve draws on the right.
@@ -396,15 +407,23 @@ void EqualizerPage::_updateStrip() {
     _linked->setChecked(Equalizer::linked());
     const auto edited = Equalizer::channels();
     const auto& device = Device::instance();
+    QStringList names;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        names.push_back(QString::fromStdString(device.outputName(channel)));
+    }
+    constexpr int nameWidth = columnWidth - 6;
+    const int size = FittedText::rowSize(font(), names, nameWidth, nameSize);
     for (int channel = 0; channel < outputCount; ++channel) {
         auto* button = _strip[static_cast<std::size_t>(channel)].name;
-        const auto name = QString::fromStdString(device.outputName(channel));
-        if (button->text() != name) {
-            FittedText::fitStyled(button, name, columnWidth - 6, 13);
-            button->setText(name);
+        const auto& name = names[channel];
+        const auto text = FittedText::shown(font(), size, name, nameWidth);
+        FittedText::setStyledSize(button, size);
+        if (button->text() != text) {
+            button->setText(text);
         }
-        const bool shown = std::find(edited.begin(), edited.end(), channel) != edited.end();
-        StyleProperty::set(button, "inList", shown);
+        FittedText::explain(button, name, text);
+        const bool inList = std::find(edited.begin(), edited.end(), channel) != edited.end();
+        StyleProperty::set(button, "inList", inList);
     }
 }
 
@@ -471,6 +490,7 @@ void EqualizerPage::changeEvent(QEvent* event) {
 
 void EqualizerPage::_retranslate() {
     _filterList->retranslate();
+    _nameSlopes();
     _linked->setText(tr("Linked"));
     _volume->setText(tr("Volume"));
     _reset->setText(tr("Reset"));

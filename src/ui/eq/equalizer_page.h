@@ -95,6 +95,7 @@ private:
     void _updateBands();
     void _updateCrossOver();
     void _retranslate();
+    void _nameSlopes();
     void _openResetDialog();
     // "Linked" on while pairs differ asks once, naming every such pair, which side both outputs
     // of each pair take.

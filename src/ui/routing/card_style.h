@@ -14,6 +14,9 @@ public:
     enum class Look { enabled, dimmed, disabled };
 
     static constexpr QSize cardSize{72, 50};
+    // The width and the largest pixel size of the input's name on a card.
+    static constexpr int nameWidth = cardSize.width() - 16;
+    static constexpr int nameSize = 13;
 
     CardStyle() = delete;
 

@@ -6,13 +6,24 @@
 
 #include "ui/routing/card_style.h"
 
-DropArea::DropArea(QWidget* parent) : QWidget(parent), _cards(new QVBoxLayout(this)) {
+DropArea::DropArea(QWidget* parent)
+    : QWidget(parent),
+      _column(new QVBoxLayout(this)),
+      _cardBox(new QWidget(this)),
+      _cards(new QVBoxLayout(_cardBox)) {
     setObjectName(QStringLiteral("dropArea"));
     setAcceptDrops(true);
-    setMinimumSize(CardStyle::cardSize.width(), 60);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(2);
+    _column->addWidget(_cardBox);
+    _cardBox->setMinimumSize(CardStyle::cardSize.width(), 60);
     _cards->setContentsMargins(0, 2, 0, 2);
     _cards->setSpacing(4);
     _cards->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void DropArea::addToHeading(QWidget* widget, int stretch, Qt::Alignment alignment) {
+    _column->insertWidget(_column->count() - 1, widget, stretch, alignment);
 }
 
 void DropArea::setFrame(Frame frame) {
@@ -50,5 +61,5 @@ void DropArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(_frame == Frame::red ? QColor(Qt::red) : QColor(0x9e, 0x9e, 0x9e), 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter.drawRoundedRect(QRectF(_cardBox->geometry()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }

@@ -7,9 +7,10 @@
 class QMimeData;
 class QVBoxLayout;
 
-// Where cards are dropped: it asks its owner whether it takes what is dragged over it, tells
-// it when that leaves again or is dropped, and draws the frame its owner chooses (none, grey
-// while a card is dragged, red while one is over a drop area that took it).
+// Where cards are dropped: a whole column, its heading (an output's name and arrow) above the
+// cards it shows. It asks its owner whether it takes what is dragged over any part of it, tells
+// it when that leaves again or is dropped, and draws the frame its owner chooses around its
+// cards (none, grey while a card is dragged, red while one is over a drop area that took it).
 class DropArea : public QWidget {
     Q_OBJECT
 
@@ -29,6 +30,8 @@ public:
     Frame frame() const { return _frame; }
     // Where the owner puts the cards the area shows.
     QVBoxLayout* cards() const { return _cards; }
+    // Adds `widget` to the heading, below what is there already.
+    void addToHeading(QWidget* widget, int stretch = 0, Qt::Alignment alignment = {});
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -39,5 +42,7 @@ protected:
 private:
     Handlers _handlers;
     Frame _frame = Frame::none;
+    QVBoxLayout* _column;
+    QWidget* _cardBox;
     QVBoxLayout* _cards;
 };

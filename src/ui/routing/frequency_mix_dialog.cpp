@@ -31,7 +31,7 @@ FrequencyMixDialog::FrequencyMixDialog(QWidget* window, EditHistory& history)
     setObjectName(QStringLiteral("frequencyMixDialog"));
     _title->setObjectName(QStringLiteral("dialogTitle"));
     _title->setAlignment(Qt::AlignCenter);
-    _title->setText(tr("Mixing"));
+    _title->setText(tr("Frequency Mixing"));
     _switch->setOnChanged([this](bool on) {
         _history.record(tr("frequency mixing"), [on] { FrequencyMix::turn(on); });
     });
@@ -68,7 +68,7 @@ void FrequencyMixDialog::_update() {
 
 void FrequencyMixDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        _title->setText(tr("Mixing"));
+        _title->setText(tr("Frequency Mixing"));
     }
     BackdropDialog::changeEvent(event);
 }

@@ -64,14 +64,23 @@ void InputCard::setActions(Actions actions) {
     _remove->setVisible(static_cast<bool>(_actions.onRemove));
 }
 
+void InputCard::setNameSize(int size) {
+    _nameSize = size;
+}
+
+int InputCard::nameSizeFor(const QStringList& names) {
+    return FittedText::rowSize(QApplication::font(), names, CardStyle::nameWidth,
+                               CardStyle::nameSize);
+}
+
 void InputCard::showInput(const QString& name, bool inverted, bool enabled) {
     if (_editable != nullptr) {
+        _editable->setFit(_nameSize, CardStyle::nameWidth);
         if (_editable->label() != name) {
-            FittedText::fit(_editable, name, CardStyle::cardSize.width() - 10, 13);
             _editable->setLabel(name);
         }
     } else {
-        FittedText::show(_plain, name, CardStyle::cardSize.width() - 16, 13);
+        FittedText::show(_plain, name, CardStyle::nameWidth, _nameSize);
     }
     _inverted = inverted;
     if (std::exchange(_usable, enabled) != enabled) {

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "ui/routing/card_style.h"
 #include "ui/routing/phase_box.h"
 #include "ui/routing/route_drag.h"
 
@@ -47,6 +48,9 @@ public:
     void setActions(Actions actions);
     // What the card shows: the name, the polarity (true = 180°), and whether it can be used.
     void showInput(const QString& name, bool inverted, bool enabled);
+    // The pixel size of the name, one for every card of a row: the size that `names` all fit.
+    void setNameSize(int size);
+    static int nameSizeFor(const QStringList& names);
 
     EditableLabel* editableName() const { return _editable; }
     QLabel* plainName() const { return _plain; }
@@ -72,6 +76,7 @@ private:
     QLabel* _plain = nullptr;
     PhaseBox* _phase;
     QToolButton* _remove;
+    int _nameSize = CardStyle::nameSize;
     bool _inverted = false;
     bool _usable = true;
     std::optional<QPoint> _grab;

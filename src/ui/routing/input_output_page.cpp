@@ -220,7 +220,8 @@ void InputOutputPage::_retranslate() {
     for (int view = 0; view < viewCount; ++view) {
         _tabs[static_cast<std::size_t>(view)]->setText(titles[static_cast<std::size_t>(view)]);
     }
-    _mixing->setText(tr("Mixing"));
+    // Not "Mixing", the name of the view of the mix slots beside it.
+    _mixing->setText(tr("Frequency Mixing…"));
     _slave->setText(tr("Bluetooth Slave"));
     _masterLabel->setText(tr("Master Volume"));
     _gate->setText(tr("Noise Gate"));

@@ -185,11 +185,13 @@ void MixFragment::_fillSlot(int slot, int input) {
 
 void MixFragment::_updateSlots() {
     const bool editable = DataCenter::routeEditable;
+    const int nameSize = InputCard::nameSizeFor(_inputNames());
     for (int slot = 0; slot < mixSlotCount; ++slot) {
         const int input = Mix::inputOfMix(slot);
         const bool filled = input != noneCode;
         auto* card = _slotCards[at(slot)];
         if (filled) {
+            card->setNameSize(nameSize);
             card->showInput(inputName(input), Mix::instance().phase(mixKind, slot), editable);
         }
         card->setVisible(filled);
@@ -201,10 +203,22 @@ void MixFragment::_updateSlots() {
 void MixFragment::_updateInputs() {
     const auto& mix = Mix::instance();
     const bool editable = DataCenter::routeEditable;
+    const auto names = _inputNames();
+    const int nameSize = InputCard::nameSizeFor(names);
     for (int input = 0; input < highLevelInputCount; ++input) {
-        _inputs[at(input)]->showInput(inputName(input), false,
+        _inputs[at(input)]->setNameSize(nameSize);
+        _inputs[at(input)]->showInput(names[input], false,
                                       editable && !mix.isInputDisabled(0, input));
     }
+}
+
+// The slots show the inputs' names: both rows take one size, that of every input.
+QStringList MixFragment::_inputNames() {
+    QStringList names;
+    for (int input = 0; input < highLevelInputCount; ++input) {
+        names.push_back(inputName(input));
+    }
+    return names;
 }
 
 void MixFragment::_updateMixing() {

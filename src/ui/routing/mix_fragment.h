@@ -50,6 +50,7 @@ private:
     void _fillSlot(int slot, int input);
     void _updateSlots();
     void _updateInputs();
+    static QStringList _inputNames();
     void _updateMixing();
 
     EditHistory& _history;

@@ -39,15 +39,15 @@ OutputCard::OutputCard(int output, bool editableName, QWidget* parent)
     }
 }
 
-void OutputCard::setName(const QString& name) {
+void OutputCard::setName(const QString& name, int size) {
     if (_editable != nullptr) {
+        _editable->setFit(size, nameWidth);
         if (_editable->label() != name) {
-            FittedText::fit(_editable, name, cardSize.width() - 6, 15);
             _editable->setLabel(name);
         }
         return;
     }
-    FittedText::show(_plain, name, cardSize.width() - 4, 13);
+    FittedText::show(_plain, name, nameWidth, size);
 }
 
 void OutputCard::setSelected(bool selected) {

@@ -14,7 +14,10 @@ class OutputCard : public QWidget {
 public:
     OutputCard(int output, bool editableName, QWidget* parent = nullptr);
 
-    void setName(const QString& name);
+    // The name at `size`, one for every output card of a view.
+    void setName(const QString& name, int size);
+    static constexpr int nameWidth = 54;
+    static constexpr int nameSize = 15;
     void setSelected(bool selected);
     // The name's element: the editable label, or the plain one.
     EditableLabel* editableName() const { return _editable; }

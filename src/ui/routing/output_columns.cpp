@@ -8,12 +8,14 @@
 #include "core/models/device.h"
 #include "core/models/mix.h"
 #include "core/models/volume.h"
+#include "ui/routing/card_style.h"
 #include "ui/routing/drop_area.h"
 #include "ui/routing/output_card.h"
 #include "ui/routing/route_card.h"
 #include "ui/routing/route_drag.h"
 #include "ui/shell/edit_history.h"
 #include "widgets/arrow_check_button.h"
+#include "widgets/fitted_text.h"
 #include "widgets/shown_refresh.h"
 
 namespace {
@@ -42,7 +44,7 @@ OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history
                                   [this] { leave({}); },
                                   [this, output](const QMimeData* data) { drop(output, data); }});
         column.routes.resize(at(_rows.count), nullptr);
-        layout->addWidget(_column(output, inner), 1);
+        layout->addWidget(_column(output), 1);
     }
     setWidget(inner);
     _updateNames();
@@ -58,17 +60,13 @@ OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history
     _listeners.push_back(Volume::instance().listen([this] { _updateSelection(); }));
 }
 
-QWidget* OutputColumns::_column(int output, QWidget* parent) {
+// A card dropped anywhere on the column, its name included, goes to that output.
+QWidget* OutputColumns::_column(int output) {
     const auto& column = _columns[at(output)];
-    auto* widget = new QWidget(parent);
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(column.card, 0, Qt::AlignHCenter);
+    column.area->addToHeading(column.card, 0, Qt::AlignHCenter);
     // The arrow only points; pressing it does nothing.
-    layout->addWidget(new ArrowCheckButton(widget), 1);
-    layout->addWidget(column.area);
-    return widget;
+    column.area->addToHeading(new ArrowCheckButton(column.area), 1);
+    return column.area;
 }
 
 RouteCard* OutputColumns::routeCard(int row, int output) const {
@@ -118,13 +116,20 @@ void OutputColumns::_showFrames() {
     }
 }
 
+// One size for the names on every route card of the view: those of all its inputs, routed or not.
 void OutputColumns::refresh() {
+    QStringList names;
+    for (int row = 0; row < _rows.count; ++row) {
+        names.push_back(_rows.name(row));
+    }
+    const int nameSize =
+        FittedText::rowSize(font(), names, CardStyle::nameWidth, CardStyle::nameSize);
     for (int output = 0; output < outputCount; ++output) {
-        _refreshColumn(output);
+        _refreshColumn(output, nameSize);
     }
 }
 
-void OutputColumns::_refreshColumn(int output) {
+void OutputColumns::_refreshColumn(int output, int nameSize) {
     auto& column = _columns[at(output)];
     const auto& mix = Mix::instance();
     std::vector<Shown> shown;
@@ -135,14 +140,15 @@ void OutputColumns::_refreshColumn(int output) {
     }
     const bool disabled = mix.isOutputDisabled(output);
     const bool editable = DataCenter::routeEditable;
-    if (shown == column.shown && disabled == column.disabled && editable == column.editable) {
+    if (shown == column.shown && disabled == column.disabled && editable == column.editable &&
+        nameSize == column.nameSize) {
         return;
     }
     for (int row = 0; row < _rows.count; ++row) {
         const auto& route = shown[at(row)];
         if (route.level > 0) {
             auto* card = _routeCard(row, output);
-            card->showRoute(route.name, route.level, editable, disabled);
+            card->showRoute(route.name, nameSize, route.level, editable, disabled);
             card->show();
         } else if (auto* card = column.routes[at(row)]) {
             card->hide();
@@ -151,6 +157,7 @@ void OutputColumns::_refreshColumn(int output) {
     column.shown = std::move(shown);
     column.disabled = disabled;
     column.editable = editable;
+    column.nameSize = nameSize;
 }
 
 // Cards stay in the order of their rows, however late they are made.
@@ -184,8 +191,14 @@ RouteCard* OutputColumns::_routeCard(int row, int output) {
 }
 
 void OutputColumns::_updateNames() {
+    QStringList names;
     for (int output = 0; output < outputCount; ++output) {
-        _columns[at(output)].card->setName(outputName(output));
+        names.push_back(outputName(output));
+    }
+    const int size =
+        FittedText::rowSize(font(), names, OutputCard::nameWidth, OutputCard::nameSize);
+    for (int output = 0; output < outputCount; ++output) {
+        _columns[at(output)].card->setName(names[output], size);
     }
 }
 

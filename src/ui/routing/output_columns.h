@@ -64,13 +64,14 @@ private:
         std::vector<Shown> shown;
         bool disabled = false;
         bool editable = false;
+        int nameSize = 0;
     };
 
     static std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-    QWidget* _column(int output, QWidget* parent);
+    QWidget* _column(int output);
     void _showFrames();
-    void _refreshColumn(int output);
+    void _refreshColumn(int output, int nameSize);
     RouteCard* _routeCard(int row, int output);
     void _updateNames();
     void _updateSelection();

@@ -32,8 +32,9 @@ RouteCard::RouteCard(QWidget* parent)
     layout->addWidget(_level, 0, Qt::AlignHCenter);
 }
 
-void RouteCard::showRoute(const QString& name, int level, bool editable, bool outputDisabled) {
-    FittedText::show(_name, name, CardStyle::cardSize.width() - 16, 13);
+void RouteCard::showRoute(const QString& name, int nameSize, int level, bool editable,
+                          bool outputDisabled) {
+    FittedText::show(_name, name, CardStyle::nameWidth, nameSize);
     _level->setValue(level);
     _level->setBoxEnabled(editable);
     _remove->setEnabled(editable && !outputDisabled);

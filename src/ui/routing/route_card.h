@@ -19,7 +19,9 @@ class RouteCard : public QWidget {
 public:
     explicit RouteCard(QWidget* parent = nullptr);
 
-    void showRoute(const QString& name, int level, bool editable, bool outputDisabled);
+    // The name at `nameSize`, one for every route card of a view.
+    void showRoute(const QString& name, int nameSize, int level, bool editable,
+                   bool outputDisabled);
     void setOnLevel(std::function<void(int)> onLevel);
     void setOnRemove(std::function<void()> onRemove);
 

@@ -104,9 +104,15 @@ void RouteFragment::_route(int input, int output) {
 void RouteFragment::_updateInputs() {
     const auto& mix = Mix::instance();
     const int kind = _variant.kind;
+    QStringList names;
+    for (int input = 0; input < _variant.inputCount; ++input) {
+        names.push_back(_variant.inputName(input));
+    }
+    const int nameSize = InputCard::nameSizeFor(names);
     for (int input = 0; input < _variant.inputCount; ++input) {
         const bool usable = DataCenter::routeEditable && !mix.isInputDisabled(kind, input);
-        _inputs[static_cast<std::size_t>(input)]->showInput(_variant.inputName(input),
-                                                            mix.phase(kind, input), usable);
+        auto* card = _inputs[static_cast<std::size_t>(input)];
+        card->setNameSize(nameSize);
+        card->showInput(names[input], mix.phase(kind, input), usable);
     }
 }

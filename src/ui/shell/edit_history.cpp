@@ -1,9 +1,11 @@
 #include "ui/shell/edit_history.h"
 
+#include <QRegularExpression>
 #include <QSlider>
 #include <QUndoStack>
 
 #include "core/data_center/data_center.h"
+#include "core/models/device.h"
 #include "ui/shell/edit_command.h"
 
 EditHistory::EditHistory(QObject* parent) : QObject(parent), _stack(new QUndoStack(this)) {
@@ -13,6 +15,45 @@ EditHistory::EditHistory(QObject* parent) : QObject(parent), _stack(new QUndoSta
         _gestureStart.reset();
         _stack->clear();
     });
+    _shownNames = _names();
+    _device = Device::instance().listenExceptProgress([this] { _rename(_names()); });
+}
+
+// Every output's name, then every input's.
+QStringList EditHistory::_names() {
+    const auto& device = Device::instance();
+    QStringList names;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        names.push_back(QString::fromStdString(device.outputName(channel)));
+    }
+    for (int channel = 0; channel < outputCount; ++channel) {
+        names.push_back(QString::fromStdString(device.inputName(channel)));
+    }
+    return names;
+}
+
+// A name stands whole in a step's text, between spaces and commas or at its ends.
+void EditHistory::_rename(const QStringList& names) {
+    bool changed = false;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i] == _shownNames[i]) {
+            continue;
+        }
+        const QRegularExpression old(QStringLiteral("(?<![^ ,])%1(?![^ ,])")
+                                         .arg(QRegularExpression::escape(_shownNames[i])));
+        for (int step = 0; step < _stack->count(); ++step) {
+            // The stack hands its steps out as constants; they are ours, made by `_push`.
+            auto* command = const_cast<QUndoCommand*>(_stack->command(step));
+            auto text = command->text();
+            text.replace(old, names[i]);
+            changed = changed || text != command->text();
+            command->setText(text);
+        }
+    }
+    _shownNames = names;
+    if (changed) {
+        emit textsChanged();
+    }
 }
 
 EditHistory::~EditHistory() = default;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QObject>
+#include <QStringList>
 
 #include "core/models/edit_snapshot.h"
 #include "core/subscription.h"
@@ -14,7 +15,8 @@ class QUndoStack;
 // The undo history of the edits of the active mode and of the outputs' mute and solo. An edit is
 // recorded around the call that makes it; a gesture (a marker dragged, a slider moved) is one
 // step from its start to its end however many edits it makes. Edits that change nothing leave
-// no step. The history starts afresh whenever the active mode is replaced as a whole.
+// no step. The history starts afresh whenever the active mode is replaced as a whole. Steps name
+// the inputs and outputs they touched: a renamed channel is named anew in every step.
 class EditHistory : public QObject {
     Q_OBJECT
 
@@ -38,10 +40,19 @@ public:
     void undo();
     void redo();
 
+signals:
+    // The steps' texts changed without a step being done or undone.
+    void textsChanged();
+
 private:
     void _push(const QString& text, const EditSnapshot& before);
+    static QStringList _names();
+    void _rename(const QStringList& names);
 
     QUndoStack* _stack;
     std::optional<EditSnapshot> _gestureStart;
     Subscription _replaced;
+    // The channels' names as the steps use them.
+    QStringList _shownNames;
+    Subscription _device;
 };

@@ -156,6 +156,7 @@ QWidget* MyHomePage::_toolBar() {
     connect(stack, &QUndoStack::redoTextChanged, this, &MyHomePage::_updateHistoryButtons);
     connect(stack, &QUndoStack::canUndoChanged, this, &MyHomePage::_updateHistoryButtons);
     connect(stack, &QUndoStack::canRedoChanged, this, &MyHomePage::_updateHistoryButtons);
+    connect(_history, &EditHistory::textsChanged, this, &MyHomePage::_updateHistoryButtons);
 
     auto* files = new QHBoxLayout;
     files->addWidget(_import);

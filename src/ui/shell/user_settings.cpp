@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -42,7 +43,10 @@ void UserSettings::setLanguageIn(const QString& file, const QString& code) {
 }
 
 QString UserSettings::presetFolder() {
-    return open()->value(folderKey).toString();
+    // Until a preset was read or saved, the user's documents, not the folder the program runs in.
+    return open()
+        ->value(folderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .toString();
 }
 
 QStringList UserSettings::recentPresets() {

@@ -280,10 +280,14 @@ void PanoramicPage::_updateBass() {
 }
 
 void PanoramicPage::_updateNames() {
+    QStringList names;
     for (int output = 0; output < outputCount; ++output) {
-        FittedText::show(_names[at(output)],
-                         QString::fromStdString(Device::instance().outputName(output)),
-                         nameWidth - 8, 13);
+        names.push_back(QString::fromStdString(Device::instance().outputName(output)));
+    }
+    constexpr int shownWidth = nameWidth - 8;
+    const int size = FittedText::rowSize(font(), names, shownWidth, 13);
+    for (int output = 0; output < outputCount; ++output) {
+        FittedText::show(_names[at(output)], names[output], shownWidth, size);
     }
 }
 
@@ -304,15 +308,14 @@ void PanoramicPage::_retranslate() {
     _options[0]->setOptions({tr("Center Off"), tr("Center On")});
     _options[1]->setOptions({tr("Surround Off"), tr("Surround On")});
     _options[2]->setOptions({tr("Music"), tr("Movie")});
-    // The first label reads the same in both languages.
     const std::array<QString, 7> captions = {
-        QStringLiteral("Bass L"), tr("Bass R"),        tr("Output"),       tr("Mode"),
-        tr("Center(40-1000Hz)"),  tr("LPF(50-300Hz)"), tr("HPF(30-300Hz)")};
+        tr("Bass L"),        tr("Bass R"),       tr("Output"), tr("Mode"), tr("Center(40-1000Hz)"),
+        tr("LPF(50-300Hz)"), tr("HPF(30-300Hz)")};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         _captions[i]->setText(captions[i]);
     }
     _bassOutput->setItems({{0, tr("Stereo")}, {1, tr("Mono")}});
-    _harmonicMode->setItems({{0, QStringLiteral("RADIO")}, {1, QStringLiteral("LEVEL")}});
+    _harmonicMode->setItems({{0, tr("RADIO")}, {1, tr("LEVEL")}});
     const std::array<QString, 3> bassLabels = {tr("Strength", "bass"), tr("Harmonic"), tr("Limit")};
     for (std::size_t i = 0; i < bassLabels.size(); ++i) {
         _bassSliders[i]->setLabel(bassLabels[i]);
