@@ -71,18 +71,6 @@
         <translation>设置连接密码</translation>
     </message>
     <message>
-        <source>Reserve 1</source>
-        <translation>预留1</translation>
-    </message>
-    <message>
-        <source>Reserve 2</source>
-        <translation>预留2</translation>
-    </message>
-    <message>
-        <source>Reserve 3</source>
-        <translation>预留3</translation>
-    </message>
-    <message>
         <source>Restore Factory Configuration</source>
         <translation>恢复出厂设置</translation>
     </message>
@@ -99,16 +87,24 @@
         <translation>处理器自带的开关，用于打开或关闭其上所写的功能</translation>
     </message>
     <message>
-        <source>The processor offers no function on this switch</source>
-        <translation>处理器未在此开关上提供功能</translation>
-    </message>
-    <message>
         <source>Log: standard error</source>
         <translation>日志：标准错误输出</translation>
     </message>
     <message>
         <source>Log: %1</source>
         <translation>日志：%1</translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation>响度</translation>
+    </message>
+    <message>
+        <source>Night Mode</source>
+        <translation>夜间模式</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>用户：%1</translation>
     </message>
 </context>
 <context>
@@ -332,12 +328,12 @@
         <translation>选择要在所选输出曲线后面绘制的输出，每条曲线使用各自的颜色，并在右端标出名称</translation>
     </message>
     <message>
-        <source>Draws the selected output and its pair partner played together, each with its EQ, crossovers, delay and polarity: a wrong polarity or delay shows as a dip</source>
-        <translation>绘制所选输出与其配对输出同时播放时的叠加响应，各自计入 EQ、分频、延时和相位（极性）：相位或延时设置错误会显示为凹陷</translation>
-    </message>
-    <message>
         <source>Draws the phase of the selected output&apos;s curve, from -180° to 180° on the right-hand axis</source>
         <translation>绘制所选输出曲线的相位，右侧坐标轴为 -180° 至 180°</translation>
+    </message>
+    <message>
+        <source>Draws the selected output and its pair partner played together, each with its EQ, crossovers, delay and polarity: a wrong polarity or delay shows as a dip. With the distances of both entered under &quot;Distances…&quot; on the Delay/Phase page, it is the sum at the seat, each output also delayed by the way its sound travels; without them, the electrical sum</source>
+        <translation>绘制所选输出与其配对输出同时播放时的叠加响应，各自计入 EQ、分频、延时和相位（极性）：相位或延时设置错误会显示为凹陷。在“延时/相位”页的“距离…”中填写了两者的距离时，显示的是到达座位处的叠加，每个输出还计入声音传播的路程；没有距离时为电学叠加</translation>
     </message>
 </context>
 <context>
@@ -385,6 +381,13 @@
     <message>
         <source>Mute</source>
         <translation>静音</translation>
+    </message>
+</context>
+<context>
+    <name>DelayTuningDigitBox</name>
+    <message>
+        <source>Delay</source>
+        <translation>延时</translation>
     </message>
 </context>
 <context>
@@ -551,6 +554,10 @@
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
 </context>
 <context>
     <name>EqualizerCurve</name>
@@ -573,6 +580,14 @@
     <message>
         <source>Predicted − target</source>
         <translation>预测 − 目标</translation>
+    </message>
+    <message>
+        <source>Pair sum at the seat</source>
+        <translation>配对叠加（座位处）</translation>
+    </message>
+    <message>
+        <source>Pair sum, electrical</source>
+        <translation>配对叠加（电学）</translation>
     </message>
 </context>
 <context>
@@ -682,10 +697,6 @@
         <translation>静音</translation>
     </message>
     <message>
-        <source>Solo: only this output plays; the others stay muted until all play again — double-click: all play</source>
-        <translation>独奏：只有此输出发声；其他输出保持静音直到全部恢复 — 双击：全部播放</translation>
-    </message>
-    <message>
         <source>%1 and %2 differ. Which side should both take?</source>
         <translation>%1 与 %2 的设置不同。两侧应采用哪一侧的设置？</translation>
     </message>
@@ -704,6 +715,30 @@
     <message>
         <source>link of %1 and %2</source>
         <translation>联动 %1 和 %2</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>%1 dB/oct</source>
+        <translation>%1 dB/倍频程</translation>
+    </message>
+    <message>
+        <source>These pairs differ:
+%1
+Which side should both outputs of each pair take?</source>
+        <translation>以下配对不一致：
+%1
+每对的两个输出采用哪一侧？</translation>
+    </message>
+    <message>
+        <source>link of %1 pairs</source>
+        <translation>联动 %1 对</translation>
+    </message>
+    <message>
+        <source>Solo: only this output plays; click again and every output plays or stays muted as before — double-click: all play</source>
+        <translation>独奏：只有此输出发声；再次点击，各输出恢复独奏前的播放或静音 — 双击：全部播放</translation>
     </message>
 </context>
 <context>
@@ -776,11 +811,14 @@ Preamp: -4 dB
     </message>
 </context>
 <context>
-    <name>FrequencyMixDialog</name>
+    <name>FrequencyBox</name>
     <message>
-        <source>Mixing</source>
-        <translation>混频</translation>
+        <source>Frequency</source>
+        <translation>频率</translation>
     </message>
+</context>
+<context>
+    <name>FrequencyMixDialog</name>
     <message>
         <source>frequency mixing</source>
         <translation>混频开关</translation>
@@ -792,6 +830,17 @@ Preamp: -4 dB
     <message>
         <source>rear mixing share</source>
         <translation>后置混频比例</translation>
+    </message>
+    <message>
+        <source>Frequency Mixing</source>
+        <translation>混频</translation>
+    </message>
+</context>
+<context>
+    <name>GainBox</name>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
     </message>
 </context>
 <context>
@@ -893,7 +942,7 @@ Preamp: -4 dB
     </message>
     <message>
         <source>Mixing</source>
-        <translation>混频</translation>
+        <translation>混音</translation>
     </message>
     <message>
         <source>Bluetooth Slave</source>
@@ -910,6 +959,22 @@ Preamp: -4 dB
     <message>
         <source>Standby</source>
         <translation>待机</translation>
+    </message>
+    <message>
+        <source>Master volume</source>
+        <translation>总音量</translation>
+    </message>
+    <message>
+        <source>Noise gate threshold</source>
+        <translation>噪声门阈值</translation>
+    </message>
+    <message>
+        <source>Noise gate time</source>
+        <translation>噪声门时间</translation>
+    </message>
+    <message>
+        <source>Frequency Mixing…</source>
+        <translation>混频…</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1006,22 @@ Preamp: -4 dB
     <message>
         <source>Don&apos;t save</source>
         <translation>不保存</translation>
+    </message>
+    <message>
+        <source>Mode %1 has changes that are not written to the processor.</source>
+        <translation>模式%1 有尚未写入处理器的更改。</translation>
+    </message>
+    <message>
+        <source>Write them to Mode %1</source>
+        <translation>写入模式%1</translation>
+    </message>
+    <message>
+        <source>Save to a file…</source>
+        <translation>保存到文件…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>仍然关闭</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1370,37 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
         <source>Preset loaded — not connected. Connect to send it to the processor.</source>
         <translation>预设已载入 — 未连接。连接后即可发送到处理器。</translation>
     </message>
+    <message>
+        <source>Mode %1 has changes that are not written to the processor&apos;s slot. Include them in the file?</source>
+        <translation>模式%1 有尚未写入处理器该模式的更改。要把它们包含在文件中吗？</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Save without them</source>
+        <translation>不包含并保存</translation>
+    </message>
+    <message>
+        <source>Preset saved with the unwritten changes of Mode %1</source>
+        <translation>预设已保存，包含模式%1 尚未写入的更改</translation>
+    </message>
+    <message>
+        <source>Preset saved without the unwritten changes of Mode %1</source>
+        <translation>预设已保存，不含模式%1 尚未写入的更改</translation>
+    </message>
+    <message>
+        <source>Mode %1 has changes that are not written to its slot</source>
+        <translation>模式%1 有尚未写入该模式的更改</translation>
+    </message>
+</context>
+<context>
+    <name>NameLengthValidator</name>
+    <message>
+        <source>A name holds at most 10 letters or digits, or 3 Chinese characters</source>
+        <translation>名称最多 10 个字母或数字，或 3 个汉字</translation>
+    </message>
 </context>
 <context>
     <name>OptionButton</name>
@@ -1324,7 +1436,7 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     </message>
     <message>
         <source>surround gain</source>
-        <translation>清晰度</translation>
+        <translation>环绕增益</translation>
     </message>
     <message>
         <source>centre output</source>
@@ -1401,7 +1513,7 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     </message>
     <message>
         <source>Gain</source>
-        <translation>清晰度</translation>
+        <translation>增益</translation>
     </message>
     <message>
         <source>Center Off</source>
@@ -1429,7 +1541,7 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     </message>
     <message>
         <source>Bass R</source>
-        <translation>Bass R</translation>
+        <translation>低音右</translation>
     </message>
     <message>
         <source>Output</source>
@@ -1437,7 +1549,7 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     </message>
     <message>
         <source>Mode</source>
-        <translation>谐波状态</translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Center(40-1000Hz)</source>
@@ -1471,6 +1583,22 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>Limit</source>
         <translation>限幅</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Bass L</source>
+        <translation>低音左</translation>
+    </message>
+    <message>
+        <source>RADIO</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1669,13 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>Apply</source>
         <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>QValueBox</name>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -1715,10 +1850,39 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     </message>
 </context>
 <context>
+    <name>TuningDigitBox</name>
+    <message>
+        <source>Level</source>
+        <translation>电平</translation>
+    </message>
+</context>
+<context>
+    <name>TypedLimit</name>
+    <message>
+        <source>%1 limited to %2</source>
+        <translation>%1 已限制为 %2</translation>
+    </message>
+    <message>
+        <source>%1 stays %2: “%3” is not a number</source>
+        <translation>%1 保持 %2：“%3” 不是数字</translation>
+    </message>
+    <message>
+        <source>%1: “%2” is not a number</source>
+        <translation>%1：“%2” 不是数字</translation>
+    </message>
+</context>
+<context>
     <name>ValueComboBox</name>
     <message>
         <source>Unknown (%1)</source>
         <translation>未知 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeTuningDigitBox</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
     </message>
 </context>
 </TS>

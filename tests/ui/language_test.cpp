@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QXmlStreamReader>
 
+#include "core/data_center/data_center.h"
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"
 #include "ui/dialogs/rename_dialog.h"
@@ -15,10 +16,12 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/user_settings.h"
+#include "ui/surround/panoramic_page.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/glyph_warm_up.h"
 #include "widgets/lazy_retranslation.h"
+#include "widgets/value_combo_box.h"
 
 namespace {
 
@@ -169,6 +172,37 @@ TEST(Translations, EveryTextHasAFinishedChineseTranslation) {
     }
     EXPECT_FALSE(xml.hasError());
     EXPECT_GT(messages, 50);
+}
+
+// What used to stay in English, or read otherwise than its English, in Chinese: the bass outputs,
+// the harmonic modes, the surround gain and the bass mode, and the switch names the processor is
+// known to give.
+TEST_F(LanguageTest, TheAtmosAndAboutTextsReadAsTheirEnglishInChinese) {
+    DataCenter::reserveButtons = {"Loudness", "Night Mode", ""};
+    MainWindow window;
+    window.show();
+    LocaleSetting::chooseChinese();
+    QApplication::processEvents();
+    auto* atmos = window.findChild<PanoramicPage*>();
+    atmos->show();
+    QApplication::processEvents();
+    QStringList labels;
+    for (const auto* label : atmos->findChildren<QLabel*>()) {
+        labels.push_back(label->text());
+    }
+    for (const char* text : {"低音左", "低音右", "增益", "模式"}) {
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    }
+    EXPECT_FALSE(labels.contains(QString::fromUtf8("清晰度")));
+    EXPECT_FALSE(labels.contains(QString::fromUtf8("谐波状态")));
+    EXPECT_EQ(atmos->harmonicModeBox()->itemText(0), QString::fromUtf8("比例"));
+    EXPECT_EQ(atmos->harmonicModeBox()->itemText(1), QString::fromUtf8("电平"));
+    auto* about = window.findChild<AboutPage*>();
+    about->show();
+    QApplication::processEvents();
+    EXPECT_EQ(about->reserveButton(0)->text(), QString::fromUtf8("响度"));
+    EXPECT_EQ(about->reserveButton(1)->text(), QString::fromUtf8("夜间模式"));
+    LocaleSetting::chooseEnglish();
 }
 
 }  // namespace
