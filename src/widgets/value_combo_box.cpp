@@ -12,6 +12,9 @@ const QColor grey(0x9e, 0x9e, 0x9e);
 }  // namespace
 
 ValueComboBox::ValueComboBox(QWidget* parent) : QComboBox(parent) {
+    // The list below is made with the look the box has when it is made: the box takes its look
+    // first, or the list keeps the margins of the menu-like list the style would otherwise use.
+    ensurePolished();
     setFocusPolicy(Qt::NoFocus);
     // The list is white: its texts are black, and grey where an item says so (the drop-down's
     // own delegate would draw every item in the box's text colour).

@@ -208,17 +208,23 @@ namespace {
 // The lists open below their box at full height, each item a row of its own; the value under a
 // slider takes typing, held within the slider's range.
 TEST_F(PanoramicPageTest, ListsOpenWholeAndSliderValuesTakeTyping) {
+    // As the application does: the look first, then the page.
     Theme::apply(*qApp);
+    QWidget themedWindow;
+    PanoramicPage themed(history, &themedWindow);
+    themedWindow.resize(1600, 900);
+    themedWindow.show();
     ToastOverlay toasts(&window);
     for (QComboBox* box : std::initializer_list<QComboBox*>{
-             page.bassOutputBox(), page.harmonicModeBox(), page.roleSelector(0)}) {
+             themed.bassOutputBox(), themed.harmonicModeBox(), themed.roleSelector(0)}) {
         QStyleOptionComboBox option;
         option.initFrom(box);
         EXPECT_EQ(box->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, box), 0);
         box->showPopup();
         QApplication::processEvents();
         auto* view = box->view();
-        EXPECT_GE(view->height(), box->count() * view->sizeHintForRow(0)) << box->count();
+        const auto last = view->visualRect(box->model()->index(box->count() - 1, 0));
+        EXPECT_LE(last.bottom(), view->viewport()->height()) << box->count();
         EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << box->count();
         box->hidePopup();
     }

@@ -58,6 +58,7 @@
 #include "ui/routing/route_fragment.h"
 #include "ui/shell/ab_compare_bar.h"
 #include "ui/shell/connection_control.h"
+#include "ui/shell/edit_history.h"
 #include "ui/shell/locale_setting.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
@@ -304,6 +305,29 @@ void shootAtmos(Renderer& r, MainWindow& window) {
     selector->view()->window()->move(selector->mapToGlobal(QPoint(0, selector->height())));
     r.shoot(QStringLiteral("atmos_selector_open"));
     selector->hidePopup();
+    auto* modes = page->harmonicModeBox();
+    modes->showPopup();
+    modes->view()->window()->move(modes->mapToGlobal(QPoint(0, modes->height())));
+    r.shoot(QStringLiteral("atmos_bass_mode_open"));
+    modes->hidePopup();
+}
+
+// An edit of the active mode that no slot holds yet: the marked "Write", the question of "Save"
+// and the one of closing the window; the edit is taken back afterwards.
+void shootUnwritten(Renderer& r, MainWindow& window, const QString& folder) {
+    auto& history = window.homePage()->history();
+    history.record(QStringLiteral("volume"), [] { Volume::setOutput(0, -6.0); });
+    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    r.shoot(QStringLiteral("tab_eq_unwritten"));
+    window.homePage()->saveFileAsking(folder + QStringLiteral("/unwritten.tuner"));
+    r.shoot(QStringLiteral("include_unwritten_dialog"));
+    visibleDialog<ConfirmDialog>(window)->reject();
+    QApplication::processEvents();
+    window.close();
+    r.shoot(QStringLiteral("write_before_closing_dialog"));
+    visibleDialog<ConfirmDialog>(window)->reject();
+    QApplication::processEvents();
+    history.undo();
 }
 
 // At a scale factor of 2 (QT_SCALE_FACTOR=2): the home screen and the EQ page, to see that
@@ -548,6 +572,18 @@ int main(int argc, char* argv[]) {
             r.shoot(QString::fromLatin1(name));
         }
         shootOverlays(r, window, QStringLiteral("tab_eq_overlays_minimum"), false);
+        // The size of a small laptop's screen.
+        window.resize(1280, 720);
+        for (const auto& [page, name] :
+             {std::pair{MyHomePage::inputOutputPage, "tab_input_output_1280x720"},
+              {MyHomePage::equalizerPage, "tab_eq_1280x720"},
+              {MyHomePage::delayPhasePage, "tab_delay_phase_1280x720"},
+              {MyHomePage::atmosPage, "tab_atmos_1280x720"},
+              {MyHomePage::aboutPage, "tab_about_1280x720"}}) {
+            window.homePage()->_changeTab(page);
+            r.shoot(QString::fromLatin1(name));
+        }
+        shootUnwritten(r, window, folder);
         window.resize(1600, 900);
         const std::vector<std::pair<QString, std::function<BackdropDialog*()>>> dialogs = {
             {QStringLiteral("select_mode_dialog"), [&] { return r.open<SelectModeDialog>(); }},

@@ -106,7 +106,9 @@ QLabel#outputNameFrame { border: 1px solid #5b5f66; border-radius: 3px; padding:
 ValueComboBox { color: #000000; background: #ffffff; border: none; border-radius: 11px;
                 padding: 2px 10px; font-size: 13px; min-width: 100px; combobox-popup: 0; }
 ValueComboBox::drop-down { width: 0px; border: none; }
-ValueComboBox QAbstractItemView { background: #ffffff; selection-background-color: #029de0; }
+ValueComboBox QAbstractItemView { color: #000000; background: #ffffff;
+                                   selection-background-color: #029de0; }
+ValueComboBox QAbstractItemView::item { min-height: 22px; padding: 0px 8px; }
 QPushButton#optionButton { color: #000000; background: #ffffff; border: none; border-radius: 5px;
                            font-size: 14px; }
 QLineEdit#numberField { color: #000000; background: #ffffff; border: 1px solid #3a3c40;
