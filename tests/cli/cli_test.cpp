@@ -77,6 +77,10 @@ TEST_F(CliTest, FromJsonNamesTheKeyThatIsWrong) {
         {R"({"colour": 1})", "colour: unknown key"},
         {R"({"source": "2"})", "source: expected an integer"},
         {R"({"source": 256})", "source: 256 does not fit"},
+        // Above the largest signed 64-bit number: fits no field, rather than wrapping to -1.
+        {R"({"modes": [{"masterVolume": 18446744073709551615}, {}, {}, {}, {}, {}]})",
+         "modes[0].masterVolume: 18446744073709551615 does not fit (-128 to 127)"},
+        {R"({"source": 9223372036854775808})", "source: 9223372036854775808 does not fit"},
         {R"({"bluetoothSlave": 1})", "bluetoothSlave: expected true or false"},
         {R"({"inputNames": ["ABCDEFGHIJK","","","","","","","","","","","","","","",""]})",
          "inputNames[0]: longer than 10 bytes"},
