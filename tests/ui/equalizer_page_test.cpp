@@ -431,4 +431,49 @@ TEST_F(EqualizerPageTest, AFilterListIsShownBeforeItIsPlacedAndExportsBack) {
     QFile::remove(exported);
 }
 
+// A list whose filters all fit as written still opens the dialog when it switches active bands
+// off, and says so before "Apply"; a measurement program's header is one line there.
+TEST_F(EqualizerPageTest, AFilterListThatSwitchesActiveBandsOffSaysSoBeforeApply) {
+    const auto list =
+        QString::fromStdString(::testing::TempDir()) + QStringLiteral("/measurement_export.txt");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "Filter Settings file\n"
+            "Room EQ V5.31\n"
+            "Dated: 12 Mar 2024 14:02:37\n"
+            "Notes:\n"
+            "Equaliser: Generic\n"
+            "Average 1\n"
+            "\n"
+            "Filter  1: ON  PK       Fc   250 Hz  Gain  -4.0 dB  Q  2.00\n"
+            "Filter  2: OFF None\n");
+    }
+    page.channelButton(4)->click();
+    auto& bands = DataCenter::activeMode.equalizers[4];
+    bands[2] = {1, 300, 40, 20};
+    bands[30] = {1, -600, 8000, 40};
+    const auto before = bands;
+    page.filterList()->importFrom(list);
+    auto* dialog = window.findChild<PlacementDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("dialogTitle"))->text(),
+              "1 filter can be placed:");
+    EXPECT_EQ(dialog->list()->text(),
+              "6 lines that are not filters were skipped\n"
+              "2 active bands of the output that no filter takes are set to 0 dB");
+    EXPECT_EQ(bands, before);
+    dialog->applyButton()->click();
+    advance(10);
+    for (const int band : {2, 30}) {
+        EXPECT_EQ(bands[band].enabled, 0) << band;
+        EXPECT_EQ(bands[band].gain, 0) << band;
+    }
+    EXPECT_EQ(std::count_if(bands.begin(), bands.end(),
+                            [](const EqualizerModel& band) { return band.enabled == 1; }),
+              1);
+    QFile::remove(list);
+}
+
 }  // namespace

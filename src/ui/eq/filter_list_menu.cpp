@@ -86,7 +86,7 @@ void FilterListMenu::importFrom(const QString& path) {
         DataCenter::activeMode.equalizers.at(static_cast<std::size_t>(channel)), list,
         [](int band) { return Equalizer::isEnabled(band); },
         DataCenter::eqValidNumbers.at(static_cast<std::size_t>(channel)));
-    if (result.placed == 0 && result.notes.empty()) {
+    if (list.filters.empty() && list.unread.empty()) {
         ToastOverlay::show(tr("The file holds no filter"));
         return;
     }
