@@ -431,25 +431,32 @@ TEST_F(EqualizerPageTest, AFilterListIsShownBeforeItIsPlacedAndExportsBack) {
     QFile::remove(exported);
 }
 
-// A list whose filters all fit as written still opens the dialog when it switches active bands
-// off, and says so before "Apply"; a measurement program's header is one line there.
+// A measurement program's export: its header alone (with an empty slot) holds no filter; with a
+// filter that fits as written it still opens the dialog when active bands are switched off, and
+// the dialog says so before "Apply", the header as one line.
 TEST_F(EqualizerPageTest, AFilterListThatSwitchesActiveBandsOffSaysSoBeforeApply) {
     const auto list =
         QString::fromStdString(::testing::TempDir()) + QStringLiteral("/measurement_export.txt");
-    {
+    const auto write = [&list](const QByteArray& text) {
         QFile file(list);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            "Filter Settings file\n"
-            "Room EQ V5.31\n"
-            "Dated: 12 Mar 2024 14:02:37\n"
-            "Notes:\n"
-            "Equaliser: Generic\n"
-            "Average 1\n"
-            "\n"
-            "Filter  1: ON  PK       Fc   250 Hz  Gain  -4.0 dB  Q  2.00\n"
-            "Filter  2: OFF None\n");
-    }
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    const QByteArray header =
+        "Filter Settings file\n"
+        "Room EQ V5.31\n"
+        "Dated: 12 Mar 2024 14:02:37\n"
+        "Notes:\n"
+        "Equaliser: Generic\n"
+        "Average 1\n"
+        "\n";
+    auto* toasts = new ToastOverlay(&window);
+    ASSERT_TRUE(write(header + "Filter  1: OFF None\n"));
+    page.filterList()->importFrom(list);
+    EXPECT_EQ(window.findChild<PlacementDialog*>(), nullptr);
+    EXPECT_EQ(toasts->messages().back(), "The file holds no filter");
+
+    ASSERT_TRUE(write(header + "Filter  1: ON  PK       Fc   250 Hz  Gain  -4.0 dB  Q  2.00\n"
+                               "Filter  2: OFF None\n"));
     page.channelButton(4)->click();
     auto& bands = DataCenter::activeMode.equalizers[4];
     bands[2] = {1, 300, 40, 20};
