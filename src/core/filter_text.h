@@ -15,7 +15,7 @@ class FilterText {
 public:
     struct Filter {
         int line = 0;
-        // Off, or "None": a slot of the list that holds no filter.
+        // False for a filter that is off, and for a slot that holds none ("None").
         bool on = true;
         std::string type;  // "PK", "LS", "HS", "NO", "LP", "HP", ... as written, in capitals
         double frequency = 0;
