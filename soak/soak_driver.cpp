@@ -96,12 +96,13 @@ bool contains(const std::string& line, const char* mark) {
 }  // namespace
 
 SoakDriver::SoakDriver(ManualScheduler& clock, MainWindow& window, std::uint32_t seed,
-                       std::filesystem::path folder)
+                       std::filesystem::path folder, int dropPercent)
     : _clock(clock),
       _window(window),
       _history(window.homePage()->history()),
       _random(seed),
-      _preset(std::move(folder) / "soak.tuner") {
+      _preset(std::move(folder) / "soak.tuner"),
+      _dropPercent(dropPercent) {
     BluetoothLE::installPlugin(&_plugin);
     Console::setSink([this](const std::string& line) { _onConsole(line); });
     BroadcastReceiver::instance().subscribe<int>(topicAuthenticate, [](int value) {
@@ -144,10 +145,12 @@ bool SoakDriver::run(double seconds) {
 }
 
 // The processor is picked, asks for its password, sends its image; a drop in the middle of the
-// image is followed by another attempt, as a user would make.
+// image is followed by another attempt, as a user would make. The last attempt carries no
+// injected drop: with one in five attempts dropping, five in a row came about once in 3,000
+// reconnects, and only the application's own failure to connect should fail the soak.
 void SoakDriver::_connect() {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (_chance(20)) {
+    for (int attempt = 1; attempt <= connectAttempts; ++attempt) {
+        if (attempt < connectAttempts && _chance(_dropPercent)) {
             _plugin.processor().faults().dropAfterSent =
                 static_cast<std::size_t>(_between(1, 18000));
         }

@@ -33,9 +33,13 @@ public:
         double memoryAtEndMb = 0;
     };
 
-    // `clock` is the scheduler the window was built on.
+    // Attempts of one connection; every one but the last may carry an injected drop.
+    static constexpr int connectAttempts = 5;
+
+    // `clock` is the scheduler the window was built on; `dropPercent` is the chance that an
+    // attempt to connect carries a drop somewhere in the image.
     SoakDriver(ManualScheduler& clock, MainWindow& window, std::uint32_t seed,
-               std::filesystem::path folder);
+               std::filesystem::path folder, int dropPercent = 20);
     ~SoakDriver();
     SoakDriver(const SoakDriver&) = delete;
     SoakDriver& operator=(const SoakDriver&) = delete;
@@ -72,6 +76,7 @@ private:
     EditHistory& _history;
     std::mt19937 _random;
     std::filesystem::path _preset;
+    int _dropPercent;
     Figures _figures;
     std::vector<std::string> _failures;
     // While a drop is under way the radio refuses writes; what that logs is expected.

@@ -173,6 +173,14 @@ std::string describe(const FilterPlacement::Note& note) {
     using Note = FilterPlacement::Note;
     const auto where = "line " + std::to_string(note.line) + ": ";
     switch (note.kind) {
+        case Note::skipped:
+            return note.count == 1
+                       ? "1 line that is not a filter was skipped"
+                       : std::to_string(note.count) + " lines that are not filters were skipped";
+        case Note::noFrequency:
+            return where + "not placed: the filter has no frequency: " + note.text;
+        case Note::notANumber:
+            return where + "not placed: a value is not a number: " + note.text;
         case Note::notPeaking:
             return where + "a filter of type " + (note.text.empty() ? "none" : note.text) +
                    " cannot be placed; only peaking (PK) filters can";
@@ -191,8 +199,13 @@ std::string describe(const FilterPlacement::Note& note) {
         case Note::preampIgnored:
             return "the preamp of " + number(note.from) +
                    " dB is not applied: the processor has none; set the output's level instead";
-        case Note::unread:
-            return where + "not a filter: " + note.text;
+        case Note::othersCleared:
+            return note.count == 1
+                       ? std::string(
+                             "1 active band of the output that no filter takes is set to "
+                             "0 dB")
+                       : std::to_string(note.count) +
+                             " active bands of the output that no filter takes are set to 0 dB";
     }
     return {};
 }

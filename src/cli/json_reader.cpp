@@ -1,6 +1,7 @@
 #include "cli/json_reader.h"
 
 #include <algorithm>
+#include <limits>
 
 void JsonReader::object(std::span<const std::string_view> known) const {
     if (!_value.is_object()) {
@@ -32,12 +33,21 @@ void JsonReader::self(int& target, Range range) const {
     if (!_value.is_number_integer()) {
         throw JsonError(_path, "expected an integer");
     }
+    const auto misfit = [&] {
+        return JsonError(_path, _value.dump() + " does not fit (" + std::to_string(range.min) +
+                                    " to " + std::to_string(range.max) +
+                                    (range.allowsNone ? " or 255" : "") + ")");
+    };
+    // A number above the largest long long is read as unsigned: as a long long it would wrap.
+    if (_value.is_number_unsigned() &&
+        _value.get<unsigned long long>() >
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+        throw misfit();
+    }
     const auto value = _value.get<long long>();
     const bool inRange = value >= range.min && value <= range.max;
     if (!inRange && !(range.allowsNone && value == 255)) {
-        throw JsonError(_path, std::to_string(value) + " does not fit (" +
-                                   std::to_string(range.min) + " to " + std::to_string(range.max) +
-                                   (range.allowsNone ? " or 255" : "") + ")");
+        throw misfit();
     }
     target = static_cast<int>(value);
 }

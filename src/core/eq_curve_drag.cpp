@@ -40,8 +40,9 @@ void EqCurveDrag::move(EqCurveLayout::Point at) {
     const double dx = at.x - _pressedAt.x;
     const double dy = at.y - _pressedAt.y;
     _lastGain = dy == 0 ? _startGain : _layout.gainAt(_startedAt.y + dy);
-    _lastFrequency =
-        dx == 0 ? _startFrequency : roundHalfAway(_layout.frequencyAt(_startedAt.x + dx));
+    _lastFrequency = dx == 0 ? _startFrequency
+                             : roundHalfAway(_layout.frequencyAt(_startedAt.x + dx),
+                                             {Equalizer::minFrequency, Equalizer::maxFrequency});
     Equalizer::dragBand(_band, _lastGain, _lastFrequency, false);
 }
 

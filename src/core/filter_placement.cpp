@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "core/rounding.h"
+
 namespace {
 
 using Note = FilterPlacement::Note;
 
-int nearestFreeBand(const ChannelEqualizers& bands, const std::vector<bool>& free,
-                    double frequency) {
+constexpr int hundredthsPerQuarterDb = 25;
+
+int nearestFreeBand(const ChannelEqualizers& bands, const std::vector<bool>& free, int frequency) {
     int nearest = -1;
     double distance = std::numeric_limits<double>::infinity();
     for (int band = 0; band < bandCount; ++band) {
@@ -17,13 +20,22 @@ int nearestFreeBand(const ChannelEqualizers& bands, const std::vector<bool>& fre
         if (!free[at]) {
             continue;
         }
-        const double d = std::abs(std::log(std::max(bands[at].frequency, 1) / frequency));
+        const double d =
+            std::abs(std::log(std::max(bands[at].frequency, 1) / static_cast<double>(frequency)));
         if (d < distance) {
             distance = d;
             nearest = band;
         }
     }
     return nearest;
+}
+
+Note::Kind kindOf(FilterText::Unread::Reason reason) {
+    return reason == FilterText::Unread::noFrequency ? Note::noFrequency : Note::notANumber;
+}
+
+bool audible(const EqualizerModel& band) {
+    return band.enabled == 1 && band.gain != 0;
 }
 
 }  // namespace
@@ -37,8 +49,11 @@ FilterPlacement::Result FilterPlacement::place(const ChannelEqualizers& bands,
     for (int band = 0; band < bandCount; ++band) {
         free[static_cast<std::size_t>(band)] = offered(band);
     }
+    if (list.skipped > 0) {
+        result.notes.push_back({Note::skipped, 0, {}, 0, 0, list.skipped});
+    }
     for (const auto& unread : list.unread) {
-        result.notes.push_back({Note::unread, unread.line, unread.text, 0, 0});
+        result.notes.push_back({kindOf(unread.reason), unread.line, unread.text, 0, 0});
     }
     if (list.preamp) {
         result.notes.push_back({Note::preampIgnored, 0, {}, *list.preamp, 0});
@@ -60,20 +75,21 @@ FilterPlacement::Result FilterPlacement::place(const ChannelEqualizers& bands,
                 {Note::overLimit, filter.line, {}, 0, static_cast<double>(limit)});
             continue;
         }
-        const int band = nearestFreeBand(bands, free, filter.frequency);
+        const int frequency = roundHalfAway(filter.frequency, {minFrequency, maxFrequency});
+        const int band = nearestFreeBand(bands, free, frequency);
         if (band < 0) {
             result.notes.push_back({Note::noBandLeft, filter.line, {}, 0, 0});
             continue;
         }
-        const int frequency =
-            std::clamp(static_cast<int>(std::lround(filter.frequency)), minFrequency, maxFrequency);
-        const double gain = std::clamp(std::round(filter.gain * 4) / 4, minGain, maxGain);
-        const double q = std::clamp(std::round(filter.q * 10) / 10, minQ, maxQ);
+        const int quarters = roundHalfAway(filter.gain * 4, {minGain * 4, maxGain * 4});
+        const double gain = quarters * quarterDb;
+        const int tenths = roundHalfAway(filter.q * 10, {minQ * 10, maxQ * 10});
+        const double q = tenths / 10.0;
         if (gain != filter.gain) {
             result.notes.push_back({Note::gainChanged, filter.line, {}, filter.gain, gain});
         }
         // A band at 0 dB is off: such a filter takes no band.
-        if (gain == 0) {
+        if (quarters == 0) {
             continue;
         }
         if (frequency != filter.frequency) {
@@ -88,19 +104,24 @@ FilterPlacement::Result FilterPlacement::place(const ChannelEqualizers& bands,
         }
         const auto at = static_cast<std::size_t>(band);
         free[at] = false;
-        placedBands[at] = {1, static_cast<int>(std::lround(gain * 100)), frequency,
-                           static_cast<int>(std::lround(q * 10))};
+        placedBands[at] = {1, quarters * hundredthsPerQuarterDb, frequency, tenths};
         result.takenBands.push_back(band);
         ++result.placed;
     }
+    int cleared = 0;
     for (int band = 0; band < bandCount; ++band) {
         const auto at = static_cast<std::size_t>(band);
         if (placedBands[at].enabled == 1) {
             result.bands[at] = placedBands[at];
-        } else {
-            result.bands[at].gain = 0;
-            result.bands[at].enabled = 0;
+            continue;
         }
+        cleared += audible(bands[at]) ? 1 : 0;
+        result.bands[at].gain = 0;
+        result.bands[at].enabled = 0;
+    }
+    // Nothing is applied when no filter can be placed, so nothing is cleared either.
+    if (cleared > 0 && result.placed > 0) {
+        result.notes.push_back({Note::othersCleared, 0, {}, 0, 0, cleared});
     }
     return result;
 }

@@ -8,10 +8,10 @@
 
 // Puts a filter list onto one output's 36 bands. Each peaking filter takes the free band nearest
 // to it in frequency (on a logarithmic axis) among those the processor offers, within the
-// output's limit of active bands; its frequency is kept, the gain rounded to the processor's
-// quarter-dB step and the gain and Q held within the limits of the boxes. Every band no filter
-// takes is set to 0 dB. What could not be placed as written is noted, for the user to see before
-// anything is sent.
+// output's limit of active bands; its frequency is rounded to whole hertz, the gain to the
+// processor's quarter-dB step, and each is held within the limits of the boxes (a value beyond a
+// limit is that limit). Every band no filter takes is set to 0 dB. What could not be placed as
+// written is noted, for the user to see before anything is sent.
 class FilterPlacement {
 public:
     static constexpr double minGain = -30;
@@ -23,6 +23,9 @@ public:
 
     struct Note {
         enum Kind {
+            skipped,         // `count` lines are not filters (a header, notes)
+            noFrequency,     // the filter `text` has no frequency
+            notANumber,      // a value of the filter `text` is not a number
             notPeaking,      // `type` is not a peaking filter
             noBandLeft,      // every band the processor offers is taken
             overLimit,       // the output's limit of active bands is reached
@@ -30,13 +33,14 @@ public:
             gainChanged,     // `from` dB became `to` dB
             qChanged,        // `from` became `to`
             preampIgnored,   // the processor has no preamp: `from` dB is not applied
-            unread,          // `text` is not a filter the list can read
+            othersCleared,   // `count` active bands that no filter takes are set to 0 dB
         };
         Kind kind;
         int line = 0;
-        std::string text;  // the type, or the unread line
+        std::string text;  // the type, or the line of a filter that cannot be read
         double from = 0;
         double to = 0;
+        int count = 0;
 
         bool operator==(const Note&) const = default;
     };

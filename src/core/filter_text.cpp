@@ -40,15 +40,35 @@ std::vector<std::string> wordsOf(std::string_view line) {
     return words;
 }
 
-// The number after `key` among `words`, looked for from `from` on.
-std::optional<double> valueAfter(const std::vector<std::string>& words, std::size_t from,
-                                 std::string_view key) {
-    for (std::size_t i = from; i + 1 < words.size(); ++i) {
+// A number as such lists write it: a positive one may carry its sign.
+std::optional<double> numberOf(std::string_view word) {
+    if (word.size() > 1 && word[0] == '+' && word[1] != '-') {
+        word.remove_prefix(1);
+    }
+    return decimalOf(word);
+}
+
+struct Value {
+    bool given = false;  // the key is on the line
+    std::optional<double> number;
+};
+
+// The value after `key` among `words`, looked for from `from` on.
+Value valueAfter(const std::vector<std::string>& words, std::size_t from, std::string_view key) {
+    for (std::size_t i = from; i < words.size(); ++i) {
         if (words[i] == key) {
-            return decimalOf(words[i + 1]);
+            return {true, i + 1 < words.size() ? numberOf(words[i + 1]) : std::nullopt};
         }
     }
-    return std::nullopt;
+    return {};
+}
+
+std::string_view trimmed(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
 std::string shortest(double value) {
@@ -84,38 +104,45 @@ FilterText::Parsed FilterText::parse(std::string_view text) {
         if (words.empty() || words[0].front() == '#' || words[0].front() == '*') {
             continue;
         }
-        const auto unread = [&] { parsed.unread.push_back({number, std::string(line)}); };
         if (words[0] == "PREAMP") {
-            const auto gain = words.size() > 2 ? decimalOf(words[2]) : std::nullopt;
-            gain ? void(parsed.preamp = gain) : unread();
+            const auto gain = words.size() > 2 ? numberOf(words[2]) : std::nullopt;
+            gain ? void(parsed.preamp = gain) : void(++parsed.skipped);
             continue;
         }
         // "Filter", its number if any, the colon, then ON or OFF and the type.
         const auto colon = std::find(words.begin(), words.end(), ":");
         const auto head = static_cast<std::size_t>(colon - words.begin());
         if (words[0] != "FILTER" || head > 2 || head + 1 >= words.size()) {
-            unread();
+            ++parsed.skipped;
             continue;
         }
         Filter filter;
         filter.line = number;
-        filter.on = words[head + 1] != "OFF";
         filter.type = head + 2 < words.size() ? words[head + 2] : std::string();
+        const auto& state = words[head + 1];
+        filter.on = state != "OFF" && state != "NONE" && filter.type != "NONE";
         if (!filter.on) {
             parsed.filters.push_back(filter);
             continue;
         }
+        const auto unread = [&](Unread::Reason reason) {
+            parsed.unread.push_back({number, reason, std::string(trimmed(line))});
+        };
         const auto frequency = valueAfter(words, head, "FC");
         const auto gain = valueAfter(words, head, "GAIN");
         const auto q = valueAfter(words, head, "Q");
-        // A filter without a gain or a Q (a pass filter) is still a filter, placed or not later.
-        if (!frequency) {
-            unread();
+        if (!frequency.given) {
+            unread(Unread::noFrequency);
             continue;
         }
-        filter.frequency = *frequency;
-        filter.gain = gain.value_or(0);
-        filter.q = q.value_or(0);
+        if (!frequency.number || (gain.given && !gain.number) || (q.given && !q.number)) {
+            unread(Unread::notANumber);
+            continue;
+        }
+        // A filter without a gain or a Q (a pass filter) is still a filter, placed or not later.
+        filter.frequency = *frequency.number;
+        filter.gain = gain.number.value_or(0);
+        filter.q = q.number.value_or(0);
         parsed.filters.push_back(filter);
     }
     return parsed;

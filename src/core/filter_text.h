@@ -15,21 +15,30 @@ class FilterText {
 public:
     struct Filter {
         int line = 0;
+        // False for a filter that is off, and for a slot that holds none ("None").
         bool on = true;
         std::string type;  // "PK", "LS", "HS", "NO", "LP", "HP", ... as written, in capitals
         double frequency = 0;
-        double gain = 0;
+        double gain = 0;  // 0 when the line gives none (a pass filter)
         double q = 0;
     };
-    // A line that is neither a comment nor a filter nor the preamp, or a filter that lacks a value.
+    // A filter that cannot be read: it has no frequency, or one of its values is not a number
+    // ("Gain nan").
     struct Unread {
+        enum Reason { noFrequency, notANumber };
         int line = 0;
-        std::string text;
+        Reason reason = noFrequency;
+        std::string text;  // the line as written
+
+        bool operator==(const Unread&) const = default;
     };
     struct Parsed {
         std::vector<Filter> filters;
         std::optional<double> preamp;
         std::vector<Unread> unread;
+        // Lines that are neither comments nor filters nor the preamp, such as the header of a
+        // measurement program's export.
+        int skipped = 0;
     };
 
     static Parsed parse(std::string_view text);

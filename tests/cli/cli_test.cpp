@@ -77,6 +77,10 @@ TEST_F(CliTest, FromJsonNamesTheKeyThatIsWrong) {
         {R"({"colour": 1})", "colour: unknown key"},
         {R"({"source": "2"})", "source: expected an integer"},
         {R"({"source": 256})", "source: 256 does not fit"},
+        // Above the largest signed 64-bit number: fits no field, rather than wrapping to -1.
+        {R"({"modes": [{"masterVolume": 18446744073709551615}, {}, {}, {}, {}, {}]})",
+         "modes[0].masterVolume: 18446744073709551615 does not fit (-128 to 127)"},
+        {R"({"source": 9223372036854775808})", "source: 9223372036854775808 does not fit"},
         {R"({"bluetoothSlave": 1})", "bluetoothSlave: expected true or false"},
         {R"({"inputNames": ["ABCDEFGHIJK","","","","","","","","","","","","","","",""]})",
          "inputNames[0]: longer than 10 bytes"},
@@ -276,6 +280,50 @@ TEST_F(CliTest, FilterListsGoOutOfAndIntoAPreset) {
         run({"eq-import", path("a.tuner"), "--mode", "2", path("filters.txt"), path("c.tuner")}),
         2);
     EXPECT_EQ(run({"eq-export", path("a.tuner"), "--mode", "2", "--channel", "16"}), 2);
+}
+
+// A measurement program's export: its header is one line of the report, a value that is not a
+// number keeps its filter out and is named, frequencies beyond the limits (3e9 and 1e20 Hz as
+// much as 50000 Hz, -50 Hz) are held at them, and the active band no filter takes is said to be
+// set to 0 dB.
+TEST_F(CliTest, AFilterImportSaysWhatItSkipsAndHoldsFrequenciesAtTheLimits) {
+    DataCenter::modes[0].equalizers[0][12] = {1, -300, 500, 20};
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    DataCenter::modes = {};
+    write("export.txt",
+          "Filter Settings file\n"
+          "Room EQ V5.31\n"
+          "Dated: 12 Mar 2024 14:02:37\n"
+          "Notes:\n"
+          "Equaliser: Generic\n"
+          "Average 1\n"
+          "\n"
+          "Filter  1: ON  PK       Fc   -50 Hz  Gain  -5.0 dB  Q  4.00\n"
+          "Filter  2: ON  PK       Fc   1000 Hz  Gain  nan dB  Q  2.00\n"
+          "Filter  3: ON  PK       Fc   3e9 Hz  Gain  -2.0 dB  Q  2.00\n"
+          "Filter  4: ON  PK       Fc   1e20 Hz  Gain  -3.0 dB  Q  2.00\n"
+          "Filter  5: ON  PK       Fc   50000 Hz  Gain  -4.0 dB  Q  2.00\n"
+          "Filter  6: OFF None\n");
+    ASSERT_EQ(run({"eq-import", path("a.tuner"), "--mode", "0", "--channel", "0",
+                   path("export.txt"), path("b.tuner")}),
+              0)
+        << err.str();
+    EXPECT_EQ(err.str(),
+              "6 lines that are not filters were skipped\n"
+              "line 9: not placed: a value is not a number: Filter  2: ON  PK       Fc   1000 Hz  "
+              "Gain  nan dB  Q  2.00\n"
+              "line 8: frequency -50 Hz placed as 20 Hz\n"
+              "line 10: frequency 3e+09 Hz placed as 20000 Hz\n"
+              "line 11: frequency 1e+20 Hz placed as 20000 Hz\n"
+              "line 12: frequency 50000 Hz placed as 20000 Hz\n"
+              "1 active band of the output that no filter takes is set to 0 dB\n"
+              "placed 4 filters on 1L in Mode 1\n");
+    ASSERT_EQ(run({"eq-export", path("b.tuner"), "--mode", "0", "--channel", "0"}), 0);
+    EXPECT_EQ(out.str().substr(out.str().find('\n') + 1),
+              "Filter 1: ON PK Fc 20 Hz Gain -5 dB Q 4\n"
+              "Filter 2: ON PK Fc 20000 Hz Gain -4 dB Q 2\n"
+              "Filter 3: ON PK Fc 20000 Hz Gain -3 dB Q 2\n"
+              "Filter 4: ON PK Fc 20000 Hz Gain -2 dB Q 2\n");
 }
 
 TEST_F(CliTest, VersionPrintsTheProjectVersion) {

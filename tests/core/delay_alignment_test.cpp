@@ -81,4 +81,17 @@ TEST_F(DelayGroupTest, ASpreadBeyondTwentyMillisecondsChangesNothing) {
     EXPECT_TRUE(link.frames.empty());
 }
 
+// A distance beyond the longest the dialog takes (one from the settings file, say) counts as the
+// longest: 1e20 cm made the other delays overflow, and an output out of reach looked within it.
+TEST_F(DelayGroupTest, ADistanceBeyondTheLongestCountsAsTheLongest) {
+    TimeAlignment::Distances distances;
+    distances[0] = 1e20;
+    distances[1] = 990;
+    distances[2] = 100;
+    const auto plan = TimeAlignment::plan(distances);
+    EXPECT_EQ(*plan.steps[0], 0);
+    EXPECT_EQ(*plan.steps[1], 15);                      // 10 cm is 0.29 ms
+    EXPECT_EQ(plan.outOfReach, (std::vector<int>{2}));  // 900 cm is 26.47 ms
+}
+
 }  // namespace

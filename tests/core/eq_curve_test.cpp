@@ -111,7 +111,9 @@ TEST_F(EqCurveTest, DraggingBeyondTheCurveStopsAtItsLimitsInQuarterDecibels) {
     for (const auto& [at, gain, frequency] :
          {Case{{25, 30}, 1000, 20}, Case{{width - 20, height - 25}, -3000, 20000},
           Case{{width + 300, height + 300}, -3000, 20000}, Case{{-50, -80}, 1000, 20},
-          Case{{525, 30 + 400 * 0.3126}, -250, 632}}) {
+          Case{{525, 30 + 400 * 0.3126}, -250, 632},
+          // Fifteen decades right and farther: frequencies no int holds stop at 20 kHz too.
+          Case{{5025, 30}, 1000, 20000}, Case{{width * 200, 30}, 1000, 20000}}) {
         drag.move(at);
         EXPECT_EQ(band(10).gain, gain) << at.x << ", " << at.y;
         EXPECT_EQ(band(10).frequency, frequency) << at.x << ", " << at.y;

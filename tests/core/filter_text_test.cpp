@@ -15,6 +15,15 @@ bool everyBand(int) {
     return true;
 }
 
+// Bands 1 kHz apart from 20 Hz up: a filter's nearest band is plain to see.
+ChannelEqualizers spreadBands() {
+    ChannelEqualizers bands{};
+    for (int band = 0; band < bandCount; ++band) {
+        bands[band] = {0, 0, static_cast<int>(20 * std::pow(1.2, band)), 70};
+    }
+    return bands;
+}
+
 TEST(FilterTextParse, ReadsTheCommonFormsAndSaysWhatItCannot) {
     const auto parsed = FilterText::parse(
         "Preamp: -4 dB\n"
@@ -33,18 +42,54 @@ TEST(FilterTextParse, ReadsTheCommonFormsAndSaysWhatItCannot) {
     EXPECT_EQ(parsed.filters[1].line, 4);
     EXPECT_EQ(parsed.filters[2].type, "LS");
     EXPECT_FALSE(parsed.filters[3].on);
-    ASSERT_EQ(parsed.unread.size(), 2U);
-    EXPECT_EQ(parsed.unread[0].line, 7);
-    EXPECT_EQ(parsed.unread[1].text, "nonsense");
+    EXPECT_EQ(parsed.unread, (std::vector<FilterText::Unread>{{7, FilterText::Unread::noFrequency,
+                                                               "Filter 5: ON PK Gain 3 dB"}}));
+    EXPECT_EQ(parsed.skipped, 1);
 }
 
-// Bands 1 kHz apart from 20 Hz up: a filter's nearest band is plain to see.
-ChannelEqualizers spreadBands() {
-    ChannelEqualizers bands{};
-    for (int band = 0; band < bandCount; ++band) {
-        bands[band] = {0, 0, static_cast<int>(20 * std::pow(1.2, band)), 70};
-    }
-    return bands;
+// A measurement program's export as saved on Windows: its header is skipped as a whole, empty
+// slots ("None") are no filters, and a value that is not a number keeps its filter out, saying so.
+TEST(FilterTextParse, AMeasurementProgramsExportSkipsItsHeaderOnceAndNamesWhatItCannotRead) {
+    const auto parsed = FilterText::parse(
+        "Filter Settings file\r\n"
+        "\r\n"
+        "Room EQ V5.31\r\n"
+        "Dated: 12 Mar 2024 14:02:37\r\n"
+        "\r\n"
+        "Notes:\r\n"
+        "\r\n"
+        "Equaliser: Generic\r\n"
+        "Average 1\r\n"
+        "Filter  1: ON  PK       Fc   63.5 Hz  Gain  -5.0 dB  Q  4.00\r\n"
+        "Filter  2: OFF None\r\n"
+        "Filter  3: ON  None\r\n"
+        "Filter  4: ON  PK       Fc   1000 Hz  Gain  nan dB  Q  2.00\r\n"
+        "Filter  5: ON  PK       Fc   inf Hz  Gain  -2.0 dB  Q  2.00\r\n"
+        "Filter  6: ON  PK       Fc   2000 Hz  Gain  +2.5 dB  Q  1\r\n"
+        "Filter  7: ON  PK       Fc   3000 Hz  Gain  -1 dB  Q\r\n");
+    EXPECT_EQ(parsed.skipped, 6);
+    using Unread = FilterText::Unread;
+    EXPECT_EQ(
+        parsed.unread,
+        (std::vector<Unread>{
+            {13, Unread::notANumber, "Filter  4: ON  PK       Fc   1000 Hz  Gain  nan dB  Q  2.00"},
+            {14, Unread::notANumber, "Filter  5: ON  PK       Fc   inf Hz  Gain  -2.0 dB  Q  2.00"},
+            {16, Unread::notANumber, "Filter  7: ON  PK       Fc   3000 Hz  Gain  -1 dB  Q"}}));
+    ASSERT_EQ(parsed.filters.size(), 4U);
+    EXPECT_DOUBLE_EQ(parsed.filters[0].frequency, 63.5);
+    EXPECT_FALSE(parsed.filters[1].on);
+    EXPECT_FALSE(parsed.filters[2].on);
+    EXPECT_DOUBLE_EQ(parsed.filters[3].gain, 2.5);
+
+    const auto result = FilterPlacement::place(spreadBands(), parsed, everyBand, 36);
+    EXPECT_EQ(result.placed, 2);
+    EXPECT_EQ(result.notes, (std::vector<Note>{
+                                {Note::skipped, 0, {}, 0, 0, 6},
+                                {Note::notANumber, 13, parsed.unread[0].text, 0, 0},
+                                {Note::notANumber, 14, parsed.unread[1].text, 0, 0},
+                                {Note::notANumber, 16, parsed.unread[2].text, 0, 0},
+                                {Note::frequencyMoved, 10, {}, 63.5, 64},
+                            }));
 }
 
 TEST(FilterPlacement, TenFiltersTakeTheirNearestBandsWithRoundedGains) {
@@ -121,6 +166,74 @@ TEST(FilterPlacement, AnExportedChannelComesBackAsItWas) {
         EXPECT_EQ(back.bands[band], bands[band]) << band;
     }
     EXPECT_EQ(back.bands[33].enabled, 0);
+}
+
+// A value beyond a limit is held at that limit before it becomes an integer: a frequency an int
+// cannot hold is 20 kHz like 50 kHz, and one below 0 Hz is 20 Hz, placed on the band nearest there.
+TEST(FilterPlacement, ValuesBeyondTheLimitsAreHeldAtThemAndSaid) {
+    struct Case {
+        const char* filter;
+        EqualizerModel band;
+        std::vector<Note> notes;
+    };
+    const std::vector<Case> cases = {
+        {"Fc 50000 Hz Gain -3 dB Q 2",
+         {1, -300, 20000, 20},
+         {{Note::frequencyMoved, 1, {}, 5e4, 2e4}}},
+        {"Fc 3e9 Hz Gain -3 dB Q 2",
+         {1, -300, 20000, 20},
+         {{Note::frequencyMoved, 1, {}, 3e9, 2e4}}},
+        {"Fc 1e20 Hz Gain -3 dB Q 2",
+         {1, -300, 20000, 20},
+         {{Note::frequencyMoved, 1, {}, 1e20, 2e4}}},
+        {"Fc -50 Hz Gain -3 dB Q 2", {1, -300, 20, 20}, {{Note::frequencyMoved, 1, {}, -50, 20}}},
+        {"Fc 0 Hz Gain -3 dB Q 2", {1, -300, 20, 20}, {{Note::frequencyMoved, 1, {}, 0, 20}}},
+        {"Fc 100 Hz Gain 1e20 dB Q 2", {1, 1000, 100, 20}, {{Note::gainChanged, 1, {}, 1e20, 10}}},
+        {"Fc 100 Hz Gain -3e9 dB Q 2",
+         {1, -3000, 100, 20},
+         {{Note::gainChanged, 1, {}, -3e9, -30}}},
+        {"Fc 100 Hz Gain -3 dB Q 1e20", {1, -300, 100, 100}, {{Note::qChanged, 1, {}, 1e20, 10}}},
+        {"Fc 100 Hz Gain -3 dB Q -3e9", {1, -300, 100, 1}, {{Note::qChanged, 1, {}, -3e9, 0.1}}},
+    };
+    const auto bands = spreadBands();
+    for (const auto& c : cases) {
+        const auto result = FilterPlacement::place(
+            bands, FilterText::parse(std::string("Filter 1: ON PK ") + c.filter), everyBand, 36);
+        ASSERT_EQ(result.placed, 1) << c.filter;
+        const auto band = result.takenBands[0];
+        EXPECT_EQ(result.bands[band], c.band) << c.filter;
+        EXPECT_EQ(result.notes, c.notes) << c.filter;
+        // The band nearest the held frequency, not one picked from an unreadable distance.
+        EXPECT_EQ(band, c.band.frequency == 20000 ? bandCount - 1
+                        : c.band.frequency == 20  ? 0
+                                                  : 9)
+            << c.filter;
+    }
+}
+
+// The bands that were active and that no filter takes are switched off; the placement says how
+// many before anything is applied, and says nothing when none was active or nothing is placed.
+TEST(FilterPlacement, TheActiveBandsNoFilterTakesAreCountedAsSetToZero) {
+    auto bands = spreadBands();
+    bands[3] = {1, -450, bands[3].frequency, 20};
+    bands[12] = {1, 300, bands[12].frequency, 10};
+    bands[20] = {1, 600, bands[20].frequency, 30};
+    bands[25] = {1, 0, bands[25].frequency, 30};    // on, but flat
+    bands[30] = {0, 500, bands[30].frequency, 30};  // off
+    const auto list = FilterText::parse(
+        "Filter 1: ON PK Fc " + std::to_string(bands[12].frequency) + " Hz Gain -2 dB Q 3\n");
+    const auto result = FilterPlacement::place(bands, list, everyBand, 36);
+    ASSERT_EQ(result.takenBands, std::vector<int>{12});
+    EXPECT_EQ(result.notes, (std::vector<Note>{{Note::othersCleared, 0, {}, 0, 0, 2}}));
+    for (const int band : {3, 20, 25, 30}) {
+        EXPECT_EQ(result.bands[band].enabled, 0) << band;
+        EXPECT_EQ(result.bands[band].gain, 0) << band;
+    }
+
+    EXPECT_TRUE(FilterPlacement::place(spreadBands(), list, everyBand, 36).notes.empty());
+    const auto shelves = FilterText::parse("Filter 1: ON LS Fc 80 Hz Gain 3 dB Q 0.7\n");
+    EXPECT_EQ(FilterPlacement::place(bands, shelves, everyBand, 36).notes,
+              (std::vector<Note>{{Note::notPeaking, 1, "LS", 0, 0}}));
 }
 
 }  // namespace

@@ -524,4 +524,56 @@ TEST_F(EqualizerPageTest, SlopesReadInDecibelsPerOctaveAndOffForNone) {
     EXPECT_EQ(page.lowSlopeBox()->itemText(4), "24 dB/oct");
 }
 
+// A measurement program's export: its header alone (with an empty slot) holds no filter; with a
+// filter that fits as written it still opens the dialog when active bands are switched off, and
+// the dialog says so before "Apply", the header as one line.
+TEST_F(EqualizerPageTest, AFilterListThatSwitchesActiveBandsOffSaysSoBeforeApply) {
+    const auto list =
+        QString::fromStdString(::testing::TempDir()) + QStringLiteral("/measurement_export.txt");
+    const auto write = [&list](const QByteArray& text) {
+        QFile file(list);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    const QByteArray header =
+        "Filter Settings file\n"
+        "Room EQ V5.31\n"
+        "Dated: 12 Mar 2024 14:02:37\n"
+        "Notes:\n"
+        "Equaliser: Generic\n"
+        "Average 1\n"
+        "\n";
+    auto* toasts = new ToastOverlay(&window);
+    ASSERT_TRUE(write(header + "Filter  1: OFF None\n"));
+    page.filterList()->importFrom(list);
+    EXPECT_EQ(window.findChild<PlacementDialog*>(), nullptr);
+    EXPECT_EQ(toasts->messages().back(), "The file holds no filter");
+
+    ASSERT_TRUE(write(header + "Filter  1: ON  PK       Fc   250 Hz  Gain  -4.0 dB  Q  2.00\n"
+                               "Filter  2: OFF None\n"));
+    page.channelButton(4)->click();
+    auto& bands = DataCenter::activeMode.equalizers[4];
+    bands[2] = {1, 300, 40, 20};
+    bands[30] = {1, -600, 8000, 40};
+    const auto before = bands;
+    page.filterList()->importFrom(list);
+    auto* dialog = window.findChild<PlacementDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("dialogTitle"))->text(),
+              "1 filter can be placed:");
+    EXPECT_EQ(dialog->list()->text(),
+              "6 lines that are not filters were skipped\n"
+              "2 active bands of the output that no filter takes are set to 0 dB");
+    EXPECT_EQ(bands, before);
+    dialog->applyButton()->click();
+    advance(10);
+    for (const int band : {2, 30}) {
+        EXPECT_EQ(bands[band].enabled, 0) << band;
+        EXPECT_EQ(bands[band].gain, 0) << band;
+    }
+    EXPECT_EQ(std::count_if(bands.begin(), bands.end(),
+                            [](const EqualizerModel& band) { return band.enabled == 1; }),
+              1);
+    QFile::remove(list);
+}
+
 }  // namespace

@@ -1,16 +1,18 @@
 #include "core/message2/image_mode_block.h"
 
 #include "core/console.h"
+#include "core/data_center/record_field.h"
 #include "core/field_codec.h"
 #include "core/list_text.h"
 #include "core/rounding.h"
 
 namespace {
 
-// Volumes and EQ gains travel in steps of 0.25 dB.
+// Volumes and EQ gains travel in steps of 0.25 dB, one signed byte each.
 constexpr int hundredthsPerQuarterDb = 25;
 int toQuarterDb(int hundredths) {
-    return roundHalfAway(hundredths / static_cast<double>(hundredthsPerQuarterDb));
+    return roundHalfAway(hundredths / static_cast<double>(hundredthsPerQuarterDb),
+                         limitsOf(FieldWidth::i8));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/models/d_bass.h"
 
 #include "core/data_center/data_center.h"
+#include "core/data_center/record_field.h"
 #include "core/message/panoramic_message.h"
 #include "core/message_center.h"
 #include "core/rounding.h"
@@ -23,7 +24,7 @@ int channelOrNone(int value) {
 }
 
 int tensOfHertz(int hz) {
-    return roundHalfAway(hz / 10.0);
+    return roundHalfAway(hz / 10.0, limitsOf(FieldWidth::u8));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/models/delay.h"
 
 #include "core/data_center/data_center.h"
+#include "core/data_center/record_field.h"
 #include "core/message/delay_message.h"
 #include "core/message_center.h"
 #include "core/rounding.h"
@@ -10,7 +11,7 @@ double Delay::get(int channel) const {
 }
 
 void Delay::set(const Channels& channels, double value) {
-    const auto stored = roundHalfAway(value * 100);
+    const auto stored = roundHalfAway(value * 100, limitsOf(FieldWidth::u16));
     for (const auto channel : channels) {
         DataCenter::activeMode.delays.at(static_cast<std::size_t>(channel)) = stored;
         _delayTimers.arm(channel, [channel] { MessageCenter::sendMessage(DelayMessage(channel)); });

@@ -41,9 +41,10 @@ Delay::Channels DelayGroup::channels(int channel) const {
     return ticked;
 }
 
-// Counted in stored steps, so that a delay at a limit is recognised exactly.
+// Counted in stored steps, so that a delay at a limit is recognised exactly. A step longer than
+// the whole range is held one step beyond it, so that it still moves no delay.
 void DelayGroup::step(int channel, double milliseconds) const {
-    const int steps = roundHalfAway(milliseconds / stepMilliseconds);
+    const int steps = roundHalfAway(milliseconds / stepMilliseconds, {-maxSteps - 1, maxSteps + 1});
     for (const int k : channels(channel)) {
         const int moved = DataCenter::activeMode.delays.at(at(k)) + steps;
         if (moved >= 0 && moved <= maxSteps) {

@@ -6,6 +6,7 @@
 
 #include "core/console.h"
 #include "core/data_center/data_center.h"
+#include "core/data_center/record_field.h"
 #include "core/list_text.h"
 #include "core/message/equalizer_frequency_message.h"
 #include "core/message/equalizer_gain_message.h"
@@ -96,7 +97,7 @@ bool Equalizer::isEnabled(int band) {
 
 void Equalizer::setGain(const Channels& channels, int band, double gain, bool send) {
     Console::line("有效: " + listText(DataCenter::eqValidNumbers));
-    const auto stored = roundHalfAway(gain * 100);
+    const auto stored = roundHalfAway(gain * 100, limitsOf(FieldWidth::i16));
     Console::line("Gain: " + listText(channels) + " " + std::to_string(band) +
                   " Gain:" + std::to_string(stored));
     for (const auto channel : channels) {
@@ -127,7 +128,7 @@ void Equalizer::setFrequency(const Channels& channels, int band, int frequency, 
 
 void Equalizer::setQValue(const Channels& channels, int band, double q) {
     Console::line(listText(channels) + " " + std::to_string(band) + " " + shortestText(q));
-    const auto stored = roundHalfAway(q * 10);
+    const auto stored = roundHalfAway(q * 10, limitsOf(FieldWidth::u8));
     for (const auto channel : channels) {
         bandOf(channel, band).q = stored;
         _qTimers.arm({channel, band}, [channel, band] {

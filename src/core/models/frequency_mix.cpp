@@ -11,6 +11,9 @@ auto& entries() {
     return DataCenter::activeMode.frequencyMix;
 }
 
+// A share is a percentage.
+constexpr Limits shareLimits{0, 100};
+
 void change(std::size_t entry, int value) {
     entries()[entry] = value;
     FrequencyMix::notify();
@@ -32,11 +35,11 @@ double FrequencyMix::rear() const {
 }
 
 void FrequencyMix::setFront(double share) {
-    change(1, truncateTowardZero(share));
+    change(1, truncateTowardZero(share, shareLimits));
 }
 
 void FrequencyMix::setRear(double share) {
-    change(2, truncateTowardZero(share));
+    change(2, truncateTowardZero(share, shareLimits));
 }
 
 void FrequencyMix::turn(bool on) {

@@ -1,6 +1,7 @@
 #include "core/models/noise.h"
 
 #include "core/data_center/data_center.h"
+#include "core/data_center/record_field.h"
 #include "core/message/noise_message.h"
 #include "core/message_center.h"
 #include "core/rounding.h"
@@ -46,7 +47,7 @@ double Noise::value(int gate) const {
 }
 
 void Noise::setValue(int gate, double threshold) {
-    gateOf(gate).value = truncateTowardZero(threshold);
+    gateOf(gate).value = truncateTowardZero(threshold, limitsOf(FieldWidth::i8));
     notify();
     _valueTimers.arm(limitIndex(gate), sendGates);
 }
@@ -56,7 +57,7 @@ double Noise::time(int gate) const {
 }
 
 void Noise::setTime(int gate, double seconds) {
-    gateOf(gate).time = truncateTowardZero(seconds);
+    gateOf(gate).time = truncateTowardZero(seconds, limitsOf(FieldWidth::i8));
     notify();
     _timeTimers.arm(limitIndex(gate), sendGates);
 }

@@ -10,26 +10,32 @@
 namespace {
 
 // The delay in steps of 0.02 ms that makes up for `shorter` centimetres.
+double exactStepsFor(double shorter) {
+    return shorter / TimeAlignment::centimetresPerMillisecond / DelayGroup::stepMilliseconds;
+}
+
 int stepsFor(double shorter) {
-    return roundHalfAway(shorter / TimeAlignment::centimetresPerMillisecond /
-                         DelayGroup::stepMilliseconds);
+    return roundHalfAway(exactStepsFor(shorter), {0, exactStepsFor(TimeAlignment::maxDistance)});
 }
 
 }  // namespace
 
 TimeAlignment::Plan TimeAlignment::plan(const Distances& distances) {
     Plan plan;
+    // A distance from the settings file or a caller may lie beyond what the dialog takes.
+    Distances held;
     double farthest = 0;
-    for (const auto& distance : distances) {
-        if (distance) {
-            farthest = std::max(farthest, *distance);
+    for (std::size_t channel = 0; channel < distances.size(); ++channel) {
+        if (const auto& distance = distances[channel]) {
+            held[channel] = heldWithin(*distance, {0, maxDistance});
+            farthest = std::max(farthest, *held[channel]);
         }
     }
-    for (std::size_t channel = 0; channel < distances.size(); ++channel) {
-        if (!distances[channel]) {
+    for (std::size_t channel = 0; channel < held.size(); ++channel) {
+        if (!held[channel]) {
             continue;
         }
-        const int steps = stepsFor(farthest - *distances[channel]);
+        const int steps = stepsFor(farthest - *held[channel]);
         plan.steps[channel] = steps;
         if (steps > DelayGroup::maxSteps) {
             plan.outOfReach.push_back(static_cast<int>(channel));

@@ -1,17 +1,25 @@
 #include "core/models/volume.h"
 
 #include "core/data_center/data_center.h"
+#include "core/data_center/record_field.h"
 #include "core/message/master_volume_message.h"
 #include "core/message/volume_message.h"
 #include "core/message_center.h"
 #include "core/rounding.h"
+
+namespace {
+
+// An output's volume travels to the processor as quarter-dB steps in one signed byte.
+constexpr Limits outputHundredths{-128 * 25, 127 * 25};
+
+}  // namespace
 
 double Volume::output(int channel) const {
     return DataCenter::activeMode.volumes.at(static_cast<std::size_t>(channel)) / 100.0;
 }
 
 void Volume::setOutput(int channel, double dB) {
-    setOutputHundredths(channel, truncateTowardZero(dB * 100));
+    setOutputHundredths(channel, truncateTowardZero(dB * 100, outputHundredths));
 }
 
 void Volume::setOutputHundredths(int channel, int hundredths) {
@@ -25,7 +33,7 @@ double Volume::master() const {
 }
 
 void Volume::setMaster(double value) {
-    DataCenter::activeMode.masterVolume = truncateTowardZero(value);
+    DataCenter::activeMode.masterVolume = truncateTowardZero(value, limitsOf(FieldWidth::i8));
     notify();
     _masterTimer.arm(0, [] { MessageCenter::sendMessage(MasterVolumeMessage()); });
 }

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/data_center/data_center.h"
 #include "core/disk_file.h"
@@ -86,7 +87,10 @@ void FilterListMenu::importFrom(const QString& path) {
         DataCenter::activeMode.equalizers.at(static_cast<std::size_t>(channel)), list,
         [](int band) { return Equalizer::isEnabled(band); },
         DataCenter::eqValidNumbers.at(static_cast<std::size_t>(channel)));
-    if (result.placed == 0 && result.notes.empty()) {
+    const bool anyFilter =
+        !list.unread.empty() || std::any_of(list.filters.begin(), list.filters.end(),
+                                            [](const FilterText::Filter& f) { return f.on; });
+    if (!anyFilter) {
         ToastOverlay::show(tr("The file holds no filter"));
         return;
     }

@@ -25,6 +25,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static QString _line(const FilterPlacement::Note& note);
     void _retranslate();
 
     FilterPlacement::Result _result;
