@@ -1647,10 +1647,6 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
         <translation>未应用 %1 dB 的前级增益：处理器没有此项；请改为调整输出电平</translation>
     </message>
     <message>
-        <source>Line %1: not a filter: %2</source>
-        <translation>第 %1 行：不是滤波器：%2</translation>
-    </message>
-    <message>
         <source>No filter of this list can be placed:</source>
         <translation>此列表中没有可放置的滤波器：</translation>
     </message>
@@ -1669,6 +1665,38 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>Apply</source>
         <translation>应用</translation>
+    </message>
+    <message>
+        <source>1 line that is not a filter was skipped</source>
+        <translation>跳过了 1 行非滤波器内容</translation>
+    </message>
+    <message>
+        <source>%1 lines that are not filters were skipped</source>
+        <translation>跳过了 %1 行非滤波器内容</translation>
+    </message>
+    <message>
+        <source>Line %1: not placed, the filter has no frequency: %2</source>
+        <translation>第 %1 行：未放置，该滤波器没有频率：%2</translation>
+    </message>
+    <message>
+        <source>Line %1: not placed, a value is not a number: %2</source>
+        <translation>第 %1 行：未放置，有数值不是数字：%2</translation>
+    </message>
+    <message>
+        <source>1 active band of the output that no filter takes is set to 0 dB</source>
+        <translation>该输出中有 1 个已启用且未被滤波器占用的频段将设为 0 dB</translation>
+    </message>
+    <message>
+        <source>%1 active bands of the output that no filter takes are set to 0 dB</source>
+        <translation>该输出中有 %1 个已启用且未被滤波器占用的频段将设为 0 dB</translation>
+    </message>
+    <message>
+        <source>1 filter can be placed:</source>
+        <translation>可放置 1 个滤波器：</translation>
+    </message>
+    <message>
+        <source>%1 filters can be placed:</source>
+        <translation>可放置 %1 个滤波器：</translation>
     </message>
 </context>
 <context>
