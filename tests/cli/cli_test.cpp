@@ -14,6 +14,7 @@
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/message2/load_message.h"
+#include "support/measurement_export.h"
 #include "support/store_filler.h"
 
 namespace {
@@ -290,20 +291,13 @@ TEST_F(CliTest, AFilterImportSaysWhatItSkipsAndHoldsFrequenciesAtTheLimits) {
     DataCenter::modes[0].equalizers[0][12] = {1, -300, 500, 20};
     ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
     DataCenter::modes = {};
-    write("export.txt",
-          "Filter Settings file\n"
-          "Room EQ V5.31\n"
-          "Dated: 12 Mar 2024 14:02:37\n"
-          "Notes:\n"
-          "Equaliser: Generic\n"
-          "Average 1\n"
-          "\n"
-          "Filter  1: ON  PK       Fc   -50 Hz  Gain  -5.0 dB  Q  4.00\n"
-          "Filter  2: ON  PK       Fc   1000 Hz  Gain  nan dB  Q  2.00\n"
-          "Filter  3: ON  PK       Fc   3e9 Hz  Gain  -2.0 dB  Q  2.00\n"
-          "Filter  4: ON  PK       Fc   1e20 Hz  Gain  -3.0 dB  Q  2.00\n"
-          "Filter  5: ON  PK       Fc   50000 Hz  Gain  -4.0 dB  Q  2.00\n"
-          "Filter  6: OFF None\n");
+    write("export.txt", std::string(measurementExportHeader) +
+                            "Filter  1: ON  PK       Fc   -50 Hz  Gain  -5.0 dB  Q  4.00\n"
+                            "Filter  2: ON  PK       Fc   1000 Hz  Gain  nan dB  Q  2.00\n"
+                            "Filter  3: ON  PK       Fc   3e9 Hz  Gain  -2.0 dB  Q  2.00\n"
+                            "Filter  4: ON  PK       Fc   1e20 Hz  Gain  -3.0 dB  Q  2.00\n"
+                            "Filter  5: ON  PK       Fc   50000 Hz  Gain  -4.0 dB  Q  2.00\n"
+                            "Filter  6: OFF None\n");
     ASSERT_EQ(run({"eq-import", path("a.tuner"), "--mode", "0", "--channel", "0",
                    path("export.txt"), path("b.tuner")}),
               0)

@@ -21,6 +21,7 @@
 #include "core/models/mute.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
+#include "support/measurement_export.h"
 #include "support/ui_fixture.h"
 #include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/equalizer_curve.h"
@@ -534,14 +535,7 @@ TEST_F(EqualizerPageTest, AFilterListThatSwitchesActiveBandsOffSaysSoBeforeApply
         QFile file(list);
         return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
     };
-    const QByteArray header =
-        "Filter Settings file\n"
-        "Room EQ V5.31\n"
-        "Dated: 12 Mar 2024 14:02:37\n"
-        "Notes:\n"
-        "Equaliser: Generic\n"
-        "Average 1\n"
-        "\n";
+    const QByteArray header = measurementExportHeader;
     auto* toasts = new ToastOverlay(&window);
     ASSERT_TRUE(write(header + "Filter  1: OFF None\n"));
     page.filterList()->importFrom(list);

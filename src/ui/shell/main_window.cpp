@@ -162,14 +162,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+// A question about closing is asked once, however often the window is asked to close meanwhile.
+ConfirmDialog* MainWindow::_askOnce(const QString& name, std::function<QString()> question,
+                                    std::function<QString()> note) {
+    if (findChild<ConfirmDialog*>(name) != nullptr) {
+        return nullptr;
+    }
+    auto* dialog = new ConfirmDialog(this, std::move(question), std::move(note));
+    dialog->setObjectName(name);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+}
+
 void MainWindow::_askToClose() {
-    if (findChild<ConfirmDialog*>(QStringLiteral("closeDuringDownload")) != nullptr) {
+    auto* dialog = _askOnce(QStringLiteral("closeDuringDownload"), [] {
+        return tr("Settings are still being read from the processor. Close anyway?");
+    });
+    if (dialog == nullptr) {
         return;
     }
-    auto* dialog = new ConfirmDialog(
-        this, [] { return tr("Settings are still being read from the processor. Close anyway?"); });
-    dialog->setObjectName(QStringLiteral("closeDuringDownload"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
         _closeAgreed = true;
         close();
@@ -179,14 +190,13 @@ void MainWindow::_askToClose() {
 
 // Settings changed without a processor are on no processor: closing without a file loses them.
 void MainWindow::_askToSave() {
-    if (findChild<ConfirmDialog*>(QStringLiteral("saveBeforeClosing")) != nullptr) {
+    auto* dialog = _askOnce(
+        QStringLiteral("saveBeforeClosing"),
+        [] { return tr("Save your changes to a preset file?"); },
+        [] { return tr("They were made without a processor and are on no processor yet."); });
+    if (dialog == nullptr) {
         return;
     }
-    auto* dialog = new ConfirmDialog(
-        this, [] { return tr("Save your changes to a preset file?"); },
-        [] { return tr("They were made without a processor and are on no processor yet."); });
-    dialog->setObjectName(QStringLiteral("saveBeforeClosing"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOkText([] { return tr("Save…"); });
     dialog->addOther([] { return tr("Don't save"); });
     connect(dialog, &QDialog::finished, this, [this](int result) {
@@ -206,15 +216,13 @@ void MainWindow::_askToSave() {
 
 // The processor plays the edits but keeps them in no mode: they are gone with its next start.
 void MainWindow::_askToWrite() {
-    if (findChild<ConfirmDialog*>(QStringLiteral("writeBeforeClosing")) != nullptr) {
-        return;
-    }
     const int mode = DataCenter::modeIndex + 1;
-    auto* dialog = new ConfirmDialog(this, [mode] {
+    auto* dialog = _askOnce(QStringLiteral("writeBeforeClosing"), [mode] {
         return tr("Mode %1 has changes that are not written to the processor.").arg(mode);
     });
-    dialog->setObjectName(QStringLiteral("writeBeforeClosing"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (dialog == nullptr) {
+        return;
+    }
     dialog->setOkText([mode] { return tr("Write them to Mode %1").arg(mode); });
     dialog->addOther([] { return tr("Save to a file…"); });
     dialog->addOther([] { return tr("Close anyway"); });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "core/models/device.h"
 #include "core/subscription.h"
 
+class ConfirmDialog;
 class MyHomePage;
 class TitleBar;
 class ToastOverlay;
@@ -36,6 +38,8 @@ protected:
 private:
     static void _tell(const Device::Problem& problem);
     static void _settleLayouts();
+    ConfirmDialog* _askOnce(const QString& name, std::function<QString()> question,
+                            std::function<QString()> note = {});
     void _askToClose();
     void _askToSave();
     void _askToWrite();
