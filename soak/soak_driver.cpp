@@ -21,6 +21,7 @@
 #include "core/models/equalizer.h"
 #include "core/models/mix.h"
 #include "core/models/mute.h"
+#include "core/models/offline_sync.h"
 #include "core/models/phase.h"
 #include "core/models/surround.h"
 #include "core/models/volume.h"
@@ -174,6 +175,7 @@ void SoakDriver::_connect() {
 }
 
 void SoakDriver::_step() {
+    _answerSync();
     const int roll = _pick(1000);
     if (roll < 8) {
         _settle();
@@ -275,7 +277,10 @@ void SoakDriver::_import() {
         _fail("the preset could not be loaded");
         return;
     }
-    const int dropAfter = _chance(25) ? _between(0, 6) : -1;
+    _waitForImport(import, _chance(25) ? _between(0, 6) : -1);
+}
+
+void SoakDriver::_waitForImport(PresetImport& import, int dropAfter) {
     for (std::int64_t waited = 0;
          waited < importLimitMs && !import.finished() && !import.interrupted(); waited += 50) {
         if (import.slices() == dropAfter && DataCenter::connected) {
@@ -288,6 +293,22 @@ void SoakDriver::_import() {
         ++_figures.cutImports;
     } else if (!import.finished()) {
         _fail("an import neither finished nor was cut off by the link");
+    }
+}
+
+// A processor that comes back while the store holds what was changed without it asks which
+// settings to keep; the user answers one way or the other.
+void SoakDriver::_answerSync() {
+    if (!OfflineSync::instance().asking()) {
+        return;
+    }
+    ++_figures.syncs;
+    if (_chance(60)) {
+        OfflineSync::useProcessors();
+        return;
+    }
+    if (auto import = OfflineSync::sendMine()) {
+        _waitForImport(*import, -1);
     }
 }
 

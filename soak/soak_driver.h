@@ -19,6 +19,8 @@ class MainWindow;
 // of an import, followed by a reconnect. Before every drop and at the end the processor must
 // hold exactly what the store holds; nothing may be logged as an error outside the moments a
 // drop makes writes fail; memory may not keep growing.
+class PresetImport;
+
 class SoakDriver {
 public:
     struct Figures {
@@ -29,6 +31,8 @@ public:
         std::uint64_t imports = 0;
         std::uint64_t cutImports = 0;
         std::uint64_t checks = 0;
+        // Questions of a processor coming back to settings changed without it, answered.
+        std::uint64_t syncs = 0;
         double memoryAfterWarmUpMb = 0;
         double memoryAtEndMb = 0;
     };
@@ -57,6 +61,8 @@ private:
     void _edit();
     void _recordedEdit();
     void _import();
+    void _answerSync();
+    void _waitForImport(PresetImport& import, int dropAfter);
     void _drop();
     void _settle();
     void _checkStoreIsTheProcessors(const std::string& when);

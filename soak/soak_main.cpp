@@ -46,9 +46,11 @@ int main(int argc, char* argv[]) {
                 static_cast<unsigned long long>(f.edits), static_cast<unsigned long long>(f.undos),
                 static_cast<unsigned long long>(f.frames));
     std::printf(
-        "  drops survived %llu, imports %llu (%llu cut off), store checks %llu\n",
+        "  drops survived %llu, imports %llu (%llu cut off), store checks %llu, sync questions "
+        "%llu\n",
         static_cast<unsigned long long>(f.drops), static_cast<unsigned long long>(f.imports),
-        static_cast<unsigned long long>(f.cutImports), static_cast<unsigned long long>(f.checks));
+        static_cast<unsigned long long>(f.cutImports), static_cast<unsigned long long>(f.checks),
+        static_cast<unsigned long long>(f.syncs));
     std::printf("  memory %.1f MB after warm-up, %.1f MB at the end (%+.1f MB)\n",
                 f.memoryAfterWarmUpMb, f.memoryAtEndMb, growth);
     for (const auto& failure : driver.failures()) {
