@@ -1,4 +1,5 @@
 #include "widgets/arrow_check_button.h"
+#include "widgets/dark_style.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +20,7 @@ ArrowCheckButton::ArrowCheckButton(QWidget* parent) : QAbstractButton(parent) {
 void ArrowCheckButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor grey(0x9e, 0x9e, 0x9e);
+    const auto grey = DarkStyle::colour(DarkStyle::Colour::unitText);
     // On a whole pixel: the shaft is filled as whole pixels rather than through the rasteriser,
     // and the head stays centred on it.
     const int middle = width() / 2;

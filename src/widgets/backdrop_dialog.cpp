@@ -13,12 +13,13 @@
 #include <QVBoxLayout>
 
 #include "widgets/backdrop_picture.h"
+#include "widgets/dark_style.h"
 #include "widgets/keyboard_focus.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
 
-const QColor dimming(0, 0, 0, 138);
+const QColor dimming = DarkStyle::colour(DarkStyle::Colour::dimming);
 
 }  // namespace
 

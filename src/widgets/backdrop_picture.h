@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QRect>
 
-#include "widgets/idle_passes.h"
-
 class QWidget;
 
 // The pictures of the backdrops over one window. A picture is about the size of the window, and
@@ -15,22 +13,10 @@ class QWidget;
 // before the window is painted again (one step of a connection leading to the next), the page
 // beneath would have to be painted only to be dimmed again: the next dialog shows the picture
 // the closing one had instead.
-//
-// Writing memory new to the process costs the system a fault for each of its pages: for a window
-// the size of the screen that was longer than a frame, in the turn of the loop that opened the
-// first dialog. The window's first picture is therefore written ahead, a little at a time while the
-// window is idle, and again after the window changes size.
 class BackdropPicture : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int prepareDelayMs = 100;
-    static constexpr int prepareSpacingMs = 5;
-
-    // Starts writing the memory of `window`'s first picture ahead.
-    static void prepare(QWidget* window);
-    // Whether a picture over the whole of `window` would be taken into memory already written.
-    static bool isPrepared(QWidget* window);
     // Where a backdrop lies over `window`: below the part the window keeps for itself, as tall as
     // its "backdropTop" property says (its title bar).
     static QRect areaOver(const QWidget* window);
@@ -54,19 +40,9 @@ protected:
 private:
     explicit BackdropPicture(QWidget* window);
     static BackdropPicture& _of(QWidget* window);
-    bool _preparePass();
-    QSize _pictureSize() const;
-    QImage::Format _bufferFormat() const;
 
     QWidget* _window;
     QImage _spare;
-    // Rows of the spare picture written since its memory was handed out by the system.
-    int _writtenRows = 0;
-    // Once a dialog has taken a picture, its memory comes back written.
-    bool _taken = false;
-    // Whether the window asked for its pictures to be written ahead.
-    bool _writtenAhead = false;
     QImage _handedOver;
     QRect _handedOverArea;
-    IdlePasses _preparation;
 };

@@ -1,6 +1,6 @@
 #include "widgets/check_button.h"
 
-CheckButton::CheckButton(const QString& caption, QWidget* parent) : BevelButton(caption, parent) {
+CheckButton::CheckButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setProperty("kind", QStringLiteral("check"));
     setCheckable(true);
     connect(this, &QPushButton::clicked, this, [this] {

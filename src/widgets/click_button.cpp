@@ -1,6 +1,6 @@
 #include "widgets/click_button.h"
 
-ClickButton::ClickButton(const QString& caption, QWidget* parent) : BevelButton(caption, parent) {
+ClickButton::ClickButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setProperty("kind", QStringLiteral("click"));
     setEnabled(false);
     connect(this, &QPushButton::clicked, this, [this] {

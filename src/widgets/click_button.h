@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "widgets/bevel_button.h"
+#include <QPushButton>
 
 // An outlined button that runs its action when pressed; without an action it is disabled and
 // drawn dimmer with a grey caption.
-class ClickButton : public BevelButton {
+class ClickButton : public QPushButton {
     Q_OBJECT
 
 public:

@@ -10,7 +10,7 @@
 #include "widgets/fitted_text.h"
 #include "widgets/name_length_validator.h"
 
-EditableLabel::EditableLabel(QWidget* parent) : RestingLineEdit(parent) {
+EditableLabel::EditableLabel(QWidget* parent) : QLineEdit(parent) {
     setObjectName(QStringLiteral("editableLabel"));
     setAlignment(Qt::AlignCenter);
     NameLengthValidator::limit(this);
@@ -81,7 +81,7 @@ void EditableLabel::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    RestingLineEdit::mousePressEvent(event);
+    QLineEdit::mousePressEvent(event);
 }
 
 void EditableLabel::mouseMoveEvent(QMouseEvent* event) {
@@ -89,7 +89,7 @@ void EditableLabel::mouseMoveEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    RestingLineEdit::mouseMoveEvent(event);
+    QLineEdit::mouseMoveEvent(event);
 }
 
 void EditableLabel::contextMenuEvent(QContextMenuEvent* event) {
@@ -97,7 +97,7 @@ void EditableLabel::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    RestingLineEdit::contextMenuEvent(event);
+    QLineEdit::contextMenuEvent(event);
 }
 
 void EditableLabel::keyPressEvent(QKeyEvent* event) {
@@ -105,18 +105,18 @@ void EditableLabel::keyPressEvent(QKeyEvent* event) {
         clearFocus();
         return;
     }
-    RestingLineEdit::keyPressEvent(event);
+    QLineEdit::keyPressEvent(event);
 }
 
 void EditableLabel::focusInEvent(QFocusEvent* event) {
-    RestingLineEdit::focusInEvent(event);
+    QLineEdit::focusInEvent(event);
     if (isEditing()) {
         selectAll();
     }
 }
 
 void EditableLabel::focusOutEvent(QFocusEvent* event) {
-    RestingLineEdit::focusOutEvent(event);
+    QLineEdit::focusOutEvent(event);
     if (!isEditing()) {
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QLineEdit>
+
 #include "core/lifetime.h"
-#include "widgets/resting_line_edit.h"
 
 // A channel name that turns into a field on double-click. Enter or a click elsewhere ends the
 // edit and reports the text; a second double-click drops it. While not being edited it never
@@ -9,7 +10,7 @@
 // once the double-click interval has passed without a second click: a double click only edits.
 // Its presses, movements and context menu then belong to the card it names, which may be
 // dragged or offer a menu of its own.
-class EditableLabel : public RestingLineEdit {
+class EditableLabel : public QLineEdit {
     Q_OBJECT
 
 public:
@@ -30,7 +31,6 @@ signals:
     void tapped(bool selected);
 
 protected:
-    bool canRest() const override { return !isEditing(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

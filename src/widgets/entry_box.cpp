@@ -9,10 +9,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "widgets/entry_field.h"
 #include "widgets/keyboard_focus.h"
 #include "widgets/pattern_filter.h"
-#include "widgets/resting_label.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ EntryBox::EntryBox(Rules rules, QWidget* parent)
     : QWidget(parent),
       _rules(std::move(rules)),
       _limit(_rules.min, _rules.max, _rules.decimals, _rules.quantity, _rules.unit),
-      _field(new EntryField(this)),
+      _field(new QLineEdit(this)),
       _row(new QHBoxLayout(this)),
       _column(new QVBoxLayout) {
     _field->setObjectName(QStringLiteral("entryField"));
@@ -50,7 +48,7 @@ EntryBox::EntryBox(Rules rules, QWidget* parent)
 
 void EntryBox::setUnitBelow(const QString& unit) {
     if (_unit == nullptr) {
-        _unit = new RestingLabel(this);
+        _unit = new QLabel(this);
         _unit->setObjectName(QStringLiteral("entryUnit"));
         _unit->setAlignment(Qt::AlignCenter);
         _column->addWidget(_unit);
@@ -69,7 +67,7 @@ void EntryBox::addBelow(QWidget* widget) {
 
 void EntryBox::setSuffix(const QString& unit) {
     if (_suffix == nullptr) {
-        _suffix = new RestingLabel(_field);
+        _suffix = new QLabel(_field);
         _suffix->setObjectName(QStringLiteral("entrySuffix"));
         _suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
     }

@@ -50,13 +50,6 @@ void FittedText::setSize(QWidget* widget, int size) {
     }
 }
 
-void FittedText::setStyledSize(QWidget* widget, int size) {
-    const auto sheet = QStringLiteral("font-size: %1px;").arg(size);
-    if (widget->styleSheet() != sheet) {
-        widget->setStyleSheet(sheet);
-    }
-}
-
 void FittedText::explain(QWidget* widget, const QString& text, const QString& shown) {
     widget->setToolTip(shown == text ? QString() : text);
 }

@@ -25,9 +25,6 @@ public:
     static void show(QLabel* label, const QString& text, int width, int size);
     // The widget's font at `size`.
     static void setSize(QWidget* widget, int size);
-    // The same for a widget whose size the style sheet sets, which a font set on the widget
-    // cannot override: the size goes into the widget's own style sheet.
-    static void setStyledSize(QWidget* widget, int size);
     // The tooltip of a widget showing `shown` for `text`: `text` when it was cut short.
     static void explain(QWidget* widget, const QString& text, const QString& shown);
 };

@@ -1,4 +1,5 @@
 #include "widgets/flat_slider.h"
+#include "widgets/dark_style.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -6,9 +7,6 @@
 namespace {
 
 constexpr int trackHeight = 4;
-const QColor outline(0x16, 0x17, 0x19);
-const QColor trackFill(0x2b, 0x2d, 0x31);
-const QColor handleFill(0x45, 0x47, 0x4c);
 
 }  // namespace
 
@@ -27,13 +25,14 @@ void FlatSlider::paintEvent(QPaintEvent*) {
     const auto group = isEnabled() ? QPalette::Active : QPalette::Disabled;
 
     QPainter painter(this);
+    const auto outline = DarkStyle::colour(DarkStyle::Colour::bar);
     painter.fillRect(track, outline);
-    painter.fillRect(track.adjusted(1, 1, -1, -1), trackFill);
+    painter.fillRect(track.adjusted(1, 1, -1, -1), DarkStyle::colour(DarkStyle::Colour::field));
     painter.fillRect(QRect(track.left() + 1, track.top() + 1, handle.center().x() - track.left(),
                            trackHeight - 2),
                      palette().color(group, QPalette::Highlight));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : outline);
-    painter.setBrush(handleFill);
+    painter.setBrush(DarkStyle::colour(DarkStyle::Colour::handle));
     painter.drawRoundedRect(QRectF(handle).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
 }

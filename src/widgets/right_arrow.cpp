@@ -1,4 +1,5 @@
 #include "widgets/right_arrow.h"
+#include "widgets/dark_style.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,7 +13,7 @@ RightArrow::RightArrow(QWidget* parent) : QWidget(parent) {
 void RightArrow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor grey(0x9e, 0x9e, 0x9e);
+    const auto grey = DarkStyle::colour(DarkStyle::Colour::unitText);
     const double w = width();
     const double middle = height() / 2.0;
     painter.setPen(QPen(grey, 2));

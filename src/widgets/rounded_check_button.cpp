@@ -1,4 +1,5 @@
 #include "widgets/rounded_check_button.h"
+#include "widgets/dark_style.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -28,14 +29,14 @@ void RoundedCheckButton::paintEvent(QPaintEvent*) {
     // A shadow below the face makes it look raised; it sinks while pressed.
     const QPointF lift = isDown() ? QPointF(0, 0) : QPointF(0, 2);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 110));
+    painter.setBrush(DarkStyle::colour(DarkStyle::Colour::shade));
     painter.drawEllipse(face.translated(lift));
-    painter.setBrush(_on ? QColor(0x4c, 0xaf, 0x50) : QColor(0x9e, 0x9e, 0x9e));
+    painter.setBrush(DarkStyle::colour(_on ? DarkStyle::Colour::on : DarkStyle::Colour::unitText));
     painter.drawEllipse(face);
     auto shown = font();
     shown.setPixelSize(15);
     painter.setFont(shown);
-    painter.setPen(Qt::black);
+    painter.setPen(DarkStyle::colour(DarkStyle::Colour::page));
     painter.drawText(face, Qt::AlignCenter, text());
 }
 

@@ -1,4 +1,5 @@
 #include "widgets/scale_painter.h"
+#include "widgets/dark_style.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,7 +10,7 @@ ScalePainter::ScalePainter(double min, double max, int majorInterval, QStringLis
 
 void ScalePainter::paint(QPainter& painter, double width, double height) const {
     const int n = static_cast<int>(_max - _min);
-    painter.setPen(QPen(Qt::white, 0));
+    painter.setPen(QPen(DarkStyle::colour(DarkStyle::Colour::text), 0));
     if (n > 0 && _major > 0) {
         const double spacing = (width - 24) / n;
         for (int i = 0; i <= n; ++i) {

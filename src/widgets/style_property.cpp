@@ -9,6 +9,5 @@ void StyleProperty::set(QWidget* widget, const char* name, const QVariant& value
         return;
     }
     widget->setProperty(name, value);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    widget->update();
 }

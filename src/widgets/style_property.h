@@ -3,8 +3,8 @@
 class QVariant;
 class QWidget;
 
-// A property the style sheet selects on: the widget is polished anew only when it changes, since
-// the style sheet reads properties only then.
+// A property the style reads as it paints the widget ("selected", "live", "unwritten"...): a change
+// repaints the widget, and nothing else.
 class StyleProperty {
 public:
     StyleProperty() = delete;

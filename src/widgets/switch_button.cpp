@@ -1,12 +1,9 @@
 #include "widgets/switch_button.h"
+#include "widgets/dark_style.h"
 
 #include <QPainter>
 
-namespace {
-
-const QColor accent(0x02, 0x9d, 0xe0);
-
-}  // namespace
+namespace {}  // namespace
 
 SwitchButton::SwitchButton(QWidget* parent) : QAbstractButton(parent) {
     setObjectName(QStringLiteral("switchButton"));
@@ -32,10 +29,11 @@ void SwitchButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 3, -1, -3);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(_on ? accent : QColor(0x5b, 0x5f, 0x66));
+    painter.setBrush(
+        DarkStyle::colour(_on ? DarkStyle::Colour::accent : DarkStyle::Colour::border));
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const double knob = height() - 4;
     const double left = _on ? width() - knob - 2 : 2;
-    painter.setBrush(Qt::white);
+    painter.setBrush(DarkStyle::colour(DarkStyle::Colour::text));
     painter.drawEllipse(QRectF(left, 2, knob, knob));
 }

@@ -5,24 +5,18 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
-namespace {
+#include "widgets/dark_style.h"
 
-const QColor grey(0x9e, 0x9e, 0x9e);
-
-}  // namespace
+namespace {}  // namespace
 
 ValueComboBox::ValueComboBox(QWidget* parent) : QComboBox(parent) {
     // The list below is made with the look the box has when it is made: the box takes its look
     // first, or the list keeps the margins of the menu-like list the style would otherwise use.
     ensurePolished();
     setFocusPolicy(Qt::NoFocus);
-    // The list is white: its texts are black, and grey where an item says so (the drop-down's
-    // own delegate would draw every item in the box's text colour).
+    // Items may be grey where one says so (the drop-down's own delegate would draw every item in
+    // the box's text colour).
     setItemDelegate(new QStyledItemDelegate(this));
-    auto palette = view()->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
-    view()->setPalette(palette);
     connect(this, &QComboBox::activated, this, [this](int index) {
         const auto chosen = itemData(index);
         if (!chosen.isValid() || !_onChanged) {
@@ -77,7 +71,8 @@ void ValueComboBox::setItemState(int value, bool selectable, bool grey) {
     }
     auto* item = model->item(index);
     item->setEnabled(selectable);
-    item->setData(grey ? QVariant(::grey) : QVariant(QColor(Qt::black)), Qt::ForegroundRole);
+    item->setData(grey ? QVariant(DarkStyle::colour(DarkStyle::Colour::dimText)) : QVariant(),
+                  Qt::ForegroundRole);
 }
 
 void ValueComboBox::changeEvent(QEvent* event) {

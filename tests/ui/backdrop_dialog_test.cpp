@@ -6,7 +6,6 @@
 
 #include "core/manual_scheduler.h"
 #include "widgets/backdrop_dialog.h"
-#include "widgets/backdrop_picture.h"
 
 namespace {
 
@@ -113,45 +112,6 @@ TEST_F(BackdropDialogTest, TheNextDialogKeepsThePictureOfTheOneClosing) {
     EXPECT_GT(paintsWhile([&] { next->reject(); }), 0);
     EXPECT_EQ(paintsWhile([this] { dialog->present(); }), 0);
     EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), dimmed(page->fill));
-}
-
-// The memory of the first picture is written ahead in short passes once the window is on screen,
-// and again when the window changes size; a dialog takes its picture into it, and the memory comes
-// back written when the dialog closes.
-TEST(BackdropPictureTest, IsWrittenAheadForTheWindowAsItIs) {
-    ManualScheduler clock;
-    QWidget window;
-    window.setProperty("backdropTop", 20);
-    window.resize(1200, 800);
-    const auto passUntilPrepared = [&] {
-        for (int pass = 0; pass < 1000 && !BackdropPicture::isPrepared(&window); ++pass) {
-            clock.advance(BackdropPicture::prepareSpacingMs);
-        }
-    };
-    BackdropPicture::prepare(&window);
-    clock.advance(BackdropPicture::prepareDelayMs * 3);
-    EXPECT_FALSE(BackdropPicture::isPrepared(&window));
-
-    window.show();
-    QApplication::processEvents();
-    passUntilPrepared();
-    EXPECT_TRUE(BackdropPicture::isPrepared(&window));
-
-    window.resize(1000, 700);
-    QApplication::processEvents();
-    EXPECT_FALSE(BackdropPicture::isPrepared(&window));
-    passUntilPrepared();
-    EXPECT_TRUE(BackdropPicture::isPrepared(&window));
-
-    auto* dialog = new BackdropDialog(&window, QSize(100, 60));
-    dialog->present();
-    EXPECT_TRUE(dialog->paintsPicture());
-    EXPECT_FALSE(BackdropPicture::isPrepared(&window));
-    passUntilPrepared();
-    EXPECT_FALSE(BackdropPicture::isPrepared(&window));
-    dialog->reject();
-    QApplication::processEvents();
-    EXPECT_TRUE(BackdropPicture::isPrepared(&window));
 }
 
 }  // namespace

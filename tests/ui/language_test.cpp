@@ -19,7 +19,6 @@
 #include "ui/surround/panoramic_page.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
-#include "widgets/glyph_warm_up.h"
 #include "widgets/lazy_retranslation.h"
 #include "widgets/value_combo_box.h"
 
@@ -120,38 +119,6 @@ TEST_F(LanguageTest, TheChosenLanguageIsRememberedForTheNextStart) {
     LocaleSetting::restoreChoice();
     EXPECT_FALSE(LocaleSetting::isChinese());
     EXPECT_EQ(LocaleSetting::languageCode(), "en");
-}
-
-TEST(GlyphWarmUpTest, TakesEachCharacterOfBothLanguagesOnce) {
-    QBuffer file;
-    file.setData(R"(<TS><context><name>Page</name>
-        <message><source>Mode A</source><translation>模式 A</translation></message>
-        <message numerus="yes"><source>%n dB</source>
-            <translation><numerusform>%n 分贝</numerusform></translation></message>
-    </context></TS>)");
-    EXPECT_EQ(GlyphWarmUp::charactersOf(file), QString::fromUtf8("ModeA模式%nB分贝"));
-
-    QFile missing(QStringLiteral("/nonexistent/texts.ts"));
-    EXPECT_EQ(GlyphWarmUp::charactersOf(missing), QString());
-}
-
-// The glyphs are drawn once the window is up, in passes short enough to go unnoticed, and the
-// warm-up ends.
-TEST_F(LanguageTest, GlyphsAreDrawnAheadInShortPassesOnceTheWindowIsUp) {
-    MainWindow window;
-    auto* warmUp = window.findChild<GlyphWarmUp*>();
-    ASSERT_NE(warmUp, nullptr);
-    advance(GlyphWarmUp::startDelayMs);
-    window.show();
-    advance(GlyphWarmUp::startDelayMs);
-    EXPECT_FALSE(warmUp->isDone());
-
-    int passes = 1;
-    for (; passes < 10000 && !warmUp->isDone(); ++passes) {
-        clock.advance(GlyphWarmUp::spacingMs);
-    }
-    EXPECT_TRUE(warmUp->isDone());
-    EXPECT_GT(passes, 10);
 }
 
 TEST(Translations, EveryTextHasAFinishedChineseTranslation) {

@@ -152,14 +152,23 @@ TEST_F(MeasurementBarTest, TheTargetLevelTakesKeysAndTheCurveDrawsEveryTrace) {
     const auto image = page.curve()->grab().toImage();
     const auto& layout = page.curve()->layout();
     const auto x = static_cast<int>(layout.gridX(500));
+    // A line between two rows of pixels is drawn half into each.
+    const auto near = [](const QColor& pixel, const QColor& colour) {
+        return std::abs(pixel.red() - colour.red()) < 40 &&
+               std::abs(pixel.green() - colour.green()) < 40 &&
+               std::abs(pixel.blue() - colour.blue()) < 40;
+    };
+    const auto halfway = [](const QColor& a, const QColor& b) {
+        return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
+                      (a.blue() + b.blue()) / 2);
+    };
     const auto seen = [&](double gain, const QColor& colour) {
         const auto y = static_cast<int>(std::lround(layout.y(gain)));
+        const auto background = image.pixelColor(x, y + 8);
         for (int dy = -2; dy <= 2; ++dy) {
             for (int dx = -3; dx <= 3; ++dx) {
                 const QColor pixel = image.pixelColor(x + dx, y + dy);
-                if (std::abs(pixel.red() - colour.red()) < 40 &&
-                    std::abs(pixel.green() - colour.green()) < 40 &&
-                    std::abs(pixel.blue() - colour.blue()) < 40) {
+                if (near(pixel, colour) || near(pixel, halfway(background, colour))) {
                     return true;
                 }
             }

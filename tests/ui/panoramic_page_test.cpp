@@ -26,6 +26,7 @@
 #include "widgets/bounded_number_field.h"
 #include "widgets/channel_selector.h"
 #include "widgets/channel_selector2.h"
+#include "widgets/dark_style.h"
 #include "widgets/level_tuning_digit_box.h"
 #include "widgets/option_button.h"
 #include "widgets/rich_slider.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-const QColor grey(0x9e, 0x9e, 0x9e);
+const QColor grey = DarkStyle::colour(DarkStyle::Colour::dimText);
 
 bool selectable(const ValueComboBox& box, int value) {
     const auto* model = qobject_cast<const QStandardItemModel*>(box.model());

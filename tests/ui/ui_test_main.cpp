@@ -6,6 +6,7 @@
 
 #include "ui/shell/guarded_application.h"
 #include "ui/shell/locale_setting.h"
+#include "ui/shell/theme.h"
 
 // Widgets need one QApplication for the whole test process.
 int main(int argc, char* argv[]) {
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     GuardedApplication application(argc, argv);
+    // The screens are tested in the look the application gives them.
+    Theme::apply(application);
     // What the screens remember between runs stays in this test's own folder.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

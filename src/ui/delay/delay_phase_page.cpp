@@ -21,11 +21,10 @@
 #include "widgets/click_button.h"
 #include "widgets/delay_tuning_digit_box.h"
 #include "widgets/fitted_text.h"
-#include "widgets/indicator_check_box.h"
 
 namespace {
 
-constexpr int nameWidth = 56;
+constexpr int nameWidth = 72;
 constexpr int nameSize = 16;
 
 QString nameOf(int channel) {
@@ -86,7 +85,7 @@ QWidget* DelayPhasePage::_column(const std::array<int, 4>& channels) {
 QWidget* DelayPhasePage::_row(int channel, QWidget* parent) {
     auto* widget = new QWidget(parent);
     auto& row = _rows[at(channel)];
-    row.grouped = new IndicatorCheckBox(widget);
+    row.grouped = new QCheckBox(widget);
     row.grouped->setFocusPolicy(Qt::NoFocus);
     row.name = new QLabel(widget);
     row.name->setObjectName(QStringLiteral("delayChannelName"));

@@ -10,6 +10,7 @@
 #include "core/models/delay_group.h"
 #include "core/subscription.h"
 #include "ui/shell/icons.h"
+#include "widgets/dark_style.h"
 
 class CheckButton;
 class ClickButton;
@@ -79,6 +80,6 @@ private:
     // The processor whose distances are the known ones; none before the first.
     std::optional<QString> _distancesOf;
     // Made once: an icon made at every refresh would be drawn and scaled down again.
-    const QIcon _playingIcon = Icons::speaker(Qt::white, false);
+    const QIcon _playingIcon = Icons::speaker(DarkStyle::colour(DarkStyle::Colour::text), false);
     const QIcon _mutedIcon = Icons::speaker(Icons::dimmed(), true);
 };

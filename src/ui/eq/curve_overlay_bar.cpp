@@ -12,6 +12,7 @@
 #include "core/models/equalizer.h"
 #include "ui/eq/equalizer_overlay_painter.h"
 #include "widgets/check_button.h"
+#include "widgets/dark_style.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ QIcon swatchOf(int channel) {
         painter.setBrush(state == QIcon::On ? QBrush(colour) : QBrush(Qt::NoBrush));
         painter.drawRoundedRect(box, 2, 2);
         if (state == QIcon::On) {
-            painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(DarkStyle::colour(DarkStyle::Colour::page), 2, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
             painter.drawPolyline(QPolygonF({{5, 8}, {7.2, 10.5}, {11, 5.5}}));
         }
         painter.end();

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/shortest_text.h"
-#include "ui/shell/theme.h"
+#include "widgets/dark_style.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr std::array<FrequencyLabel, 18> frequencyLabels = {{{20, "20"},
 constexpr std::array<const char*, 5> gainLabels = {"10", "0", "-10", "-20", "-30"};
 
 QPen gridPen() {
-    return QPen(QColor(255, 255, 255, 97), 1);
+    return QPen(DarkStyle::colour(DarkStyle::Colour::curve), 1);
 }
 
 QString shortest(double value) {
@@ -88,7 +88,7 @@ void EqualizerCurvePainter::_drawText(QPainter& painter, const QString& text, QP
         painter.setBrush(backing);
         painter.drawRoundedRect(area.adjusted(-4, -1, 4, 1), 3, 3);
     }
-    painter.setPen(Qt::white);
+    painter.setPen(DarkStyle::colour(DarkStyle::Colour::text));
     painter.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, text);
 }
 
@@ -111,7 +111,7 @@ void EqualizerCurvePainter::_drawDashLine(QPainter& painter, QPointF from, QPoin
 void EqualizerCurvePainter::paintBackground(QPainter& painter) const {
     const double w = _layout.width();
     const double h = _layout.height();
-    painter.fillRect(QRectF(0, 0, w, h), QColor(0, 0, 0, 97));
+    painter.fillRect(QRectF(0, 0, w, h), DarkStyle::colour(DarkStyle::Colour::shade));
     painter.setPen(gridPen());
     for (int i = 0; i < 4; ++i) {
         const double level = 30 + (h - 55) / 4 * i;
@@ -155,7 +155,8 @@ QVector<QLineF> EqualizerCurvePainter::segments(const EqCurveLayout& layout,
 }
 
 void EqualizerCurvePainter::paintResponse(QPainter& painter) const {
-    painter.setPen(QPen(QColor::fromRgba(Theme::accent), 2, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(
+        QPen(DarkStyle::colour(DarkStyle::Colour::accent), 2, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawLines(segments(_layout, _curve));
 }
@@ -165,7 +166,7 @@ void EqualizerCurvePainter::paintMarkers(QPainter& painter) const {
     for (const auto& marker : markers) {
         const QPointF centre(marker.centre.x, marker.centre.y);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x60, 0x7d, 0x8b));
+        painter.setBrush(DarkStyle::colour(DarkStyle::Colour::marker));
         painter.drawEllipse(centre, markerRadius, markerRadius);
         _drawText(painter, QString::number(marker.band + 1), centre, 8);
     }
@@ -177,6 +178,6 @@ void EqualizerCurvePainter::paintMarkers(QPainter& painter) const {
         // Wide enough for the units, on a backing that keeps it readable over the markers.
         _drawText(painter, valuesText(hovered->gain, hovered->frequency, hovered->q),
                   QPointF(hovered->centre.x, hovered->centre.y - 14), 10, 240,
-                  QColor(0, 0, 0, 190));
+                  DarkStyle::colour(DarkStyle::Colour::backing));
     }
 }

@@ -10,14 +10,9 @@
 
 #include "core/eq_curve_labels.h"
 #include "ui/eq/equalizer_curve_painter.h"
+#include "widgets/dark_style.h"
 
 namespace {
-
-// Sixteen hues apart from the accent blue of the selected curve, the white of the sum and the
-// amber of the phase; the two outputs of a pair differ clearly.
-constexpr std::array<QRgb, 16> outputColours = {
-    0xffef5350, 0xff66bb6a, 0xffab47bc, 0xffff7043, 0xff26c6da, 0xffec407a, 0xff9ccc65, 0xff7e57c2,
-    0xffffa726, 0xff26a69a, 0xffd4e157, 0xffa1887f, 0xff90a4ae, 0xfff48fb1, 0xff80cbc4, 0xffce93d8};
 
 constexpr int nameSize = 10;
 constexpr double nameHeight = 14;
@@ -34,31 +29,31 @@ constexpr std::array<int, 5> phaseLabels = {180, 90, 0, -90, -180};
 }  // namespace
 
 QColor EqualizerOverlayPainter::colourOf(int channel) {
-    return QColor::fromRgba(outputColours.at(static_cast<std::size_t>(channel)));
+    return DarkStyle::outputColour(channel);
 }
 
 QColor EqualizerOverlayPainter::sumColour() {
-    return Qt::white;
+    return DarkStyle::colour(DarkStyle::Colour::text);
 }
 
 QColor EqualizerOverlayPainter::phaseColour() {
-    return {0xff, 0xca, 0x28};
+    return DarkStyle::colour(DarkStyle::Colour::phase);
 }
 
 QColor EqualizerOverlayPainter::measuredColour() {
-    return {0xbd, 0xbd, 0xbd};
+    return DarkStyle::colour(DarkStyle::Colour::measured);
 }
 
 QColor EqualizerOverlayPainter::predictedColour() {
-    return {0x69, 0xf0, 0xae};
+    return DarkStyle::colour(DarkStyle::Colour::predicted);
 }
 
 QColor EqualizerOverlayPainter::targetColour() {
-    return {0xff, 0xf5, 0x9d};
+    return DarkStyle::colour(DarkStyle::Colour::target);
 }
 
 QColor EqualizerOverlayPainter::differenceColour() {
-    return {0xff, 0x52, 0x52};
+    return DarkStyle::colour(DarkStyle::Colour::difference);
 }
 
 double EqualizerOverlayPainter::_endOf(const Trace& trace) const {
@@ -87,7 +82,7 @@ void EqualizerOverlayPainter::_drawName(QPainter& painter, const Trace& trace,
     const QRectF area(_layout.right() - nameInset - width, centre - nameHeight / 2, width,
                       nameHeight);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.setBrush(DarkStyle::colour(DarkStyle::Colour::backing));
     painter.drawRoundedRect(area.adjusted(-3, 0, 3, 0), 3, 3);
     painter.setPen(trace.colour);
     painter.drawText(area, Qt::AlignCenter, trace.name);
@@ -207,7 +202,7 @@ void EqualizerOverlayPainter::paintLegend(
     }
     // Curves that reach the top stay readable behind it.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.setBrush(DarkStyle::colour(DarkStyle::Colour::backing));
     painter.drawRoundedRect(QRectF(x - 4, y, width + 8, nameHeight), 3, 3);
     for (const auto& [colour, text] : entries) {
         const double width = std::ceil(metrics.horizontalAdvance(text));

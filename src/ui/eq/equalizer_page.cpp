@@ -417,7 +417,7 @@ void EqualizerPage::_updateStrip() {
         auto* button = _strip[static_cast<std::size_t>(channel)].name;
         const auto& name = names[channel];
         const auto text = FittedText::shown(font(), size, name, nameWidth);
-        FittedText::setStyledSize(button, size);
+        FittedText::setSize(button, size);
         if (button->text() != text) {
             button->setText(text);
         }

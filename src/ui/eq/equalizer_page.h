@@ -9,6 +9,7 @@
 #include "core/lifetime.h"
 #include "core/subscription.h"
 #include "ui/shell/icons.h"
+#include "widgets/dark_style.h"
 
 class ChannelCopyMenu;
 class CheckButton;
@@ -128,9 +129,9 @@ private:
     QComboBox* _lowSlope = nullptr;
     std::vector<Subscription> _listeners;
     // Made once: an icon made at every refresh would be drawn and scaled down again.
-    const QIcon _playingIcon = Icons::speaker(Qt::white, false);
+    const QIcon _playingIcon = Icons::speaker(DarkStyle::colour(DarkStyle::Colour::text), false);
     const QIcon _mutedIcon = Icons::speaker(Icons::dimmed(), true);
-    const QIcon _soloIcon = Icons::note(Qt::white, false);
+    const QIcon _soloIcon = Icons::note(DarkStyle::colour(DarkStyle::Colour::text), false);
     const QIcon _notSoloIcon = Icons::note(Icons::dimmed(), true);
     // Counts solo clicks and double clicks, so that a waiting click knows it was overtaken.
     unsigned _soloClicks = 0;

@@ -10,7 +10,6 @@
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
 #include "widgets/click_button.h"
-#include "widgets/indicator_check_box.h"
 
 PasteDialog::PasteDialog(QWidget* window, int copiedChannel)
     : BackdropDialog(window, QSize(800, 190)),
@@ -23,7 +22,7 @@ PasteDialog::PasteDialog(QWidget* window, int copiedChannel)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     for (int channel = 0; channel < outputCount; ++channel) {
-        auto* box = new IndicatorCheckBox(panel());
+        auto* box = new QCheckBox(panel());
         box->setEnabled(channel != copiedChannel);
         box->setChecked(channel == Equalizer::partnerOf(copiedChannel));
         _boxes.at(static_cast<std::size_t>(channel)) = box;

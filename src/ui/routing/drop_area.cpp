@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/routing/card_style.h"
+#include "widgets/dark_style.h"
 
 DropArea::DropArea(QWidget* parent)
     : QWidget(parent),
@@ -60,6 +61,8 @@ void DropArea::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(_frame == Frame::red ? QColor(Qt::red) : QColor(0x9e, 0x9e, 0x9e), 1));
+    painter.setPen(QPen(DarkStyle::colour(_frame == Frame::red ? DarkStyle::Colour::danger
+                                                               : DarkStyle::Colour::unitText),
+                        1));
     painter.drawRoundedRect(QRectF(_cardBox->geometry()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/routing/card_style.h"
+#include "widgets/dark_style.h"
 
 EmptySlot::EmptySlot(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("emptySlot"));
@@ -33,7 +34,9 @@ void EmptySlot::dropEvent(QDropEvent* event) {
 void EmptySlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(_highlighted ? QColor(Qt::red) : QColor(0x9e, 0x9e, 0x9e), 3);
+    QPen pen(
+        DarkStyle::colour(_highlighted ? DarkStyle::Colour::danger : DarkStyle::Colour::unitText),
+        3);
     pen.setDashPattern({10.0 / 3, 6.0 / 3});
     painter.setPen(pen);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);

@@ -15,7 +15,6 @@
 #include "ui/routing/remove_button.h"
 #include "widgets/editable_label.h"
 #include "widgets/fitted_text.h"
-#include "widgets/resting_label.h"
 
 InputCard::InputCard(bool editableName, QWidget* parent)
     : QWidget(parent), _phase(new PhaseBox(this)), _remove(new RemoveButton(this)) {
@@ -36,7 +35,7 @@ InputCard::InputCard(bool editableName, QWidget* parent)
         });
         layout->addWidget(_editable);
     } else {
-        _plain = new RestingLabel(this);
+        _plain = new QLabel(this);
         _plain->setAlignment(Qt::AlignCenter);
         layout->addWidget(_plain);
     }

@@ -20,7 +20,6 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
-#include "widgets/indicator_check_box.h"
 #include "widgets/level_tuning_digit_box.h"
 
 namespace {
@@ -38,16 +37,16 @@ InputOutputPage::InputOutputPage(EditHistory& history, QWidget* parent)
       _mixing(new ClickButton({}, this)),
       _views(new QStackedWidget(this)),
       _mixFragment(new MixFragment(history, _views)),
-      _slave(new IndicatorCheckBox(this)),
+      _slave(new QCheckBox(this)),
       _masterLabel(new QLabel(this)),
       _master(new LevelTuningDigitBox(
           -30, 5, QStringLiteral("dB"), [] { return tr("Master volume"); }, this)),
-      _gate(new IndicatorCheckBox(this)),
+      _gate(new QCheckBox(this)),
       _threshold(new LevelTuningDigitBox(
           -90, -50, QStringLiteral("dB"), [] { return tr("Noise gate threshold"); }, this)),
       _time(new LevelTuningDigitBox(
           1, 20, QStringLiteral("s"), [] { return tr("Noise gate time"); }, this)),
-      _standby(new IndicatorCheckBox(this)) {
+      _standby(new QCheckBox(this)) {
     setObjectName(QStringLiteral("inputOutputPage"));
     _routeViews = {new HighLevelRouteFragment(history, _views),
                    new LowLevelRouteFragment(history, _views),

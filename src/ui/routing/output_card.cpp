@@ -8,7 +8,6 @@
 #include "core/models/volume.h"
 #include "widgets/editable_label.h"
 #include "widgets/fitted_text.h"
-#include "widgets/resting_label.h"
 #include "widgets/style_property.h"
 
 namespace {
@@ -33,7 +32,7 @@ OutputCard::OutputCard(int output, bool editableName, QWidget* parent)
                 [output](bool) { Volume::selectOutput(output); });
         layout->addWidget(_editable);
     } else {
-        _plain = new RestingLabel(this);
+        _plain = new QLabel(this);
         _plain->setAlignment(Qt::AlignCenter);
         layout->addWidget(_plain);
     }

@@ -1,4 +1,5 @@
 #include "ui/routing/phase_box.h"
+#include "widgets/dark_style.h"
 
 #include <QPainter>
 
@@ -17,10 +18,10 @@ void PhaseBox::showPhase(bool inverted, bool usable) {
 
 void PhaseBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    const QColor colour = !_usable    ? QColor(0x7a, 0x7a, 0x7a)
-                          : _inverted ? QColor(0xff, 0x52, 0x52)
-                                      : QColor(Qt::white);
+    painter.fillRect(rect(), DarkStyle::colour(DarkStyle::Colour::field));
+    const QColor colour = DarkStyle::colour(!_usable    ? DarkStyle::Colour::dimText
+                                            : _inverted ? DarkStyle::Colour::difference
+                                                        : DarkStyle::Colour::text);
     painter.setPen(colour);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }

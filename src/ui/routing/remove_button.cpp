@@ -3,10 +3,11 @@
 #include <QEvent>
 
 #include "ui/shell/icons.h"
+#include "widgets/dark_style.h"
 
 RemoveButton::RemoveButton(QWidget* card) : QToolButton(card) {
     setObjectName(QStringLiteral("removeButton"));
-    setIcon(Icons::close(QColor(0x9e, 0x9e, 0x9e)));
+    setIcon(Icons::close(DarkStyle::colour(DarkStyle::Colour::unitText)));
     setIconSize(QSize(10, 10));
     setFixedSize(14, 14);
     setFocusPolicy(Qt::NoFocus);

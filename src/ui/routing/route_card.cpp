@@ -9,12 +9,11 @@
 
 #include "ui/routing/remove_button.h"
 #include "widgets/fitted_text.h"
-#include "widgets/resting_label.h"
 #include "widgets/tuning_digit_box.h"
 
 RouteCard::RouteCard(QWidget* parent)
     : QWidget(parent),
-      _name(new RestingLabel(this)),
+      _name(new QLabel(this)),
       _level(new TuningDigitBox(this)),
       _remove(new RemoveButton(this)) {
     setObjectName(QStringLiteral("routeCard"));

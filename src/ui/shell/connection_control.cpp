@@ -13,8 +13,8 @@
 #include "link/bluetooth_le_communicator.h"
 #include "ui/dialogs/device_dialog.h"
 #include "ui/shell/icons.h"
-#include "ui/shell/theme.h"
 #include "widgets/click_button.h"
+#include "widgets/dark_style.h"
 
 ConnectionControl::ConnectionControl(QWidget* parent)
     : QWidget(parent),
@@ -47,9 +47,10 @@ void ConnectionControl::_update() {
     // The device notifies on every piece of a download; the icon is drawn only when it changes.
     if (state != _iconState) {
         _iconState = state;
-        const auto icon = !available  ? Icons::blocked(QColor(255, 255, 255, 66))
-                          : connected ? Icons::bluetoothConnected(QColor::fromRgba(Theme::accent))
-                                      : Icons::bluetooth(QColor(0x61, 0x61, 0x61));
+        const auto icon =
+            !available  ? Icons::blocked(DarkStyle::colour(DarkStyle::Colour::dimText))
+            : connected ? Icons::bluetoothConnected(DarkStyle::colour(DarkStyle::Colour::accent))
+                        : Icons::bluetooth(DarkStyle::colour(DarkStyle::Colour::dimText));
         _icon->setPixmap(icon.pixmap(QSize(24, 24), devicePixelRatioF()));
     }
     _button->setText(connected ? tr("Disconnect") : tr("Connect"));

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -19,9 +18,7 @@
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/title_bar.h"
 #include "ui/shell/user_settings.h"
-#include "widgets/backdrop_picture.h"
 #include "widgets/confirm_dialog.h"
-#include "widgets/glyph_warm_up.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
@@ -67,9 +64,6 @@ MainWindow::MainWindow(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
     _problems = Device::problems().listen(&MainWindow::_tell);
-    QFile translations(QStringLiteral(":/translations/kestovar_zh_CN.ts"));
-    new GlyphWarmUp(this, GlyphWarmUp::charactersOf(translations));
-    BackdropPicture::prepare(this);
 }
 
 // Every widget asks to be painted again on a new language. Texts of another length move the

@@ -2,10 +2,10 @@
 
 class QApplication;
 
-// The application's dark look, with the accent blue for selected and active states.
+// The application's look: the dark style and its palette.
 class Theme {
 public:
-    static constexpr unsigned accent = 0xFF029DE0;
+    Theme() = delete;
 
     static void apply(QApplication& application);
 };
