@@ -70,10 +70,11 @@ sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Every screen and dialog in both languages, offscreen, as PNG files for review; the home screen
-# and the EQ page once more at a scale factor of 2.
+# Every screen and dialog in both languages, offscreen, as PNG files for review; every page once
+# more at scale factors of 1.5 and 2.
 screenshots: build
 	$(BUILD_DIR)/tools/screenshots/kestovar-screenshots $(BUILD_DIR)/screenshots
+	QT_SCALE_FACTOR=1.5 $(BUILD_DIR)/tools/screenshots/kestovar-screenshots --scaled $(BUILD_DIR)/screenshots
 	QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/screenshots/kestovar-screenshots --scaled $(BUILD_DIR)/screenshots
 
 bench: build

@@ -333,15 +333,25 @@ void shootUnwritten(Renderer& r, MainWindow& window, const QString& folder) {
 // At a scale factor of 2 (QT_SCALE_FACTOR=2): the home screen and the EQ page, to see that
 // nothing is blurred or out of place on a high-density screen.
 void shootScaled(Renderer& r, MainWindow& window) {
+    // "2" or "1.5", as the names of the pictures say it.
+    const auto scale = QString::fromLocal8Bit(qgetenv("QT_SCALE_FACTOR"));
+    const auto name = [&scale](const char* page) {
+        return QString::fromLatin1(page) + QStringLiteral("_scale") + scale;
+    };
+    const std::array<const char*, MyHomePage::pageCount> tabs = {
+        "tab_input_output", "tab_eq", "tab_delay_phase", "tab_atmos", "tab_about"};
     for (const auto* language : {"en", "zh"}) {
         r.setLanguage(QString::fromLatin1(language));
-        window.homePage()->_changeTab(MyHomePage::inputOutputPage);
-        r.shoot(QStringLiteral("home_scale2"));
+        for (int page = 0; page < MyHomePage::pageCount; ++page) {
+            window.homePage()->_changeTab(page);
+            if (page == MyHomePage::equalizerPage) {
+                showEqualizer(window, false);
+            }
+            r.shoot(name(tabs[static_cast<std::size_t>(page)]));
+        }
         window.homePage()->_changeTab(MyHomePage::equalizerPage);
-        showEqualizer(window, false);
-        r.shoot(QStringLiteral("tab_eq_scale2"));
         prepareOverlays();
-        shootOverlays(r, window, QStringLiteral("tab_eq_overlays_scale2"), false);
+        shootOverlays(r, window, name("tab_eq_overlays"), false);
     }
 }
 
