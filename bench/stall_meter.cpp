@@ -1,8 +1,9 @@
-// How long the real window keeps its event loop busy in one piece, from the loop's waking to its
-// next wait, through what an installer does: connecting and reading the processor's settings,
-// importing a preset, dragging a marker, switching channels, tabs and the language. Run on an X
-// server (make bench starts one at 1920 x 1080); the virtual processor answers at the protocol's
-// own pace.
+// How long the real window keeps its event loop busy in one piece, from the loop's waking to the
+// next time it really sleeps, through what an installer does: connecting and reading the
+// processor's settings, importing a preset, dragging a marker, clicking channels and tabs with the
+// mouse (moved over the button, pressed, released, as the window system delivers them) and
+// switching the language. Run on an X server (make bench starts one at 1920 x 1080); the virtual
+// processor answers at the protocol's own pace.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,24 +39,29 @@
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/quorvi_app.h"
 #include "ui/shell/title_bar.h"
+#include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/password_field.h"
 
 namespace {
 
-// The busy time of every loop iteration, filed under the phase that was running. The Unix loop
+// The busy time of every stretch of work, filed under the phase that was running. The Unix loop
 // says "awake" before it delivers the posted events, but the timers, sockets and window-system
-// events it wakes for are handled after its wait and before that signal: the iteration starts at
+// events it wakes for are handled after its wait and before that signal: a stretch starts at
 // whichever comes first, "awake" or the first event delivered after the loop said it would wait.
+// It ends when the loop next sleeps: a wait that the loop leaves at once (a timer already due, a
+// repaint asked for by the click just handled) is no rest, and the stretch goes on through it.
 class StallMeter : public QObject {
 public:
+    // A wait shorter than this is the loop looking for more work, not sleeping.
+    static constexpr qint64 restNs = 300'000;
+
     explicit StallMeter(QAbstractEventDispatcher& dispatcher) {
+        _clock.start();
         QObject::connect(&dispatcher, &QAbstractEventDispatcher::awake, this, [this] { _wake(); });
         QObject::connect(&dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (_busy && !_phase.empty()) {
-                _times[_phase].push_back(static_cast<double>(_clock.nsecsElapsed()) / 1e6);
-            }
-            _busy = false;
+            _waiting = true;
+            _waitStart = _clock.nsecsElapsed();
         });
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -66,8 +72,11 @@ public:
     }
     void leave() { _phase.clear(); }
 
-    void print() const {
-        std::printf("%-22s %8s %10s %10s %10s %10s\n", "phase", "loops", "median ms", "p99 ms",
+    void print() {
+        if (_busy && _waiting) {
+            _close();
+        }
+        std::printf("%-22s %8s %10s %10s %10s %10s\n", "phase", "stretches", "median ms", "p99 ms",
                     "max ms", "busy ms");
         for (const auto& phase : _order) {
             auto times = _times.count(phase) != 0 ? _times.at(phase) : std::vector<double>{};
@@ -94,15 +103,42 @@ protected:
 
 private:
     void _wake() {
-        if (!_busy) {
-            _busy = true;
-            _clock.start();
+        if (!std::exchange(_waiting, false)) {
+            if (!_busy) {
+                _start();
+            }
+            return;
+        }
+        if (_busy && _clock.nsecsElapsed() - _waitStart < restNs) {
+            return;
+        }
+        if (_busy) {
+            _close();
+        }
+        _start();
+    }
+
+    void _start() {
+        _busy = true;
+        _stretchStart = _clock.nsecsElapsed();
+        _stretchPhase = _phase;
+    }
+
+    // The stretch ends where the loop began to sleep, and counts for the phase it began in.
+    void _close() {
+        _busy = false;
+        if (!_stretchPhase.empty()) {
+            _times[_stretchPhase].push_back(static_cast<double>(_waitStart - _stretchStart) / 1e6);
         }
     }
 
     QElapsedTimer _clock;
+    qint64 _stretchStart = 0;
+    qint64 _waitStart = 0;
+    bool _waiting = false;
     bool _busy = false;
     std::string _phase;
+    std::string _stretchPhase;
     std::vector<std::string> _order;
     std::map<std::string, std::vector<double>> _times;
 };
@@ -142,6 +178,19 @@ void runSteps(int count, int intervalMs, const std::function<void(int)>& step) {
     });
     timer.start(intervalMs);
     loop.exec();
+}
+
+// A click as the window system delivers one: the pointer comes over the button (which lights up
+// under it), and 40 ms later the button is pressed and 60 ms after that released.
+void clickLikeAUser(QWidget* button) {
+    auto* window = button->window()->windowHandle();
+    const QPoint at = button->mapTo(button->window(), button->rect().center());
+    QTest::mouseMove(window, at);
+    QTimer::singleShot(40, [window, at] {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        QTimer::singleShot(
+            60, [window, at] { QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at); });
+    });
 }
 
 QPointF markerOf(const EqualizerCurve& curve, int band) {
@@ -229,7 +278,16 @@ int main(int argc, char* argv[]) {
     pause(200);
     meter.leave();
 
-    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    // Every page shown for the first time, by a click on its tab.
+    const auto clickTabs = [&window](int tab) {
+        clickLikeAUser(window.homePage()->tab((tab + 1) % MyHomePage::pageCount));
+    };
+    meter.enter("tab click, first visit");
+    runSteps(MyHomePage::pageCount, 300, clickTabs);
+    pause(300);
+    meter.leave();
+
+    clickLikeAUser(window.homePage()->tab(MyHomePage::equalizerPage));
     auto* page = window.findChild<EqualizerPage*>();
     pause(300);
     meter.enter("marker drag step");
@@ -242,13 +300,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    meter.enter("channel switch");
-    runSteps(outputCount, 100, [page](int channel) { page->channelButton(channel)->click(); });
+    meter.enter("channel click");
+    runSteps(outputCount, 300, [page](int channel) {
+        clickLikeAUser(page->channelButton((channel + 1) % outputCount));
+    });
+    pause(300);
     meter.leave();
 
-    meter.enter("tab switch");
-    runSteps(MyHomePage::pageCount, 200,
-             [&window](int tab) { window.homePage()->_changeTab(tab); });
+    meter.enter("tab click");
+    runSteps(MyHomePage::pageCount, 300, clickTabs);
+    pause(300);
     meter.leave();
 
     meter.enter("language switch");
