@@ -82,8 +82,9 @@ void EqualizerCurve::_refreshBackground(
     background.setRenderHint(QPainter::Antialiasing);
     // The window behind shows through the translucent fill.
     background.fillRect(rect(), palette().window());
-    EqualizerCurvePainter(_layout, _response.freqGainPairs(), _hoverBand)
-        .paintBackground(background);
+    const EqualizerCurvePainter grid(_layout, _response.freqGainPairs(), _hoverBand);
+    grid.paintBackground(background);
+    grid.paintScales(background);
     const EqualizerOverlayPainter over(_layout);
     over.paintOverlays(background, overlays);
     if (key.measured != 0) {
@@ -183,7 +184,6 @@ void EqualizerCurve::paintEvent(QPaintEvent*) {
     content.paintResponse(painter);
     over.paintNames(painter, overlays, sum ? &*sum : nullptr);
     painter.restore();
-    content.paintScales(painter);
     content.paintMarkers(painter);
 }
 

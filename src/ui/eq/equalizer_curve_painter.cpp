@@ -1,7 +1,9 @@
 #include "ui/eq/equalizer_curve_painter.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -92,20 +94,22 @@ void EqualizerCurvePainter::_drawText(QPainter& painter, const QString& text, QP
     painter.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, text);
 }
 
-// Dashes of 3 px with gaps of 2 px from the first point on, while the distance walked is shorter
-// than the line.
+// Dashes of 3 px with gaps of 2 px from the first point on, along a line across or down the grid:
+// one band of a dashed pattern, where drawing each dash as a line of its own cost most of painting
+// the whole grid.
 void EqualizerCurvePainter::_drawDashLine(QPainter& painter, QPointF from, QPointF to) {
-    const auto delta = to - from;
-    const double length = std::hypot(delta.x(), delta.y());
-    if (length <= 0) {
-        return;
+    const bool across = from.y() == to.y();
+    QImage pattern(across ? QSize(5, 1) : QSize(1, 5), QImage::Format_ARGB32_Premultiplied);
+    pattern.fill(Qt::transparent);
+    for (int dash = 0; dash < 3; ++dash) {
+        pattern.setPixelColor(across ? dash : 0, across ? 0 : dash,
+                              DarkStyle::colour(DarkStyle::Colour::curve));
     }
-    const auto unit = delta / length;
-    QVector<QLineF> dashes;
-    for (double walked = 0; walked < length; walked += 5) {
-        dashes.push_back(QLineF(from + unit * walked, from + unit * std::min(walked + 3, length)));
-    }
-    painter.drawLines(dashes);
+    QBrush brush(pattern);
+    brush.setTransform(QTransform::fromTranslate(from.x(), from.y()));
+    const QRectF band = across ? QRectF(from.x(), from.y() - 0.5, to.x() - from.x(), 1)
+                               : QRectF(from.x() - 0.5, from.y(), 1, to.y() - from.y());
+    painter.fillRect(band, brush);
 }
 
 void EqualizerCurvePainter::paintBackground(QPainter& painter) const {
@@ -161,14 +165,36 @@ void EqualizerCurvePainter::paintResponse(QPainter& painter) const {
     painter.drawLines(segments(_layout, _curve));
 }
 
+// Laying out a number for every marker at every movement of a drag was most of drawing them.
+QPixmap EqualizerCurvePainter::_markerPicture(int band, qreal ratio) {
+    const auto key = QStringLiteral("eq-marker-%1@%2").arg(band).arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
+    }
+    const double side = 2 * markerRadius + 2;
+    picture = QPixmap(QSizeF(side * ratio, side * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter draw(&picture);
+    draw.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(side / 2, side / 2);
+    draw.setPen(Qt::NoPen);
+    draw.setBrush(DarkStyle::colour(DarkStyle::Colour::marker));
+    draw.drawEllipse(centre, markerRadius, markerRadius);
+    _drawText(draw, QString::number(band + 1), centre, 8);
+    draw.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 void EqualizerCurvePainter::paintMarkers(QPainter& painter) const {
     const auto& markers = _layout.markers();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const double half = markerRadius + 1;
     for (const auto& marker : markers) {
-        const QPointF centre(marker.centre.x, marker.centre.y);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(DarkStyle::colour(DarkStyle::Colour::marker));
-        painter.drawEllipse(centre, markerRadius, markerRadius);
-        _drawText(painter, QString::number(marker.band + 1), centre, 8);
+        painter.drawPixmap(QPointF(marker.centre.x - half, marker.centre.y - half),
+                           _markerPicture(marker.band, ratio));
     }
     // The label over every marker.
     const auto hovered = std::find_if(markers.begin(), markers.end(), [this](const auto& marker) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QVector>
@@ -14,8 +15,9 @@ class QPainter;
 // Draws the EQ curve of the selected channel where the layout places things: the dashed grid
 // over three decades and +10 to -30 dB, the response (clamped at -30 dB), a numbered marker per
 // band and the hovered band's values. What never changes for a size (background grid, axes,
-// labels) is drawn by the two layers of its own, so a drag repaints only the response and the
-// markers.
+// labels) is drawn into the curve's background, so a drag repaints only the response and the
+// markers; a marker, the same disc and number wherever it goes, is drawn once per band and pixel
+// ratio and kept.
 class EqualizerCurvePainter {
 public:
     EqualizerCurvePainter(const EqCurveLayout& layout, const EqResponse::Curve& curve,
@@ -33,7 +35,7 @@ public:
     void paintBackground(QPainter& painter) const;
     // The response, drawn first.
     void paintResponse(QPainter& painter) const;
-    // Axes and labels, drawn over the response.
+    // Axes and labels, beside the grid where no curve goes.
     void paintScales(QPainter& painter) const;
     // The markers and the hover label, over everything else.
     void paintMarkers(QPainter& painter) const;
@@ -44,6 +46,8 @@ private:
     static void _drawText(QPainter& painter, const QString& text, QPointF centre, int size = 10,
                           double maxWidth = 100, const QColor& backing = Qt::transparent);
     static void _drawDashLine(QPainter& painter, QPointF from, QPointF to);
+    // The disc and number of `band`'s marker, its centre at the picture's centre.
+    static QPixmap _markerPicture(int band, qreal ratio);
     QPointF _at(double frequency, double gain) const;
 
     const EqCurveLayout& _layout;
