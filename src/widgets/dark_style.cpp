@@ -276,23 +276,32 @@ void DarkStyle::paintRounded(QPainter* painter, const QRect& rect, qreal radius,
     }
     const qreal ratio = ratioOf(painter);
     const auto key = cacheKey("rounded", rect.size(), radius, fill, outline, ratio);
+    painter->drawPixmap(
+        rect.topLeft(), cachedPicture(key, rect.size(), ratio, [&](QPainter& draw) {
+            draw.setPen(outline.isValid() ? QPen(outline, 1) : QPen(Qt::NoPen));
+            draw.setBrush(fill);
+            const qreal inset = outline.isValid() ? 0.5 : 0;
+            draw.drawRoundedRect(
+                QRectF(QPointF(0, 0), QSizeF(rect.size())).adjusted(inset, inset, -inset, -inset),
+                radius, radius);
+        }));
+}
+
+QPixmap DarkStyle::cachedPicture(const QString& key, QSizeF size, qreal ratio,
+                                 const std::function<void(QPainter&)>& draw) {
     QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter draw(&picture);
-        draw.setRenderHint(QPainter::Antialiasing);
-        draw.setPen(outline.isValid() ? QPen(outline, 1) : QPen(Qt::NoPen));
-        draw.setBrush(fill);
-        const qreal inset = outline.isValid() ? 0.5 : 0;
-        draw.drawRoundedRect(
-            QRectF(QPointF(0, 0), QSizeF(rect.size())).adjusted(inset, inset, -inset, -inset),
-            radius, radius);
-        draw.end();
-        QPixmapCache::insert(key, picture);
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
     }
-    painter->drawPixmap(rect.topLeft(), picture);
+    picture = QPixmap((size * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    painter.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 void DarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -594,23 +603,15 @@ void DarkStyle::_drawCheckIndicator(const QStyleOption* option, QPainter* painte
     }
     const qreal ratio = ratioOf(painter);
     const auto key = cacheKey("tick", box.size(), 0, colour(C::text), {}, ratio);
-    QPixmap tick;
-    if (!QPixmapCache::find(key, &tick)) {
-        tick = QPixmap(box.size() * ratio);
-        tick.setDevicePixelRatio(ratio);
-        tick.fill(Qt::transparent);
-        QPainter draw(&tick);
-        draw.setRenderHint(QPainter::Antialiasing);
-        draw.setPen(QPen(colour(C::text), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPainterPath path;
-        path.moveTo(4, 8.5);
-        path.lineTo(7, 11.5);
-        path.lineTo(12, 5);
-        draw.drawPath(path);
-        draw.end();
-        QPixmapCache::insert(key, tick);
-    }
-    painter->drawPixmap(box.topLeft(), tick);
+    painter->drawPixmap(
+        box.topLeft(), cachedPicture(key, box.size(), ratio, [](QPainter& draw) {
+            draw.setPen(QPen(colour(C::text), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPainterPath path;
+            path.moveTo(4, 8.5);
+            path.lineTo(7, 11.5);
+            path.lineTo(12, 5);
+            draw.drawPath(path);
+        }));
 }
 
 // A drop-down list's box: a field with rounded corners and an arrow; amber for edits no mode holds.

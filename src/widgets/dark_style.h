@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <functional>
 
 class QPainter;
 
@@ -85,6 +86,10 @@ public:
     // from the pixmap cache.
     static void paintRounded(QPainter* painter, const QRect& rect, qreal radius, const QColor& fill,
                              const QColor& outline);
+    // The picture `key` names, of `size` at pixel `ratio`: from the pixmap cache, or drawn by
+    // `draw` on a transparent, antialiased picture and kept there.
+    static QPixmap cachedPicture(const QString& key, QSizeF size, qreal ratio,
+                                 const std::function<void(QPainter&)>& draw);
 
 private:
     void _drawButtonBevel(const QStyleOption* option, QPainter* painter,

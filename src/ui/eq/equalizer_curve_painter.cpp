@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -167,25 +166,15 @@ void EqualizerCurvePainter::paintResponse(QPainter& painter) const {
 
 // Laying out a number for every marker at every movement of a drag was most of drawing them.
 QPixmap EqualizerCurvePainter::_markerPicture(int band, qreal ratio) {
-    const auto key = QStringLiteral("eq-marker-%1@%2").arg(band).arg(ratio);
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture)) {
-        return picture;
-    }
     const double side = 2 * markerRadius + 2;
-    picture = QPixmap(QSizeF(side * ratio, side * ratio).toSize());
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter draw(&picture);
-    draw.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(side / 2, side / 2);
-    draw.setPen(Qt::NoPen);
-    draw.setBrush(DarkStyle::colour(DarkStyle::Colour::marker));
-    draw.drawEllipse(centre, markerRadius, markerRadius);
-    _drawText(draw, QString::number(band + 1), centre, 8);
-    draw.end();
-    QPixmapCache::insert(key, picture);
-    return picture;
+    return DarkStyle::cachedPicture(QStringLiteral("eq-marker-%1@%2").arg(band).arg(ratio),
+                                    QSizeF(side, side), ratio, [band, side](QPainter& draw) {
+                                        const QPointF centre(side / 2, side / 2);
+                                        draw.setPen(Qt::NoPen);
+                                        draw.setBrush(DarkStyle::colour(DarkStyle::Colour::marker));
+                                        draw.drawEllipse(centre, markerRadius, markerRadius);
+                                        _drawText(draw, QString::number(band + 1), centre, 8);
+                                    });
 }
 
 void EqualizerCurvePainter::paintMarkers(QPainter& painter) const {

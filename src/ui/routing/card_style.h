@@ -7,8 +7,8 @@ class QRect;
 
 // What the cards of the routing views share: their size and their three looks (enabled, dimmed
 // on an output the processor leaves out, dark when they cannot be used). A card paints its look
-// itself: when the processor's settings arrive every input card changes its look, and a look
-// kept in the style sheet restyled each card (and its polarity box) where now it repaints.
+// itself, in the theme's colours: when the processor's settings arrive every input card changes
+// its look, by a repaint alone.
 class CardStyle {
 public:
     enum class Look { enabled, dimmed, disabled };
