@@ -9,7 +9,7 @@
 #include "ui/shell/theme.h"
 
 // Runs the registered benchmarks against one scene of screens drawn offscreen: the application
-// first, in the window's theme (the screens are timed as the user sees them, style sheet and
+// first, in the window's look (the screens are timed as the user sees them, style and
 // all), then the scene (which `current` points to while they run), with the console quiet.
 template <class Scene>
 int runOnOffscreenScene(int argc, char* argv[], Scene*& current) {

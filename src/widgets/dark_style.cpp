@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -182,16 +183,12 @@ int comboWidthOf(const QWidget* widget) {
     return 110;
 }
 
+// Made at every paint of a rounded shape: one pass of formatting, where a chain of arguments
+// scanned the text once for each.
 QString cacheKey(const char* what, const QSize& size, qreal radius, const QColor& fill,
                  const QColor& outline, qreal ratio) {
-    return QStringLiteral("dark-%1-%2x%3-%4-%5-%6-%7")
-        .arg(QLatin1String(what))
-        .arg(size.width())
-        .arg(size.height())
-        .arg(radius)
-        .arg(fill.rgba())
-        .arg(outline.isValid() ? outline.rgba() : 0)
-        .arg(ratio);
+    return QString::asprintf("dark-%s-%dx%d-%g-%x-%x-%g", what, size.width(), size.height(), radius,
+                             fill.rgba(), outline.isValid() ? outline.rgba() : 0U, ratio);
 }
 
 qreal ratioOf(const QPainter* painter) {
@@ -480,6 +477,45 @@ int DarkStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
         default:
             return QProxyStyle::styleHint(hint, option, widget, data);
     }
+}
+
+void DarkStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                             const QPalette& palette, bool enabled, const QString& text,
+                             QPalette::ColorRole textRole) const {
+    const bool oneLine = (flags & Qt::TextWordWrap) == 0 && !text.contains(QLatin1Char('\n')) &&
+                         !text.contains(QLatin1Char('&'));
+    if (text.isEmpty() || !oneLine) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    const auto key = text + QChar(0x1f) + painter->font().key();
+    auto* caption = _captions.object(key);
+    if (caption == nullptr) {
+        caption = new QStaticText(text);
+        caption->setTextFormat(Qt::PlainText);
+        caption->prepare(QTransform(), painter->font());
+        _captions.insert(key, caption);
+    }
+    const auto size = caption->size();
+    const auto horizontal = QStyle::visualAlignment(Qt::LeftToRight, Qt::Alignment(flags));
+    qreal x = rect.left();
+    if ((horizontal & Qt::AlignRight) != 0) {
+        x = rect.right() + 1 - size.width();
+    } else if ((horizontal & Qt::AlignHCenter) != 0) {
+        x = rect.left() + (rect.width() - size.width()) / 2;
+    }
+    qreal y = rect.top();
+    if ((flags & Qt::AlignBottom) != 0) {
+        y = rect.bottom() + 1 - size.height();
+    } else if ((flags & Qt::AlignVCenter) != 0) {
+        y = rect.top() + (rect.height() - size.height()) / 2;
+    }
+    const QPen kept = painter->pen();
+    if (textRole != QPalette::NoRole) {
+        painter->setPen(QPen(palette.brush(textRole), kept.widthF()));
+    }
+    painter->drawStaticText(QPointF(std::floor(x), std::floor(y)), *caption);
+    painter->setPen(kept);
 }
 
 QRect DarkStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
