@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -96,7 +98,7 @@ constexpr std::array<FontRule, 20> fontRules = {{
     {"nameField", {}, 12},
     {"distanceField", {}, 12},
     {"distanceEntry", {}, 14},
-    {"entryUnit", {}, 9},
+    {"entryUnit", {}, DarkStyle::unitTextSize},
     {"entrySuffix", "percentBox", 9},
     {"entrySuffix", {}, 11},
     {"entryField", "frequencyBox", 9},
@@ -110,6 +112,10 @@ constexpr std::array<FontRule, 20> fontRules = {{
     {"phaseBox", {}, 11},
     {"optionButton", {}, 14},
 }};
+
+// The sizes text takes beyond the rules: buttons, combo boxes, the step buttons of the delay and
+// percent boxes, the names of the EQ page's outputs, and the curve's markers, scales and names.
+constexpr std::array<int, 7> otherTextSizes = {8, 10, 11, 12, 13, 14, 16};
 
 std::optional<FontRule> fontRuleOf(const QWidget* widget) {
     for (const auto& rule : fontRules) {
@@ -206,7 +212,32 @@ QColor DarkStyle::outputColour(int channel) {
         outputColours.at(static_cast<std::size_t>(channel) % outputColours.size()));
 }
 
-DarkStyle::DarkStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+// The first text drawn in a size and weight made the toolkit match and open its font files, the
+// Latin one and the Chinese one it falls back on, in the middle of a click: 8 of the 55 million
+// instructions of the EQ page's first visit and 10 of the 57 million of the switch to Chinese
+// (Callgrind, 1920 x 1080). Measuring a sample of both scripts in each of them here opens them
+// before the window is shown; the fonts are kept so that the toolkit keeps them open.
+DarkStyle::DarkStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
+    std::vector<std::pair<int, QFont::Weight>> kinds;
+    for (const auto& rule : fontRules) {
+        kinds.emplace_back(rule.size, rule.weight);
+    }
+    for (const int size : otherTextSizes) {
+        kinds.emplace_back(size, QFont::Normal);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    _fonts.push_back(QGuiApplication::font());
+    for (const auto& [size, weight] : kinds) {
+        auto font = QGuiApplication::font();
+        font.setPixelSize(size);
+        font.setWeight(weight);
+        _fonts.push_back(font);
+    }
+    for (const auto& font : _fonts) {
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("0 dB Hz \u6a21\u5f0f"));
+    }
+}
 
 QPalette DarkStyle::standardPalette() const {
     QPalette palette;

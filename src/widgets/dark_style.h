@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStaticText>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -61,6 +62,8 @@ public:
     static constexpr int radius = 6;
     static constexpr int smallRadius = 4;
     static constexpr int indicatorSize = 16;
+    // The pixel size of a unit's text under a number.
+    static constexpr int unitTextSize = 9;
 
     DarkStyle();
 
@@ -115,4 +118,7 @@ private:
 
     // The captions laid out, by text and font; the least used go past the limit.
     mutable QCache<QString, QStaticText> _captions{4096};
+    // Every size and weight the window draws text in, opened for Latin and Chinese text when the
+    // style is made and kept open while it lives.
+    std::vector<QFont> _fonts;
 };

@@ -1,14 +1,18 @@
 #include "widgets/entry_box.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "widgets/dark_style.h"
 #include "widgets/keyboard_focus.h"
 #include "widgets/pattern_filter.h"
 
@@ -47,13 +51,32 @@ EntryBox::EntryBox(Rules rules, QWidget* parent)
 }
 
 void EntryBox::setUnitBelow(const QString& unit) {
-    if (_unit == nullptr) {
-        _unit = new QLabel(this);
-        _unit->setObjectName(QStringLiteral("entryUnit"));
-        _unit->setAlignment(Qt::AlignCenter);
-        _column->addWidget(_unit);
+    if (_unit.isEmpty()) {
+        // As tall as a line of the unit's text, and taller if the row gives the box more room.
+        const auto lineHeight = static_cast<int>(std::ceil(QFontMetricsF(_unitFont()).height()));
+        _column->addItem(
+            new QSpacerItem(0, lineHeight, QSizePolicy::Minimum, QSizePolicy::Minimum));
     }
-    _unit->setText(unit);
+    _unit = unit;
+    update();
+}
+
+QFont EntryBox::_unitFont() const {
+    auto unitFont = font();
+    unitFont.setPixelSize(DarkStyle::unitTextSize);
+    return unitFont;
+}
+
+void EntryBox::paintEvent(QPaintEvent* /*event*/) {
+    if (_unit.isEmpty()) {
+        return;
+    }
+    const auto below = _field->geometry().bottom() + 1;
+    const QRect area(_field->x(), below, _field->width(), _column->geometry().bottom() + 1 - below);
+    QPainter painter(this);
+    painter.setFont(_unitFont());
+    painter.setPen(DarkStyle::colour(DarkStyle::Colour::unitText));
+    style()->drawItemText(&painter, area, Qt::AlignCenter, palette(), isEnabled(), _unit);
 }
 
 void EntryBox::addSides(QWidget* before, QWidget* after) {

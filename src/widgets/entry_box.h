@@ -52,7 +52,9 @@ public:
     void setOnChanged(std::function<void(double)> onChanged) { _onChanged = std::move(onChanged); }
     void setBoxEnabled(bool enabled);
     QLineEdit* field() const { return _field; }
-    // The unit below the field ("dB", "Hz", "Q"), or none.
+    // The unit below the field ("dB", "Hz", "Q"), or none. The box draws it: a label of its own
+    // under each of the EQ page's 108 band boxes made showing, hiding and painting the page a
+    // fifth dearer, for a word that never changes.
     void setUnitBelow(const QString& unit);
     // The unit inside the field, after the number.
     void setSuffix(const QString& unit);
@@ -65,6 +67,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Arrow keys; a box may report steps differently (through its own channel).
     virtual void stepBy(int direction);
     virtual void wheelStep(int direction);
@@ -84,6 +87,7 @@ protected:
     bool moveAlongRow();
 
 private:
+    QFont _unitFont() const;
     // A typed number as the box commits it: held within the range (saying so), then normalised.
     double _committed(double typed) const;
     // The next (or previous) widget that takes the focus.
@@ -94,7 +98,7 @@ private:
     QLineEdit* _field;
     QHBoxLayout* _row;
     QVBoxLayout* _column;
-    QLabel* _unit = nullptr;
+    QString _unit;
     QLabel* _suffix = nullptr;
     double _value = 0;
     std::function<void(double)> _onChanged;
