@@ -90,7 +90,7 @@ struct FontRule {
     QFont::Weight weight = QFont::Normal;
 };
 
-constexpr std::array<FontRule, 20> fontRules = {{
+constexpr std::array<FontRule, 18> fontRules = {{
     {"dialogTitle", {}, 17, QFont::Medium},
     {"filterTitle", {}, 16, QFont::Bold},
     {"panelTitle", {}, 16, QFont::Bold},
@@ -99,8 +99,6 @@ constexpr std::array<FontRule, 20> fontRules = {{
     {"distanceField", {}, 12},
     {"distanceEntry", {}, 14},
     {"entryUnit", {}, DarkStyle::unitTextSize},
-    {"entrySuffix", "percentBox", 9},
-    {"entrySuffix", {}, 11},
     {"entryField", "frequencyBox", 9},
     {"entryField", "gainBox", 9},
     {"entryField", "filterBox", 14},
@@ -148,8 +146,7 @@ std::optional<C> labelColourOf(const QWidget* widget) {
     if (named(widget, "dialogMessage")) {
         return C::problem;
     }
-    if (named(widget, "entryUnit") || named(widget, "entrySuffix") ||
-        named(widget, "distanceField")) {
+    if (named(widget, "entryUnit") || named(widget, "distanceField")) {
         return C::unitText;
     }
     return std::nullopt;

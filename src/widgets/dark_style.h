@@ -64,6 +64,8 @@ public:
     static constexpr int indicatorSize = 16;
     // The pixel size of a unit's text under a number.
     static constexpr int unitTextSize = 9;
+    // The pixel size of a unit's text inside a field, after the number.
+    static constexpr int suffixTextSize = 11;
 
     DarkStyle();
 

@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSpacerItem>
@@ -16,18 +15,11 @@
 #include "widgets/keyboard_focus.h"
 #include "widgets/pattern_filter.h"
 
-namespace {
-
-// Between the number and its unit inside the field; the narrowest boxes hold "-20.00 dB".
-constexpr int suffixGap = 2;
-
-}  // namespace
-
 EntryBox::EntryBox(Rules rules, QWidget* parent)
     : QWidget(parent),
       _rules(std::move(rules)),
       _limit(_rules.min, _rules.max, _rules.decimals, _rules.quantity, _rules.unit),
-      _field(new QLineEdit(this)),
+      _field(new UnitField(this)),
       _row(new QHBoxLayout(this)),
       _column(new QVBoxLayout) {
     _field->setObjectName(QStringLiteral("entryField"));
@@ -89,14 +81,7 @@ void EntryBox::addBelow(QWidget* widget) {
 }
 
 void EntryBox::setSuffix(const QString& unit) {
-    if (_suffix == nullptr) {
-        _suffix = new QLabel(_field);
-        _suffix->setObjectName(QStringLiteral("entrySuffix"));
-        _suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    _suffix->setText(unit);
-    _suffix->adjustSize();
-    _field->setTextMargins(0, 0, _suffix->width() + suffixGap, 0);
+    _field->setUnit(unit);
 }
 
 QString EntryBox::format(double value) const {
@@ -228,12 +213,6 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut:
             commitLeaving();
-            break;
-        case QEvent::Resize:
-            if (_suffix != nullptr) {
-                _suffix->move(_field->width() - _suffix->width() - suffixGap,
-                              (_field->height() - _suffix->height()) / 2);
-            }
             break;
         case QEvent::Wheel: {
             const auto* wheel = static_cast<QWheelEvent*>(event);

@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "widgets/typed_limit.h"
+#include "widgets/unit_field.h"
 
 class QHBoxLayout;
-class QLabel;
 class QVBoxLayout;
 class QLineEdit;
 
@@ -95,11 +95,10 @@ private:
 
     Rules _rules;
     TypedLimit _limit;
-    QLineEdit* _field;
+    UnitField* _field;
     QHBoxLayout* _row;
     QVBoxLayout* _column;
     QString _unit;
-    QLabel* _suffix = nullptr;
     double _value = 0;
     std::function<void(double)> _onChanged;
 };
