@@ -111,6 +111,14 @@ constexpr std::array<FontRule, 18> fontRules = {{
     {"optionButton", {}, 14},
 }};
 
+// What tells the window's fonts apart, for the captions kept: the toolkit's own key writes out
+// every attribute of the font, which took a third of drawing a caption.
+QString captionFontKey(const QFont& font) {
+    return font.family() + QChar(0x1f) + QString::number(font.pixelSize()) + QChar(0x1f) +
+           QString::number(font.pointSizeF()) + QChar(0x1f) + QString::number(font.weight()) +
+           QChar(0x1f) + QString::number(static_cast<int>(font.style()));
+}
+
 // The sizes text takes beyond the rules: buttons, combo boxes, the step buttons of the delay and
 // percent boxes, the names of the EQ page's outputs, and the curve's markers, scales and names.
 constexpr std::array<int, 7> otherTextSizes = {8, 10, 11, 12, 13, 14, 16};
@@ -516,7 +524,7 @@ void DarkStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
-    const auto key = text + QChar(0x1f) + painter->font().key();
+    const auto key = text + QChar(0x1f) + captionFontKey(painter->font());
     auto* caption = _captions.object(key);
     if (caption == nullptr) {
         caption = new QStaticText(text);

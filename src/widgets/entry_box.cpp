@@ -64,8 +64,15 @@ void EntryBox::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     const auto below = _field->geometry().bottom() + 1;
-    const QRect area(_field->x(), below, _field->width(), _column->geometry().bottom() + 1 - below);
     QPainter painter(this);
+    paintUnit(painter,
+              QRect(_field->x(), below, _field->width(), _column->geometry().bottom() + 1 - below));
+}
+
+void EntryBox::paintUnit(QPainter& painter, const QRect& area) const {
+    if (_unit.isEmpty()) {
+        return;
+    }
     painter.setFont(_unitFont());
     painter.setPen(DarkStyle::colour(DarkStyle::Colour::unitText));
     style()->drawItemText(&painter, area, Qt::AlignCenter, palette(), isEnabled(), _unit);
@@ -175,7 +182,9 @@ QWidget* EntryBox::_neighbour(bool forward) const {
     auto* candidate = forward ? _field->nextInFocusChain() : _field->previousInFocusChain();
     while (candidate != nullptr && candidate != _field) {
         const bool takesFocus = (candidate->focusPolicy() & Qt::TabFocus) != 0;
-        if (takesFocus && candidate->isVisibleTo(window()) && candidate->isEnabled()) {
+        // What holds the box (a grid of cells it edits) is not its neighbour.
+        if (takesFocus && !candidate->isAncestorOf(_field) && candidate->isVisibleTo(window()) &&
+            candidate->isEnabled()) {
             return candidate;
         }
         candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
@@ -184,6 +193,9 @@ QWidget* EntryBox::_neighbour(bool forward) const {
 }
 
 void EntryBox::moveFocus(bool forward) {
+    if (_moveAlong && _moveAlong(forward)) {
+        return;
+    }
     if (auto* next = _neighbour(forward)) {
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
@@ -192,6 +204,9 @@ void EntryBox::moveFocus(bool forward) {
 // The focus chain runs on past a row's end into other rows and other channels, where an arrow
 // key would then change a value the user is not looking at.
 bool EntryBox::moveAlongRow() {
+    if (_moveAlong) {
+        return _moveAlong(true);
+    }
     auto* next = _neighbour(true);
     const auto* box = next != nullptr ? next->parentWidget() : nullptr;
     if (box == nullptr || box->parentWidget() != parentWidget() ||
@@ -236,6 +251,12 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
                 case Qt::Key_Right:
                     moveFocus(true);
                     return true;
+                case Qt::Key_Tab:
+                case Qt::Key_Backtab:
+                    if (_moveAlong && _moveAlong(key->key() == Qt::Key_Tab)) {
+                        return true;
+                    }
+                    break;
                 case Qt::Key_Escape:
                     // What was typed is dropped, and the box let go.
                     _field->setText(format(_value));

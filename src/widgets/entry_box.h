@@ -9,6 +9,7 @@
 #include "widgets/unit_field.h"
 
 class QHBoxLayout;
+class QPainter;
 class QVBoxLayout;
 class QLineEdit;
 
@@ -59,6 +60,14 @@ public:
     // The unit inside the field, after the number.
     void setSuffix(const QString& unit);
 
+    // Where the box edits one cell of a row at a time, moving along the row is its owner's:
+    // `move(forward)` commits, puts the box over the next cell and says whether there was one.
+    void setMoveAlong(std::function<bool(bool forward)> move) { _moveAlong = std::move(move); }
+    // Commits what was typed, as leaving the box does.
+    void commit() { commitLeaving(); }
+    // Draws the unit below the field within `area`, as the box shows it.
+    void paintUnit(QPainter& painter, const QRect& area) const;
+
     QString format(double value) const;
     const Rules& rules() const { return _rules; }
     // The number typed; an empty text counts as 0 unless the rules keep the value. None for a
@@ -101,4 +110,5 @@ private:
     QString _unit;
     double _value = 0;
     std::function<void(double)> _onChanged;
+    std::function<bool(bool)> _moveAlong;
 };

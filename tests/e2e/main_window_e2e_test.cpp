@@ -49,6 +49,7 @@
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/delay_tuning_digit_box.h"
+#include "widgets/field_grid.h"
 #include "widgets/gain_box.h"
 #include "widgets/label_button.h"
 #include "widgets/password_field.h"
@@ -216,7 +217,7 @@ TEST_F(MainWindowEndToEnd, ADraggedMarkerAndATypedQReachTheProcessor) {
     auto* page = showChannel(2);
     auto* curve = page->curve();
     dragMarker(curve, 12, QPointF(curve->width() * 0.6, curve->height() * 0.3));
-    typeInto(page->qBox(12)->field(), "3.5");
+    typeInto(page->bandFields()->edit({EqualizerPage::qRow, 12}), "3.5");
     advance(500);
 
     const auto& stored = DataCenter::activeMode.equalizers[2][12];
@@ -257,7 +258,7 @@ TEST_F(MainWindowEndToEnd, UndoAndRedoTakeTheProcessorBackAndForth) {
 
     // Three edits, undone in reverse order.
     const auto before = DataCenter::activeMode;
-    typeInto(page->gainBox(3)->field(), "4.5");
+    typeInto(page->bandFields()->edit({EqualizerPage::gainRow, 3}), "4.5");
     page->highSlopeBox()->activated(2);  // -12 dB, where the processor had -24
     typeInto(page->volumeBox(2)->field(), "-6");
     advance(500);

@@ -34,6 +34,7 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/field_grid.h"
 #include "widgets/filter_box.h"
 #include "widgets/fitted_text.h"
 #include "widgets/frequency_box.h"
@@ -92,6 +93,9 @@ protected:
         QApplication::sendEvent(curve, &move);
     }
 
+    // The field that edits a band's cell, over it with the focus.
+    QLineEdit* cell(int row, int band) { return page.bandFields()->edit({row, band}); }
+
     void type(QLineEdit* field, const QString& text) {
         field->setFocus();
         field->selectAll();
@@ -133,16 +137,16 @@ TEST_F(EqualizerPageTest, ABandTheProcessorLeavesOutCannotBeDraggedButShowsItsVa
     EXPECT_EQ(page.curve()->dragBand(), -1);
     page.curve()->hover(centre);
     EXPECT_EQ(page.curve()->hoverBand(), 1);
-    EXPECT_FALSE(page.gainBox(1)->isEnabled());
-    EXPECT_TRUE(page.gainBox(2)->isEnabled());
+    EXPECT_FALSE(page.bandFields()->isColumnEnabled(1));
+    EXPECT_TRUE(page.bandFields()->isColumnEnabled(2));
 }
 
 TEST_F(EqualizerPageTest, TypedValuesAreStoredShownAndRecordedAsOneStepEach) {
-    type(page.qBox(4)->field(), QStringLiteral("2.37"));
+    type(cell(EqualizerPage::qRow, 4), QStringLiteral("2.37"));
     EXPECT_EQ(bandOf(0, 4).q, 24);
-    EXPECT_EQ(page.qBox(4)->field()->text(), "2.4");
-    type(page.gainBox(4)->field(), QStringLiteral("2.75"));
-    EXPECT_EQ(page.gainBox(4)->field()->text(), "2.75");
+    EXPECT_EQ(page.bandFields()->text({EqualizerPage::qRow, 4}), "2.4");
+    type(cell(EqualizerPage::gainRow, 4), QStringLiteral("2.75"));
+    EXPECT_EQ(page.bandFields()->text({EqualizerPage::gainRow, 4}), "2.75");
     page.highSlopeBox()->activated(3);
     EXPECT_EQ(DataCenter::activeMode.crossOvers[0].highSlope, -18);
 
@@ -151,7 +155,7 @@ TEST_F(EqualizerPageTest, TypedValuesAreStoredShownAndRecordedAsOneStepEach) {
     EXPECT_EQ(stack->text(0), "Q of band 5 on 1L");
     EXPECT_EQ(stack->text(1), "gain of band 5 on 1L");
     EXPECT_EQ(stack->text(2), "high-pass slope on 1L");
-    type(page.gainBox(4)->field(), QStringLiteral("2.75"));
+    type(cell(EqualizerPage::gainRow, 4), QStringLiteral("2.75"));
     EXPECT_EQ(stack->count(), 3);  // nothing changed, no step
 }
 
@@ -238,10 +242,12 @@ TEST_F(EqualizerPageTest, MarkersAreDrawnOverTheAxes) {
 // Enter walks a row of band boxes; at the row's end, and in the filter boxes, it lets the focus
 // go rather than hand it to another row or another channel's volume.
 TEST_F(EqualizerPageTest, EnterNeverTakesTheFocusToAnotherChannel) {
-    type(page.gainBox(3)->field(), QStringLiteral("2"));
-    EXPECT_EQ(QApplication::focusWidget(), page.gainBox(4)->field());
-    for (auto* field :
-         {page.gainBox(35)->field(), page.qBox(35)->field(), page.lowPassBox()->field()}) {
+    auto* gain = cell(EqualizerPage::gainRow, 3);
+    type(gain, QStringLiteral("2"));
+    EXPECT_EQ(QApplication::focusWidget(), gain);
+    EXPECT_EQ(page.bandFields()->editing(), (FieldGrid::Cell{EqualizerPage::gainRow, 4}));
+    for (auto* field : {cell(EqualizerPage::gainRow, 35), cell(EqualizerPage::qRow, 35),
+                        page.lowPassBox()->field()}) {
         type(field, QStringLiteral("5"));
         const auto* focused = QApplication::focusWidget();
         EXPECT_TRUE(focused == nullptr || focused == field)
@@ -305,7 +311,7 @@ TEST_F(EqualizerPageTest, ASecondClickOnTheLitSoloLetsEveryOutputPlayAsBefore) {
 TEST_F(EqualizerPageTest, EverythingFitsTheNarrowestWindow) {
     Theme::apply(*qApp);
     Device::instance().setOutputName(0, "Woofer Lef");
-    page.frequencyBox(35)->setValue(20000);
+    page.bandFields()->setValue({EqualizerPage::frequencyRow, 35}, 20000);
     window.resize(1280, 720);
     page.resize(1280, 720);
     QApplication::processEvents();
@@ -331,7 +337,7 @@ TEST_F(EqualizerPageTest, EverythingFitsTheNarrowestWindow) {
     EXPECT_EQ(page.channelButton(1)->toolTip(), "WWWWWWWWWW");
     EXPECT_EQ(page.channelButton(2)->toolTip(), "");
 
-    auto* field = page.frequencyBox(35)->field();
+    auto* field = cell(EqualizerPage::frequencyRow, 35);
     field->ensurePolished();
     // The field's border (1 px) and Qt's margin inside it (2 px) on each side.
     EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(field->text()), field->width() - 6);

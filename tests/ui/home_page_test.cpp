@@ -45,6 +45,7 @@
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/delay_tuning_digit_box.h"
+#include "widgets/field_grid.h"
 #include "widgets/gain_box.h"
 #include "widgets/label_button.h"
 #include "widgets/page_stack.h"
@@ -186,7 +187,7 @@ TEST_F(HomePageTest, NoBoxHasTheFocusAfterAPageOrADialogWasShown) {
     };
     EXPECT_FALSE(inABox());
     home()._changeTab(MyHomePage::equalizerPage);
-    window.findChild<EqualizerPage*>()->gainBox(0)->field()->setFocus();
+    window.findChild<EqualizerPage*>()->bandFields()->edit({EqualizerPage::gainRow, 0});
     ASSERT_TRUE(inABox());
     home()._changeTab(MyHomePage::delayPhasePage);
     EXPECT_FALSE(inABox());
@@ -222,14 +223,14 @@ TEST_F(HomePageTest, TheWindowsKeysWorkWhileABoxHasTheFocus) {
     home()._changeTab(MyHomePage::equalizerPage);
     QApplication::setActiveWindow(&window);
     auto* eq = window.findChild<EqualizerPage*>();
-    auto* gain = eq->gainBox(3)->field();
-    gain->setFocus();
+    auto* gain = eq->bandFields()->edit({EqualizerPage::gainRow, 3});
     QApplication::processEvents();
     QTest::keyClicks(gain, "-4");
     QTest::keyClick(gain, Qt::Key_Return);
     ASSERT_EQ(DataCenter::activeMode.equalizers[0][3].gain, -400);
     auto* next = QApplication::focusWidget();
-    ASSERT_EQ(next, eq->gainBox(4)->field());  // Enter moved along the row
+    ASSERT_EQ(next, gain);  // Enter moved the box along the row
+    ASSERT_EQ(eq->bandFields()->editing(), (FieldGrid::Cell{EqualizerPage::gainRow, 4}));
     QTest::keyClick(next, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(DataCenter::activeMode.equalizers[0][3].gain, 0);
     QTest::keyClick(next, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -437,7 +438,7 @@ TEST_F(HomePageTest, WithoutAProcessorAPresetIsLoadedAndShownOnEveryPage) {
     EXPECT_EQ(window.toasts()->messages().back(),
               "Preset loaded — not connected. Connect to send it to the processor.");
     auto* eq = window.findChild<EqualizerPage*>();
-    EXPECT_EQ(eq->gainBox(4)->field()->text(), "3.50");
+    EXPECT_EQ(eq->bandFields()->text({EqualizerPage::gainRow, 4}), "3.50");
     EXPECT_EQ(eq->volumeBox(2)->field()->text(), "-12.00");
     EXPECT_NE(delay->text(), defaultDelay);
 

@@ -73,24 +73,25 @@ QString EqualizerCurvePainter::valuesText(double gain, int frequency, double q) 
            QStringLiteral(" Hz Q ") + shortest(q);
 }
 
+// One line, measured by its advance and drawn from its baseline: laying each label out as a
+// paragraph that might wrap was most of drawing the scales and the markers the first time.
 void EqualizerCurvePainter::_drawText(QPainter& painter, const QString& text, QPointF centre,
-                                      int size, double maxWidth, const QColor& backing) {
+                                      int size, const QColor& backing) {
     auto font = painter.font();
     font.setPixelSize(size);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    const auto bounds =
-        metrics.boundingRect(QRectF(0, 0, maxWidth, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
-    const double left = centre.x() - std::ceil(bounds.width()) / 2;
-    const double top = centre.y() - std::ceil(bounds.height()) / 2 - 1;
-    const QRectF area(left, top, std::ceil(bounds.width()) + 1, std::ceil(bounds.height()));
+    const double width = std::ceil(metrics.horizontalAdvance(text));
+    const double height = std::ceil(metrics.height());
+    const double left = centre.x() - width / 2;
+    const double top = centre.y() - height / 2 - 1;
     if (backing.alpha() != 0) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(backing);
-        painter.drawRoundedRect(area.adjusted(-4, -1, 4, 1), 3, 3);
+        painter.drawRoundedRect(QRectF(left, top, width + 1, height).adjusted(-4, -1, 4, 1), 3, 3);
     }
     painter.setPen(DarkStyle::colour(DarkStyle::Colour::text));
-    painter.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, text);
+    painter.drawText(QPointF(left, top + metrics.ascent()), text);
 }
 
 // Dashes of 3 px with gaps of 2 px from the first point on, along a line across or down the grid:
@@ -192,7 +193,7 @@ void EqualizerCurvePainter::paintMarkers(QPainter& painter) const {
     if (hovered != markers.end()) {
         // Wide enough for the units, on a backing that keeps it readable over the markers.
         _drawText(painter, valuesText(hovered->gain, hovered->frequency, hovered->q),
-                  QPointF(hovered->centre.x, hovered->centre.y - 14), 10, 240,
+                  QPointF(hovered->centre.x, hovered->centre.y - 14), 10,
                   DarkStyle::colour(DarkStyle::Colour::backing));
     }
 }

@@ -41,10 +41,9 @@ public:
     void paintMarkers(QPainter& painter) const;
 
 private:
-    // Text centred on `centre`, wrapped at `maxWidth`, on a rounded `backing` unless that is
-    // transparent.
+    // A line of text centred on `centre`, on a rounded `backing` unless that is transparent.
     static void _drawText(QPainter& painter, const QString& text, QPointF centre, int size = 10,
-                          double maxWidth = 100, const QColor& backing = Qt::transparent);
+                          const QColor& backing = Qt::transparent);
     static void _drawDashLine(QPainter& painter, QPointF from, QPointF to);
     // The disc and number of `band`'s marker, its centre at the picture's centre.
     static QPixmap _markerPicture(int band, qreal ratio);

@@ -31,6 +31,7 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/field_grid.h"
 #include "widgets/filter_box.h"
 #include "widgets/fitted_text.h"
 #include "widgets/frequency_box.h"
@@ -177,38 +178,9 @@ bool EqualizerPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* EqualizerPage::_bandRows() {
-    auto* rows = new QWidget(this);
-    auto* grid = new QGridLayout(rows);
-    grid->setContentsMargins(0, 0, 0, 0);
-    // Thirty-six columns at 1280 px: the boxes touch, so that "20000" fits.
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(4);
-    for (int band = 0; band < bandCount; ++band) {
-        auto* gain = new GainBox(rows);
-        auto* frequency = new FrequencyBox(rows);
-        auto* q = new QValueBox(rows);
-        _gains[static_cast<std::size_t>(band)] = gain;
-        _frequencies[static_cast<std::size_t>(band)] = frequency;
-        _qs[static_cast<std::size_t>(band)] = q;
-        grid->addWidget(gain, 0, band);
-        grid->addWidget(frequency, 1, band);
-        grid->addWidget(q, 2, band);
-    }
-    // Tab walks a row from band to band. The order is set on the fields: a box takes no focus
-    // itself, and Qt orders nothing that takes none.
-    const auto fields = [](const auto& boxes) {
-        std::vector<QWidget*> row;
-        for (const auto* box : boxes) {
-            row.push_back(box->field());
-        }
-        return row;
-    };
-    for (const auto& row : {fields(_gains), fields(_frequencies), fields(_qs)}) {
-        for (std::size_t i = 1; i < row.size(); ++i) {
-            QWidget::setTabOrder(row[i - 1], row[i]);
-        }
-    }
-    return rows;
+    // Thirty-six columns at 1280 px: the fields touch, so that "20000" fits.
+    _bands = new FieldGrid({new GainBox, new FrequencyBox, new QValueBox}, bandCount, this);
+    return _bands;
 }
 
 QComboBox* EqualizerPage::_slopeBox() {
@@ -291,22 +263,25 @@ void EqualizerPage::_connectCurve() {
 }
 
 void EqualizerPage::_connectBands() {
-    for (int band = 0; band < bandCount; ++band) {
-        const auto b = static_cast<std::size_t>(band);
-        _gains[b]->setOnChanged([this, band](double gain) {
-            _history.record(_bandEditText(tr("gain of band %1 on %2"), band),
-                            [band, gain] { Equalizer::commitGain(band, gain); });
-        });
-        _frequencies[b]->setOnChanged([this, band](double value) {
-            const int frequency = static_cast<int>(value);
-            _history.record(_bandEditText(tr("frequency of band %1 on %2"), band),
-                            [band, frequency] { Equalizer::commitFrequency(band, frequency); });
-        });
-        _qs[b]->setOnChanged([this, band](double q) {
-            _history.record(_bandEditText(tr("Q of band %1 on %2"), band),
-                            [band, q] { Equalizer::commitQValue(band, q); });
-        });
-    }
+    _bands->setOnChanged([this](FieldGrid::Cell cell, double value) {
+        const int band = cell.column;
+        switch (cell.row) {
+            case gainRow:
+                _history.record(_bandEditText(tr("gain of band %1 on %2"), band),
+                                [band, value] { Equalizer::commitGain(band, value); });
+                break;
+            case frequencyRow: {
+                const int frequency = static_cast<int>(value);
+                _history.record(_bandEditText(tr("frequency of band %1 on %2"), band),
+                                [band, frequency] { Equalizer::commitFrequency(band, frequency); });
+                break;
+            }
+            default:
+                _history.record(_bandEditText(tr("Q of band %1 on %2"), band),
+                                [band, value] { Equalizer::commitQValue(band, value); });
+                break;
+        }
+    });
 }
 
 void EqualizerPage::_connectFilters() {
@@ -443,29 +418,22 @@ void EqualizerPage::_updateMutes() {
     }
 }
 
-// Only boxes whose value changed are redrawn, so a drag touches two boxes, not 108.
+// Only cells whose value changed are redrawn, so a drag touches two cells, not 108.
 void EqualizerPage::_updateBands() {
     const auto& equalizer = Equalizer::instance();
     const int channel = DataCenter::selectedChannel;
     for (int band = 0; band < bandCount; ++band) {
-        const auto b = static_cast<std::size_t>(band);
-        const bool offered = equalizer.enabled(band);
-        const double gain = equalizer.gain(channel, band);
-        const double frequency = equalizer.frequency(channel, band);
-        const double q = equalizer.qValue(channel, band);
-        if (_gains[b]->value() != gain) {
-            _gains[b]->setValue(gain);
-        }
-        if (_frequencies[b]->value() != frequency) {
-            _frequencies[b]->setValue(frequency);
-        }
-        if (_qs[b]->value() != q) {
-            _qs[b]->setValue(q);
-        }
-        for (auto* box : std::initializer_list<EntryBox*>{_gains[b], _frequencies[b], _qs[b]}) {
-            if (box->isEnabled() != offered) {
-                box->setBoxEnabled(offered);
+        const std::array<double, 3> values = {
+            equalizer.gain(channel, band), static_cast<double>(equalizer.frequency(channel, band)),
+            equalizer.qValue(channel, band)};
+        for (int row = gainRow; row <= qRow; ++row) {
+            const FieldGrid::Cell cell{row, band};
+            if (_bands->value(cell) != values[static_cast<std::size_t>(row)]) {
+                _bands->setValue(cell, values[static_cast<std::size_t>(row)]);
             }
+        }
+        if (_bands->isColumnEnabled(band) != equalizer.enabled(band)) {
+            _bands->setColumnEnabled(band, equalizer.enabled(band));
         }
     }
 }

@@ -19,13 +19,11 @@ class EqualizerCurve;
 class FilterBox;
 class FilterListMenu;
 class MeasurementBar;
-class FrequencyBox;
-class GainBox;
+class FieldGrid;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class QValueBox;
 class VolumeTuningDigitBox;
 
 // The page for the EQ and crossover of one output (or a linked pair): the channel strip, the
@@ -57,11 +55,11 @@ public:
     QToolButton* soloButton(int channel) const {
         return _strip[static_cast<std::size_t>(channel)].solo;
     }
-    GainBox* gainBox(int band) const { return _gains[static_cast<std::size_t>(band)]; }
-    FrequencyBox* frequencyBox(int band) const {
-        return _frequencies[static_cast<std::size_t>(band)];
-    }
-    QValueBox* qBox(int band) const { return _qs[static_cast<std::size_t>(band)]; }
+    // The rows of the band fields: gain, frequency and Q of each band, a column a band.
+    static constexpr int gainRow = 0;
+    static constexpr int frequencyRow = 1;
+    static constexpr int qRow = 2;
+    FieldGrid* bandFields() const { return _bands; }
     FilterBox* highPassBox() const { return _highFrequency; }
     FilterBox* lowPassBox() const { return _lowFrequency; }
     QComboBox* highSlopeBox() const { return _highSlope; }
@@ -117,9 +115,7 @@ private:
     ClickButton* _reset;
     std::array<ChannelColumn, outputCount> _strip{};
     EqualizerCurve* _curve;
-    std::array<GainBox*, bandCount> _gains{};
-    std::array<FrequencyBox*, bandCount> _frequencies{};
-    std::array<QValueBox*, bandCount> _qs{};
+    FieldGrid* _bands = nullptr;
     QLabel* _highTitle = nullptr;
     QLabel* _lowTitle = nullptr;
     std::array<QLabel*, 4> _filterLabels{};
