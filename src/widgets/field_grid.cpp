@@ -27,7 +27,7 @@ FieldGrid::FieldGrid(std::vector<EntryBox*> editors, int columns, QWidget* paren
       _editorColumns(_editors.size(), 0) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    for (int row = 0; row < _rows(); ++row) {
+    for (int row = 0; row < rows(); ++row) {
         auto* editor = _editors[static_cast<std::size_t>(row)];
         editor->setParent(this);
         editor->hide();
@@ -79,7 +79,7 @@ void FieldGrid::setColumnEnabled(int column, bool enabled) {
     if (!enabled && _editing && _editing->column == column) {
         _stopEditing();
     }
-    for (int row = 0; row < _rows(); ++row) {
+    for (int row = 0; row < rows(); ++row) {
         update(cellRect({row, column}));
     }
 }
@@ -118,7 +118,7 @@ QSize FieldGrid::minimumSizeHint() const {
 }
 
 std::optional<FieldGrid::Cell> FieldGrid::_cellAt(QPoint point) const {
-    for (int row = 0; row < _rows(); ++row) {
+    for (int row = 0; row < rows(); ++row) {
         for (int column = 0; column < _columns; ++column) {
             if (cellRect({row, column}).contains(point)) {
                 return Cell{row, column};
@@ -251,7 +251,7 @@ void FieldGrid::focusInEvent(QFocusEvent* event) {
         return;
     }
     const bool back = reason == Qt::BacktabFocusReason;
-    const Cell end{back ? _rows() - 1 : 0, back ? _columns : -1};
+    const Cell end{back ? rows() - 1 : 0, back ? _columns : -1};
     if (const auto first = _along(end, !back)) {
         _place(*first);
     }
@@ -266,7 +266,7 @@ void FieldGrid::resizeEvent(QResizeEvent* event) {
 
 void FieldGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (int row = 0; row < _rows(); ++row) {
+    for (int row = 0; row < rows(); ++row) {
         for (int column = 0; column < _columns; ++column) {
             const Cell cell{row, column};
             if (cell != _editing && event->rect().intersects(cellRect(cell))) {

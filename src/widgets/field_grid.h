@@ -44,6 +44,8 @@ public:
     // Puts the cell's row box over it with the focus, as a click does, and gives its field.
     QLineEdit* edit(Cell cell);
     std::optional<Cell> editing() const { return _editing; }
+    int rows() const { return static_cast<int>(_editors.size()); }
+    int columns() const { return _columns; }
     QRect cellRect(Cell cell) const;
 
     QSize sizeHint() const override;
@@ -58,7 +60,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int _rows() const { return static_cast<int>(_editors.size()); }
     std::optional<Cell> _cellAt(QPoint point) const;
     // The next usable cell along `cell`'s row, if any.
     std::optional<Cell> _along(Cell cell, bool forward) const;

@@ -12,6 +12,7 @@
 #include "ui/shell/theme.h"
 #include "widgets/bounded_number_field.h"
 #include "widgets/entry_box.h"
+#include "widgets/field_grid.h"
 #include "widgets/page_stack.h"
 
 namespace {
@@ -54,6 +55,20 @@ protected:
                         << language << ", page " << page << ", " << box->objectName().toStdString()
                         << ": " << box->field()->text().toStdString() << " in "
                         << box->field()->width() << " px";
+                }
+            }
+            // A grid's cells are as wide as the box that edits them.
+            for (auto* grid : shown->findChildren<FieldGrid*>()) {
+                for (int row = 0; row < grid->rows(); ++row) {
+                    auto* field = grid->edit({row, grid->columns() - 1});
+                    const auto* box = qobject_cast<EntryBox*>(field->parentWidget());
+                    for (const double value : {box->rules().min, box->rules().max}) {
+                        grid->setValue({row, grid->columns() - 1}, value);
+                        EXPECT_TRUE(showsWhole(field))
+                            << language << ", page " << page << ", " << box->objectName().toStdString()
+                            << ": " << field->text().toStdString() << " in " << field->width()
+                            << " px";
+                    }
                 }
             }
             for (auto* bounded : shown->findChildren<BoundedNumberField*>()) {
