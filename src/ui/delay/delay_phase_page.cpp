@@ -20,7 +20,6 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/delay_tuning_digit_box.h"
-#include "widgets/fitted_text.h"
 
 namespace {
 
@@ -182,9 +181,9 @@ void DelayPhasePage::_updateNames() {
     for (int channel = 0; channel < outputCount; ++channel) {
         names.push_back(nameOf(channel));
     }
-    const int size = FittedText::rowSize(font(), names, nameWidth, nameSize);
+    _names.fit(font(), names, nameWidth, nameSize);
     for (int channel = 0; channel < outputCount; ++channel) {
-        FittedText::show(_rows[at(channel)].name, names[channel], nameWidth, size);
+        _names.show(_rows[at(channel)].name, channel);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/subscription.h"
 #include "ui/shell/icons.h"
 #include "widgets/dark_style.h"
+#include "widgets/fitted_row.h"
 
 class CheckButton;
 class ClickButton;
@@ -76,6 +77,7 @@ private:
     DelayGroup _group;
     ClickButton* _distances;
     std::array<Row, outputCount> _rows{};
+    FittedRow _names;
     std::vector<Subscription> _listeners;
     // The processor whose distances are the known ones; none before the first.
     std::optional<QString> _distancesOf;

@@ -387,16 +387,15 @@ void EqualizerPage::_updateStrip() {
         names.push_back(QString::fromStdString(device.outputName(channel)));
     }
     constexpr int nameWidth = columnWidth - 6;
-    const int size = FittedText::rowSize(font(), names, nameWidth, nameSize);
+    _names.fit(font(), names, nameWidth, nameSize);
     for (int channel = 0; channel < outputCount; ++channel) {
         auto* button = _strip[static_cast<std::size_t>(channel)].name;
-        const auto& name = names[channel];
-        const auto text = FittedText::shown(font(), size, name, nameWidth);
-        FittedText::setSize(button, size);
+        const auto& text = _names.shown(channel);
+        FittedText::setSize(button, _names.size());
         if (button->text() != text) {
             button->setText(text);
         }
-        FittedText::explain(button, name, text);
+        FittedText::explain(button, names[channel], text);
         const bool inList = std::find(edited.begin(), edited.end(), channel) != edited.end();
         StyleProperty::set(button, "inList", inList);
     }

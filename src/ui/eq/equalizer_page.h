@@ -10,6 +10,7 @@
 #include "core/subscription.h"
 #include "ui/shell/icons.h"
 #include "widgets/dark_style.h"
+#include "widgets/fitted_row.h"
 
 class ChannelCopyMenu;
 class CheckButton;
@@ -116,6 +117,7 @@ private:
     std::array<ChannelColumn, outputCount> _strip{};
     EqualizerCurve* _curve;
     FieldGrid* _bands = nullptr;
+    FittedRow _names;
     QLabel* _highTitle = nullptr;
     QLabel* _lowTitle = nullptr;
     std::array<QLabel*, 4> _filterLabels{};

@@ -14,6 +14,7 @@
 #include "ui/routing/card_style.h"
 #include "ui/routing/remove_button.h"
 #include "widgets/editable_label.h"
+#include "widgets/fitted_row.h"
 #include "widgets/fitted_text.h"
 
 InputCard::InputCard(bool editableName, QWidget* parent)
@@ -67,9 +68,9 @@ void InputCard::setNameSize(int size) {
     _nameSize = size;
 }
 
-int InputCard::nameSizeFor(const QStringList& names) {
-    return FittedText::rowSize(QApplication::font(), names, CardStyle::nameWidth,
-                               CardStyle::nameSize);
+int InputCard::nameSizeFor(FittedRow& row, const QStringList& names) {
+    row.fit(QApplication::font(), names, CardStyle::nameWidth, CardStyle::nameSize);
+    return row.size();
 }
 
 void InputCard::showInput(const QString& name, bool inverted, bool enabled) {

@@ -13,6 +13,7 @@
 #include "ui/routing/route_drag.h"
 
 class EditableLabel;
+class FittedRow;
 class QLabel;
 class QToolButton;
 
@@ -50,7 +51,8 @@ public:
     void showInput(const QString& name, bool inverted, bool enabled);
     // The pixel size of the name, one for every card of a row: the size that `names` all fit.
     void setNameSize(int size);
-    static int nameSizeFor(const QStringList& names);
+    // Fitted in `row`, which keeps the size while the names stay the same.
+    static int nameSizeFor(FittedRow& row, const QStringList& names);
 
     EditableLabel* editableName() const { return _editable; }
     QLabel* plainName() const { return _plain; }

@@ -185,7 +185,7 @@ void MixFragment::_fillSlot(int slot, int input) {
 
 void MixFragment::_updateSlots() {
     const bool editable = DataCenter::routeEditable;
-    const int nameSize = InputCard::nameSizeFor(_inputNames());
+    const int nameSize = InputCard::nameSizeFor(_fittedInputs, _inputNames());
     for (int slot = 0; slot < mixSlotCount; ++slot) {
         const int input = Mix::inputOfMix(slot);
         const bool filled = input != noneCode;
@@ -204,7 +204,7 @@ void MixFragment::_updateInputs() {
     const auto& mix = Mix::instance();
     const bool editable = DataCenter::routeEditable;
     const auto names = _inputNames();
-    const int nameSize = InputCard::nameSizeFor(names);
+    const int nameSize = InputCard::nameSizeFor(_fittedInputs, names);
     for (int input = 0; input < highLevelInputCount; ++input) {
         _inputs[at(input)]->setNameSize(nameSize);
         _inputs[at(input)]->showInput(names[input], false,

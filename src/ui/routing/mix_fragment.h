@@ -8,6 +8,7 @@
 
 #include "core/data_center/mode_model.h"
 #include "core/subscription.h"
+#include "widgets/fitted_row.h"
 
 class CheckButton;
 class EditHistory;
@@ -59,6 +60,7 @@ private:
     std::array<InputCard*, mixSlotCount> _slotCards{};
     std::array<EmptySlot*, mixSlotCount> _emptySlots{};
     std::array<InputCard*, highLevelInputCount> _inputs{};
+    FittedRow _fittedInputs;
     bool _draggingInput = false;
     std::vector<Subscription> _listeners;
 };

@@ -15,7 +15,6 @@
 #include "ui/routing/route_drag.h"
 #include "ui/shell/edit_history.h"
 #include "widgets/arrow_check_button.h"
-#include "widgets/fitted_text.h"
 #include "widgets/shown_refresh.h"
 
 namespace {
@@ -122,8 +121,8 @@ void OutputColumns::refresh() {
     for (int row = 0; row < _rows.count; ++row) {
         names.push_back(_rows.name(row));
     }
-    const int nameSize =
-        FittedText::rowSize(font(), names, CardStyle::nameWidth, CardStyle::nameSize);
+    _routeNames.fit(font(), names, CardStyle::nameWidth, CardStyle::nameSize);
+    const int nameSize = _routeNames.size();
     for (int output = 0; output < outputCount; ++output) {
         _refreshColumn(output, nameSize);
     }
@@ -195,8 +194,8 @@ void OutputColumns::_updateNames() {
     for (int output = 0; output < outputCount; ++output) {
         names.push_back(outputName(output));
     }
-    const int size =
-        FittedText::rowSize(font(), names, OutputCard::nameWidth, OutputCard::nameSize);
+    _outputNames.fit(font(), names, OutputCard::nameWidth, OutputCard::nameSize);
+    const int size = _outputNames.size();
     for (int output = 0; output < outputCount; ++output) {
         _columns[at(output)].card->setName(names[output], size);
     }

@@ -8,6 +8,7 @@
 
 #include "core/data_center/mode_model.h"
 #include "core/subscription.h"
+#include "widgets/fitted_row.h"
 
 class DropArea;
 class EditHistory;
@@ -78,6 +79,8 @@ private:
 
     Rows _rows;
     EditHistory& _history;
+    FittedRow _routeNames;
+    FittedRow _outputNames;
     std::array<Column, outputCount> _columns{};
     std::function<void(int, const QMimeData*)> _onDropped;
     bool _dragging = false;

@@ -108,7 +108,7 @@ void RouteFragment::_updateInputs() {
     for (int input = 0; input < _variant.inputCount; ++input) {
         names.push_back(_variant.inputName(input));
     }
-    const int nameSize = InputCard::nameSizeFor(names);
+    const int nameSize = InputCard::nameSizeFor(_fittedInputs, names);
     for (int input = 0; input < _variant.inputCount; ++input) {
         const bool usable = DataCenter::routeEditable && !mix.isInputDisabled(kind, input);
         auto* card = _inputs[static_cast<std::size_t>(input)];

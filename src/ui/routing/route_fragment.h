@@ -7,6 +7,7 @@
 
 #include "core/subscription.h"
 #include "ui/routing/input_card.h"
+#include "widgets/fitted_row.h"
 
 class EditHistory;
 class OutputColumns;
@@ -44,5 +45,6 @@ private:
     EditHistory& _history;
     OutputColumns* _columns;
     std::vector<InputCard*> _inputs;
+    FittedRow _fittedInputs;
     std::vector<Subscription> _listeners;
 };

@@ -16,7 +16,6 @@
 #include "widgets/bounded_number_field.h"
 #include "widgets/channel_selector.h"
 #include "widgets/channel_selector2.h"
-#include "widgets/fitted_text.h"
 #include "widgets/option_button.h"
 #include "widgets/rich_slider.h"
 #include "widgets/right_arrow.h"
@@ -285,9 +284,9 @@ void PanoramicPage::_updateNames() {
         names.push_back(QString::fromStdString(Device::instance().outputName(output)));
     }
     constexpr int shownWidth = nameWidth - 8;
-    const int size = FittedText::rowSize(font(), names, shownWidth, 13);
+    _fittedNames.fit(font(), names, shownWidth, 13);
     for (int output = 0; output < outputCount; ++output) {
-        FittedText::show(_names[at(output)], names[output], shownWidth, size);
+        _fittedNames.show(_names[at(output)], output);
     }
 }
 

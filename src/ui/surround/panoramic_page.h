@@ -7,6 +7,7 @@
 
 #include "core/data_center/mode_model.h"
 #include "core/subscription.h"
+#include "widgets/fitted_row.h"
 
 class BoundedNumberField;
 class ChannelSelector;
@@ -63,6 +64,7 @@ private:
     QLabel* _surroundTitle;
     SwitchButton* _surroundSwitch;
     std::array<QLabel*, outputCount> _names{};
+    FittedRow _fittedNames;
     std::array<ChannelSelector2*, outputCount> _roles{};
     std::array<RichSlider*, 3> _surroundSliders{};
     std::array<OptionButton*, 3> _options{};
