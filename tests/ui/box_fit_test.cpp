@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <string>
 
 #include "support/ui_fixture.h"
 #include "ui/shell/locale_setting.h"
@@ -28,6 +31,20 @@ bool showsWhole(QLineEdit* field) {
     const int start = cursorAt(0);
     const int end = cursorAt(static_cast<int>(field->text().size()));
     return end - start >= field->fontMetrics().horizontalAdvance(field->text()) - 1;
+}
+
+// Every item of a drop-down list fits the box's text area.
+void expectItemsWhole(QComboBox* box, const std::string& where) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const auto area = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, box);
+    for (int item = 0; item < box->count(); ++item) {
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(item)), area.width())
+            << where << ", " << box->objectName().toStdString() << ": "
+            << box->itemText(item).toStdString();
+    }
 }
 
 class BoxFitTest : public UiTest {
@@ -65,10 +82,16 @@ protected:
                     for (const double value : {box->rules().min, box->rules().max}) {
                         grid->setValue({row, grid->columns() - 1}, value);
                         EXPECT_TRUE(showsWhole(field))
-                            << language << ", page " << page << ", " << box->objectName().toStdString()
-                            << ": " << field->text().toStdString() << " in " << field->width()
-                            << " px";
+                            << language << ", page " << page << ", "
+                            << box->objectName().toStdString() << ": "
+                            << field->text().toStdString() << " in " << field->width() << " px";
                     }
+                }
+            }
+            for (auto* combo : shown->findChildren<QComboBox*>()) {
+                if (combo->isVisible()) {
+                    expectItemsWhole(combo,
+                                     std::string(language) + ", page " + std::to_string(page));
                 }
             }
             for (auto* bounded : shown->findChildren<BoundedNumberField*>()) {

@@ -187,6 +187,9 @@ QComboBox* EqualizerPage::_slopeBox() {
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("slopeBox"));
     box->setFocusPolicy(Qt::NoFocus);
+    // The names are longer in Chinese ("24 dB/倍频程"): the box follows them when the language
+    // changes instead of keeping the width of the first it showed.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const auto slope : CrossOver::slopes) {
         box->addItem({}, slope);
     }
