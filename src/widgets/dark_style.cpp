@@ -112,11 +112,10 @@ constexpr std::array<FontRule, 18> fontRules = {{
 }};
 
 // What tells the window's fonts apart, for the captions kept: the toolkit's own key writes out
-// every attribute of the font, which took a third of drawing a caption.
+// every attribute of the font, which took a third of drawing a caption; its hash of them is one
+// number.
 QString captionFontKey(const QFont& font) {
-    return font.family() + QChar(0x1f) + QString::number(font.pixelSize()) + QChar(0x1f) +
-           QString::number(font.pointSizeF()) + QChar(0x1f) + QString::number(font.weight()) +
-           QChar(0x1f) + QString::number(static_cast<int>(font.style()));
+    return QString::number(qHash(font), 36);
 }
 
 // The sizes text takes beyond the rules: buttons, combo boxes, the step buttons of the delay and
