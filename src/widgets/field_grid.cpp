@@ -267,10 +267,12 @@ void FieldGrid::resizeEvent(QResizeEvent* event) {
 void FieldGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (int row = 0; row < rows(); ++row) {
+        const int fieldHeight =
+            _editors[static_cast<std::size_t>(row)]->field()->sizeHint().height();
         for (int column = 0; column < _columns; ++column) {
             const Cell cell{row, column};
             if (cell != _editing && event->rect().intersects(cellRect(cell))) {
-                _paintCell(painter, cell);
+                _paintCell(painter, cell, fieldHeight);
             }
         }
     }
@@ -278,12 +280,12 @@ void FieldGrid::paintEvent(QPaintEvent* event) {
 
 // A cell at rest looks as its row's box does without the focus: the field the style draws, the
 // number centred in it, the unit under it.
-void FieldGrid::_paintCell(QPainter& painter, Cell cell) const {
+void FieldGrid::_paintCell(QPainter& painter, Cell cell, int fieldHeight) const {
     const auto* editor = _editors[static_cast<std::size_t>(cell.row)];
     const auto* field = editor->field();
     const bool enabled = isColumnEnabled(cell.column);
     const auto area = cellRect(cell);
-    const QRect fieldArea(area.topLeft(), QSize(area.width(), field->sizeHint().height()));
+    const QRect fieldArea(area.topLeft(), QSize(area.width(), fieldHeight));
 
     QStyleOptionFrame option;
     option.initFrom(field);

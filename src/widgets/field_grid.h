@@ -68,7 +68,7 @@ private:
     bool _moveAlong(bool forward);
     void _place(Cell cell);
     void _stopEditing();
-    void _paintCell(QPainter& painter, Cell cell) const;
+    void _paintCell(QPainter& painter, Cell cell, int fieldHeight) const;
     double& _valueOf(Cell cell);
 
     std::vector<EntryBox*> _editors;
