@@ -129,9 +129,11 @@ void EqualizerCurvePainter::paintBackground(QPainter& painter) const {
 
 void EqualizerCurvePainter::paintScales(QPainter& painter) const {
     const double h = _layout.height();
-    painter.setPen(gridPen());
-    painter.drawLine(QPointF(22, h - 25), QPointF(_layout.right() + 5, h - 25));
-    painter.drawLine(QPointF(25, 20), QPointF(25, h - 20));
+    // The axes as the rectangles a pen of 1 px with square ends covers: stroked, the two lines
+    // took a tenth of drawing the grid the first time.
+    const auto axis = DarkStyle::colour(DarkStyle::Colour::curve);
+    painter.fillRect(QRectF(21.5, h - 25.5, _layout.right() + 5 - 22 + 1, 1), axis);
+    painter.fillRect(QRectF(24.5, 19.5, 1, h - 40 + 1), axis);
     for (const auto& label : frequencyLabels) {
         _drawText(painter, QString::fromLatin1(label.text),
                   QPointF(_layout.x(label.frequency), h - 15));
