@@ -8,7 +8,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "widgets/dark_style.h"
 #include "widgets/entry_box.h"
 
 namespace {
