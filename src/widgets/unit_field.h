@@ -12,7 +12,6 @@ public:
     using QLineEdit::QLineEdit;
 
     void setUnit(const QString& unit);
-    const QString& unit() const { return _unit; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
