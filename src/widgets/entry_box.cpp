@@ -143,8 +143,12 @@ void EntryBox::stepBy(int direction) {
     }
 }
 
+double EntryBox::wheelStepped(double from, int direction) const {
+    return std::clamp(from + direction * _rules.step, _rules.min, _rules.max);
+}
+
 void EntryBox::wheelStep(int direction) {
-    report(std::clamp(_value + direction * _rules.step, _rules.min, _rules.max));
+    report(wheelStepped(_value, direction));
 }
 
 double EntryBox::_committed(double typed) const {

@@ -70,6 +70,8 @@ public:
 
     QString format(double value) const;
     const Rules& rules() const { return _rules; }
+    // A wheel notch up (1) or down (-1) from `from`, held within the range.
+    double wheelStepped(double from, int direction) const;
     // The number typed; an empty text counts as 0 unless the rules keep the value. None for a
     // text that is no number.
     std::optional<double> parse() const;

@@ -51,12 +51,12 @@ FieldGrid::~FieldGrid() {
     }
 }
 
-double& FieldGrid::_valueOf(Cell cell) {
-    return _values[static_cast<std::size_t>(cell.row * _columns + cell.column)];
+std::size_t FieldGrid::_at(Cell cell) const {
+    return static_cast<std::size_t>(cell.row * _columns + cell.column);
 }
 
 double FieldGrid::value(Cell cell) const {
-    return _values[static_cast<std::size_t>(cell.row * _columns + cell.column)];
+    return _values[_at(cell)];
 }
 
 QString FieldGrid::text(Cell cell) const {
@@ -64,7 +64,7 @@ QString FieldGrid::text(Cell cell) const {
 }
 
 void FieldGrid::setValue(Cell cell, double value) {
-    _valueOf(cell) = value;
+    _values[_at(cell)] = value;
     auto* editor = _editors[static_cast<std::size_t>(cell.row)];
     if (_editing && _editing->row == cell.row &&
         _editorColumns[static_cast<std::size_t>(cell.row)] == cell.column) {
@@ -232,10 +232,10 @@ void FieldGrid::wheelEvent(QWheelEvent* event) {
         event->accept();
         return;
     }
-    const auto& rules = _editors[static_cast<std::size_t>(cell->row)]->rules();
+    const auto* editor = _editors[static_cast<std::size_t>(cell->row)];
     const int direction = event->angleDelta().y() > 0 ? 1 : -1;
     if (_onChanged) {
-        _onChanged(*cell, std::clamp(value(*cell) + direction * rules.step, rules.min, rules.max));
+        _onChanged(*cell, editor->wheelStepped(value(*cell), direction));
     }
     event->accept();
 }

@@ -69,7 +69,7 @@ private:
     void _place(Cell cell);
     void _stopEditing();
     void _paintCell(QPainter& painter, Cell cell, int fieldHeight) const;
-    double& _valueOf(Cell cell);
+    std::size_t _at(Cell cell) const;
 
     std::vector<EntryBox*> _editors;
     int _columns;
