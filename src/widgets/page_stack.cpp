@@ -31,6 +31,7 @@ void PageStack::addWidget(QWidget* page) {
         page->show();
     } else {
         page->hide();
+        _ahead.add(page);
     }
     updateGeometry();
 }
@@ -53,6 +54,7 @@ void PageStack::setCurrentIndex(int index) {
     // comes next.
     KeyboardFocus::releaseFrom(previous);
     next->setGeometry(rect());
+    _ahead.forget(next);
     next->show();
     previous->hide();
 }
@@ -80,6 +82,14 @@ bool PageStack::event(QEvent* event) {
         updateGeometry();
     }
     return QWidget::event(event);
+}
+
+void PageStack::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!_shownOnce) {
+        _shownOnce = true;
+        _ahead.start(aheadDelayMs);
+    }
 }
 
 void PageStack::resizeEvent(QResizeEvent* event) {

@@ -3,9 +3,12 @@
 #include <QWidget>
 #include <vector>
 
+#include "widgets/hidden_page_painter.h"
+
 // Pages on top of each other, one shown at a time, each filling the stack. Unlike a stacked
 // layout it does not switch the updates of every page off and on around a switch: that walks
-// every widget of every page, hidden ones too, and took longer than drawing the new page.
+// every widget of every page, hidden ones too, and took longer than drawing the new page. The
+// pages not shown yet are drawn ahead once the stack is on screen and idle.
 class PageStack : public QWidget {
     Q_OBJECT
 
@@ -26,9 +29,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Long enough after the window appears for its own first paint and what the user does first.
+    static constexpr int aheadDelayMs = 500;
+
     std::vector<QWidget*> _pages;
     int _current = -1;
+    HiddenPagePainter _ahead;
+    bool _shownOnce = false;
 };

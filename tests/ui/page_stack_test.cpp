@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "widgets/page_stack.h"
@@ -67,6 +71,73 @@ TEST(PageStackTest, TheFocusLeavesWithTheHiddenPageForTheWindow) {
 
     stack->setCurrentIndex(1);
     EXPECT_EQ(QApplication::focusWidget(), &window);
+}
+
+// A widget that counts how often it is drawn.
+class Counted : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// A page of more widgets than one turn draws in one go, one of them inside a laid-out part.
+struct CountedPage {
+    QWidget* page = new QWidget;
+    std::vector<Counted*> widgets;
+    Counted* inner = nullptr;
+
+    CountedPage() {
+        auto* layout = new QVBoxLayout(page);
+        for (int i = 0; i < 30; ++i) {
+            widgets.push_back(new Counted(page));
+            layout->addWidget(widgets.back());
+        }
+        auto* part = new QWidget(page);
+        auto* partLayout = new QVBoxLayout(part);
+        inner = new Counted(part);
+        widgets.push_back(inner);
+        partLayout->addWidget(inner);
+        layout->addWidget(part);
+    }
+    bool drawn() const {
+        return std::all_of(widgets.begin(), widgets.end(), [](auto* w) { return w->paints > 0; });
+    }
+    bool untouched() const {
+        return std::all_of(widgets.begin(), widgets.end(), [](auto* w) { return w->paints == 0; });
+    }
+};
+
+// Once the stack is on screen, a page not shown yet is drawn off screen once, laid out as it
+// will be shown, so that its first visit costs no more than the next; a page shown before its
+// turn is left to draw itself.
+TEST(PageStackTest, PagesNotShownYetAreDrawnAheadOnceLaidOut) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* stack = new PageStack(&window);
+    layout->addWidget(stack);
+    stack->addWidget(new QWidget);
+    const CountedPage ahead;
+    const CountedPage shown;
+    stack->addWidget(ahead.page);
+    stack->addWidget(shown.page);
+    window.resize(300, 900);
+    stack->setCurrentIndex(2);
+    stack->setCurrentIndex(0);
+    const int paintsOfShown = shown.widgets.front()->paints;
+
+    EXPECT_TRUE(ahead.untouched());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&ahead] { return ahead.drawn(); }, 5000));
+    EXPECT_FALSE(ahead.page->isVisible());
+    EXPECT_GT(ahead.inner->width(), 200);
+    EXPECT_EQ(shown.widgets.front()->paints, paintsOfShown);
+
+    QTest::qWait(300);
+    EXPECT_TRUE(std::all_of(ahead.widgets.begin(), ahead.widgets.end(),
+                            [](auto* w) { return w->paints == 1; }));
 }
 
 }  // namespace
