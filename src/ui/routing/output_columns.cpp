@@ -46,6 +46,10 @@ OutputColumns::OutputColumns(Rows rows, bool editableNames, EditHistory& history
         layout->addWidget(_column(output), 1);
     }
     setWidget(inner);
+    // The window's background shows through: the scroll area and its page filled it again, twice
+    // over the whole page at every repaint.
+    viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false);
     _updateNames();
     _updateSelection();
     refresh();

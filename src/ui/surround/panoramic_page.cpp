@@ -147,6 +147,9 @@ QWidget* PanoramicPage::_roleColumn() {
     }
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(rows);
+    // The window's background shows through, rather than filled twice more at every repaint.
+    scroll->viewport()->setAutoFillBackground(false);
+    rows->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     return scroll;
