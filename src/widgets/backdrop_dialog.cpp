@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/scheduler.h"
 #include "widgets/backdrop_picture.h"
 #include "widgets/dark_style.h"
 #include "widgets/keyboard_focus.h"
@@ -66,6 +67,14 @@ void BackdropDialog::setVisible(bool visible) {
     }
     QDialog::setVisible(visible);
     _announce();
+}
+
+void BackdropDialog::acceptAfterAFrame() {
+    Scheduler::after(closeDelayMs, [this, alive = _lifetime.token()] {
+        if (!alive.expired() && isVisible()) {
+            accept();
+        }
+    });
 }
 
 bool BackdropDialog::isOpenIn(const QWidget* window) {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include "core/lifetime.h"
+
 class QVBoxLayout;
 
 // A dialog drawn as a panel of fixed size in the middle of a dimmed backdrop that covers the main
@@ -22,6 +24,9 @@ class BackdropDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // How long a dialog stays once what it showed is done: a frame.
+    static constexpr int closeDelayMs = 16;
+
     BackdropDialog(QWidget* window, QSize panelSize, bool dismissible = true);
 
     bool isDismissible() const { return _dismissible; }
@@ -41,6 +46,11 @@ public:
     bool paintsPicture() const { return !_picture.isNull(); }
 
 protected:
+    // Accepts a frame from now unless the dialog has closed meanwhile. What ended the dialog
+    // changed the page beneath, behind the backdrop's picture, in this turn of the loop; closing
+    // after the loop has waited paints the page then, rather than in one piece with that work.
+    void acceptAfterAFrame();
+
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -62,4 +72,5 @@ private:
     // The window beneath, dimmed, in the pixels of its back buffer; none when the dialog is closed
     // or dims the live page.
     QImage _picture;
+    Lifetime _lifetime;
 };

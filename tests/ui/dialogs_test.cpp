@@ -183,7 +183,7 @@ TEST_F(DialogTest, TheDownloadDialogClosesAFrameAfterTheSettingsAreApplied) {
         if (lost) {
             Device::disconnect();
         }
-        clock.advance(InitDialog::closeDelayMs);
+        clock.advance(BackdropDialog::closeDelayMs);
         EXPECT_FALSE(dialog.isVisible()) << lost;
         EXPECT_EQ(dialog.result(), lost ? QDialog::Rejected : QDialog::Accepted) << lost;
     }
@@ -224,6 +224,10 @@ TEST_F(DialogTest, TheImportDialogFollowsTheImportAndClosesWhenItIsDone) {
         shown.push_back(dialog.progressBar()->value());
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    // It stays a frame over the page the import changed.
+    EXPECT_TRUE(dialog.isVisible());
+    clock.advance(BackdropDialog::closeDelayMs);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 

@@ -38,7 +38,7 @@ void ImportDialog::done(int result) {
 void ImportDialog::_onProgress() {
     _bar->setValue(_import->slices());
     if (_import->finished()) {
-        accept();
+        acceptAfterAFrame();
     } else if (_import->interrupted()) {
         reject();
     }

@@ -8,7 +8,6 @@
 #include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
-#include "core/scheduler.h"
 #include "core/topics.h"
 #include "widgets/toast_overlay.h"
 
@@ -48,15 +47,9 @@ void InitDialog::done(int result) {
     BackdropDialog::done(result);
 }
 
-// The settings were applied and every screen told in this turn of the loop, the page beneath
-// behind the backdrop's picture. Closing a frame later, after the loop has waited, paints the page
-// then, instead of in one piece with all of that.
+// The settings were applied and every screen told in this turn of the loop.
 void InitDialog::_onFinished() {
-    Scheduler::after(closeDelayMs, [this, alive = _lifetime.token()] {
-        if (!alive.expired() && !_closed) {
-            accept();
-        }
-    });
+    acceptAfterAFrame();
 }
 
 void InitDialog::_onDevice() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/lifetime.h"
 #include "core/subscription.h"
 #include "widgets/backdrop_dialog.h"
 
@@ -14,9 +13,6 @@ class InitDialog : public BackdropDialog {
     Q_OBJECT
 
 public:
-    // How long the dialog stays once the settings are applied: a frame.
-    static constexpr int closeDelayMs = 16;
-
     InitDialog(QWidget* window, bool dismissible);
 
     QProgressBar* progressBar() const { return _bar; }
@@ -35,5 +31,4 @@ private:
     Subscription _device;
     Subscription _problems;
     bool _closed = false;
-    Lifetime _lifetime;
 };
