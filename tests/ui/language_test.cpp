@@ -12,6 +12,9 @@
 #include "ui/about/about_page.h"
 #include "ui/dialogs/rename_dialog.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/routing/input_output_page.h"
+#include "ui/routing/route_captions.h"
+#include "ui/routing/route_fragment.h"
 #include "ui/shell/locale_setting.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
@@ -61,11 +64,20 @@ TEST_F(LanguageTest, HiddenPagesFollowTheSwitchOneAtATimeOrWhenShown) {
     auto* home = window.homePage();
     auto* about = window.findChild<AboutPage*>();
     auto* equalizer = window.findChild<EqualizerPage*>();
+    // The routing page's views not shown are hidden pages too.
+    auto* routing = window.findChild<InputOutputPage*>();
+    const auto lowLevelCaption = [routing] {
+        const auto* view = routing->routeView(InputOutputPage::lowLevelView);
+        return view->findChild<RouteCaptions*>()->findChild<QLabel*>()->text();
+    };
 
     LocaleSetting::chooseChinese();
     QApplication::processEvents();
     EXPECT_EQ(home->tab(MyHomePage::aboutPage)->text(), QString::fromUtf8("关于"));
     EXPECT_EQ(about->englishButton()->text(), "English");
+    EXPECT_EQ(lowLevelCaption(), "Output");
+    routing->tab(InputOutputPage::lowLevelView)->click();
+    EXPECT_EQ(lowLevelCaption(), QString::fromUtf8("输出"));
     home->tab(MyHomePage::aboutPage)->click();
     EXPECT_EQ(about->englishButton()->text(), QString::fromUtf8("英文"));
 

@@ -20,6 +20,7 @@
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/lazy_retranslation.h"
 #include "widgets/level_tuning_digit_box.h"
 
 namespace {
@@ -55,6 +56,11 @@ InputOutputPage::InputOutputPage(EditHistory& history, QWidget* parent)
         _views->addWidget(view);
     }
     _views->addWidget(_mixFragment);
+    // Four views of sixteen columns each: the three not shown hear of a new language later.
+    auto* retranslation = new LazyRetranslation(this);
+    for (int view = 0; view < _views->count(); ++view) {
+        retranslation->watch(_views->widget(view));
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(4);
