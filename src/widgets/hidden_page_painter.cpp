@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/scheduler.h"
+
 namespace {
 
 // A page that was never shown has laid out none of its parts: each does as it is drawn, as the
@@ -19,27 +21,39 @@ void layOut(QWidget& widget) {
 
 }  // namespace
 
-HiddenPagePainter::HiddenPagePainter(QObject* parent) : QObject(parent) {
-    _timer.setSingleShot(true);
-    connect(&_timer, &QTimer::timeout, this, &HiddenPagePainter::_turn);
-}
-
 void HiddenPagePainter::add(QWidget* page) {
     _parts.push_back({page, page});
 }
 
 void HiddenPagePainter::start(int delayMs) {
-    _timer.start(delayMs);
+    _schedule(delayMs);
+}
+
+void HiddenPagePainter::_schedule(int delayMs) {
+    Scheduler::after(delayMs, [this, alive = _lifetime.token()] {
+        if (!alive.expired()) {
+            _turn();
+        }
+    });
 }
 
 void HiddenPagePainter::forget(const QWidget* page) {
     std::erase_if(_parts, [page](const Part& part) { return part.page == page; });
 }
 
-void HiddenPagePainter::_turn() {
-    // A pointer held down is a drag or a click under way: its repaints come first.
+// A pointer held down is a drag or a click under way, and a dialog open is the user waiting for
+// the processor (a download, an import): their work comes first.
+bool HiddenPagePainter::_othersFirst() const {
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        _timer.start(spacingMs);
+        return true;
+    }
+    const auto& page = _parts.front().page;
+    return page != nullptr && page->window()->property("dialogOpen").toBool();
+}
+
+void HiddenPagePainter::_turn() {
+    if (!_parts.empty() && _othersFirst()) {
+        _schedule(spacingMs);
         return;
     }
     QElapsedTimer clock;
@@ -52,7 +66,7 @@ void HiddenPagePainter::_turn() {
         }
     }
     if (!_parts.empty()) {
-        _timer.start(spacingMs);
+        _schedule(spacingMs);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <deque>
+
+#include "core/lifetime.h"
 
 class QWidget;
 
@@ -12,12 +12,8 @@ class QWidget;
 // time, a page lays itself out, opens its glyphs, shapes its texts and keeps its pictures: the
 // EQ page's first visit took 40 million instructions against 13 million for the next ones
 // (Callgrind, 1920 x 1080, a click on its tab), 25 ms against 12 ms on the stall meter's machine.
-class HiddenPagePainter : public QObject {
-    Q_OBJECT
-
+class HiddenPagePainter {
 public:
-    explicit HiddenPagePainter(QObject* parent = nullptr);
-
     // Drawn once started.
     void add(QWidget* page);
     // The first turn `delayMs` from now.
@@ -25,12 +21,13 @@ public:
     // Shown now: what is left of it is no longer worth drawing ahead.
     void forget(const QWidget* page);
 
+    // How far apart the turns are, so that the window's own work always comes first.
+    static constexpr int spacingMs = 30;
+
 private:
     // How long one turn of the loop draws at most before it lets the window go on; a part that
     // takes longer on its own is still drawn whole.
     static constexpr int turnMs = 4;
-    // How far apart the turns are, so that the window's own work always comes first.
-    static constexpr int spacingMs = 30;
     // A part with no more widgets than this is drawn in one go; a larger one is drawn on its own
     // and its children after it.
     static constexpr int partSize = 24;
@@ -40,9 +37,11 @@ private:
         QPointer<QWidget> page;
     };
 
+    bool _othersFirst() const;
+    void _schedule(int delayMs);
     void _turn();
     void _draw(const Part& part);
 
     std::deque<Part> _parts;
-    QTimer _timer;
+    Lifetime _lifetime;
 };

@@ -13,6 +13,10 @@ class PageStack : public QWidget {
     Q_OBJECT
 
 public:
+    // When the pages not shown yet begin to be drawn ahead: long enough after the window appears
+    // for its own first paint and what the user does first.
+    static constexpr int aheadDelayMs = 500;
+
     explicit PageStack(QWidget* parent = nullptr);
 
     // Takes `page` as a child; the first page added is shown.
@@ -33,9 +37,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Long enough after the window appears for its own first paint and what the user does first.
-    static constexpr int aheadDelayMs = 500;
-
     std::vector<QWidget*> _pages;
     int _current = -1;
     HiddenPagePainter _ahead;

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QVBoxLayout>
 
+#include "support/ui_fixture.h"
 #include "widgets/page_stack.h"
 
 namespace {
+
+using PageStackTest = UiTest;
 
 QWidget* pageOfMinimumSize(int width, int height) {
     auto* page = new QWidget;
@@ -20,7 +22,7 @@ QWidget* pageOfMinimumSize(int width, int height) {
 
 // The stack is as large as its largest page whichever is shown, only the current page is shown
 // and it fills the stack.
-TEST(PageStackTest, ShowsOnePageAtTheSizeOfTheLargest) {
+TEST_F(PageStackTest, ShowsOnePageAtTheSizeOfTheLargest) {
     QWidget window;
     auto* stack = new PageStack(&window);
     auto* wide = pageOfMinimumSize(400, 100);
@@ -52,7 +54,7 @@ TEST(PageStackTest, ShowsOnePageAtTheSizeOfTheLargest) {
 
 // A box with the focus on the page that goes does not pass it along the chain to a box elsewhere:
 // the window takes it, as everywhere a box lets the focus go.
-TEST(PageStackTest, TheFocusLeavesWithTheHiddenPageForTheWindow) {
+TEST_F(PageStackTest, TheFocusLeavesWithTheHiddenPageForTheWindow) {
     QWidget window;
     window.setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(&window);
@@ -111,9 +113,9 @@ struct CountedPage {
 };
 
 // Once the stack is on screen, a page not shown yet is drawn off screen once, laid out as it
-// will be shown, so that its first visit costs no more than the next; a page shown before its
-// turn is left to draw itself.
-TEST(PageStackTest, PagesNotShownYetAreDrawnAheadOnceLaidOut) {
+// will be shown, so that its first visit costs no more than the next; not while a dialog is open
+// over the window, and not a page shown before its turn.
+TEST_F(PageStackTest, PagesNotShownYetAreDrawnAheadOnceLaidOut) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* stack = new PageStack(&window);
@@ -126,16 +128,21 @@ TEST(PageStackTest, PagesNotShownYetAreDrawnAheadOnceLaidOut) {
     window.resize(300, 900);
     stack->setCurrentIndex(2);
     stack->setCurrentIndex(0);
-    const int paintsOfShown = shown.widgets.front()->paints;
-
-    EXPECT_TRUE(ahead.untouched());
+    window.setProperty("dialogOpen", true);
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&ahead] { return ahead.drawn(); }, 5000));
+
+    advance(PageStack::aheadDelayMs + 20 * HiddenPagePainter::spacingMs);
+    EXPECT_TRUE(ahead.untouched());
+    window.setProperty("dialogOpen", false);
+    for (int turn = 0; turn < 100 && !ahead.drawn(); ++turn) {
+        advance(HiddenPagePainter::spacingMs);
+    }
+    ASSERT_TRUE(ahead.drawn());
     EXPECT_FALSE(ahead.page->isVisible());
     EXPECT_GT(ahead.inner->width(), 200);
-    EXPECT_EQ(shown.widgets.front()->paints, paintsOfShown);
+    EXPECT_TRUE(shown.untouched());
 
-    QTest::qWait(300);
+    advance(20 * HiddenPagePainter::spacingMs);
     EXPECT_TRUE(std::all_of(ahead.widgets.begin(), ahead.widgets.end(),
                             [](auto* w) { return w->paints == 1; }));
 }
