@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "core/scheduler.h"
 
@@ -53,7 +54,13 @@ bool HiddenPagePainter::_othersFirst() const {
 
 void HiddenPagePainter::_turn() {
     if (!_parts.empty() && _othersFirst()) {
+        _held = true;
         _schedule(spacingMs);
+        return;
+    }
+    // The dialog has just closed or the button gone up: the page beneath repaints first.
+    if (std::exchange(_held, false)) {
+        _schedule(settleMs);
         return;
     }
     QElapsedTimer clock;

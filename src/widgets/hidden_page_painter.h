@@ -28,6 +28,8 @@ private:
     // How long one turn of the loop draws at most before it lets the window go on; a part that
     // takes longer on its own is still drawn whole.
     static constexpr int turnMs = 4;
+    // How long the drawing waits again once nothing comes first any more.
+    static constexpr int settleMs = 100;
     // A part with no more widgets than this is drawn in one go; a larger one is drawn on its own
     // and its children after it.
     static constexpr int partSize = 24;
@@ -43,5 +45,7 @@ private:
     void _draw(const Part& part);
 
     std::deque<Part> _parts;
+    // Whether the last turn gave way.
+    bool _held = false;
     Lifetime _lifetime;
 };
