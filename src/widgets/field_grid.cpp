@@ -23,7 +23,8 @@ FieldGrid::FieldGrid(std::vector<EntryBox*> editors, int columns, QWidget* paren
       _columns(columns),
       _values(_editors.size() * static_cast<std::size_t>(columns), 0.0),
       _enabled(static_cast<std::size_t>(columns), true),
-      _editorColumns(_editors.size(), 0) {
+      _editorColumns(_editors.size(), 0),
+      _stale(_values.size(), true) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (int row = 0; row < rows(); ++row) {
@@ -70,6 +71,7 @@ void FieldGrid::setValue(Cell cell, double value) {
         _editorColumns[static_cast<std::size_t>(cell.row)] == cell.column) {
         editor->setValue(value);
     }
+    _stale[_at(cell)] = true;
     update(cellRect(cell));
 }
 
@@ -79,6 +81,7 @@ void FieldGrid::setColumnEnabled(int column, bool enabled) {
         _stopEditing();
     }
     for (int row = 0; row < rows(); ++row) {
+        _stale[_at({row, column})] = true;
         update(cellRect({row, column}));
     }
 }
@@ -263,16 +266,64 @@ void FieldGrid::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// What a cell looks like follows the grid's font, palette, style and language.
+void FieldGrid::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+        case QEvent::LanguageChange:
+            _redrawAll();
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void FieldGrid::_redrawAll() {
+    std::fill(_stale.begin(), _stale.end(), true);
+    update();
+}
+
 void FieldGrid::paintEvent(QPaintEvent* event) {
+    _updatePicture();
     QPainter painter(this);
+    auto region = event->region();
+    if (_editing) {
+        region -= cellRect(*_editing);
+    }
+    painter.setClipRegion(region);
+    painter.drawPixmap(QPoint(0, 0), _picture);
+}
+
+void FieldGrid::_updatePicture() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (_picture.size() != pixels || _picture.devicePixelRatio() != ratio) {
+        _picture = QPixmap(pixels);
+        _picture.setDevicePixelRatio(ratio);
+        _picture.fill(Qt::transparent);
+        std::fill(_stale.begin(), _stale.end(), true);
+    }
+    if (std::none_of(_stale.begin(), _stale.end(), [](bool stale) { return stale; })) {
+        return;
+    }
+    QPainter painter(&_picture);
     for (int row = 0; row < rows(); ++row) {
         const int fieldHeight =
             _editors[static_cast<std::size_t>(row)]->field()->sizeHint().height();
         for (int column = 0; column < _columns; ++column) {
             const Cell cell{row, column};
-            if (cell != _editing && event->rect().intersects(cellRect(cell))) {
-                _paintCell(painter, cell, fieldHeight);
+            if (!_stale[_at(cell)]) {
+                continue;
             }
+            _stale[_at(cell)] = false;
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(cellRect(cell), Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            _paintCell(painter, cell, fieldHeight);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QPixmap>
 #include <QWidget>
 
 class EntryBox;
@@ -53,6 +54,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -69,6 +71,10 @@ private:
     void _place(Cell cell);
     void _stopEditing();
     void _paintCell(QPainter& painter, Cell cell, int fieldHeight) const;
+    // Draws the cells that changed into the kept picture, every cell when its size or pixel
+    // ratio is not the grid's.
+    void _updatePicture();
+    void _redrawAll();
     std::size_t _at(Cell cell) const;
 
     std::vector<EntryBox*> _editors;
@@ -79,4 +85,9 @@ private:
     std::vector<int> _editorColumns;
     std::optional<Cell> _editing;
     std::function<void(Cell, double)> _onChanged;
+    // The cells as last drawn, and which of them changed since. Drawn anew at every paint, the
+    // 108 numbers and units were a quarter of a click on the EQ page's tab (3.6 of 13 million
+    // instructions); showing the page again now copies them.
+    QPixmap _picture;
+    std::vector<bool> _stale;
 };

@@ -131,4 +131,23 @@ TEST_F(FieldGridTest, AGridThatGoesWhileACellIsTypedInReportsNothing) {
     EXPECT_TRUE(reported.empty());
 }
 
+// The grid keeps its cells as they were last drawn: values and columns that change are drawn
+// again, and the grid looks as one that never showed the old ones.
+TEST_F(FieldGridTest, ChangedCellsLookAsIfNeverDrawnBefore) {
+    grid->grab();
+    grid->setValue({0, 1}, -3.25);
+    grid->setValue({1, 0}, 4.5);
+    grid->setColumnEnabled(2, true);
+    grid->setColumnEnabled(3, false);
+    const auto kept = grid->grab().toImage();
+
+    FieldGrid fresh({new GainBox, new QValueBox}, 4);
+    fresh.resize(grid->size());
+    fresh.setValue({0, 1}, -3.25);
+    fresh.setValue({1, 0}, 4.5);
+    fresh.setColumnEnabled(3, false);
+    EXPECT_EQ(kept.convertToFormat(QImage::Format_RGB32),
+              fresh.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 }  // namespace
