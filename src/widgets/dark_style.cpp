@@ -193,10 +193,8 @@ int comboWidthOf(const QWidget* widget) {
     return 110;
 }
 
-// Made at every paint of a rounded shape: one pass of formatting, where a chain of arguments
-// scanned the text once for each.
-// The key packs its numbers as characters: formatted as text it took twelve thousand instructions,
-// more than drawing the kept picture it finds.
+// Made at every paint of a rounded shape, so its numbers are packed as characters: formatted as
+// text, the key took twelve thousand instructions, more than drawing the kept picture it finds.
 QString cacheKey(const char* what, const QSize& size, qreal radius, const QColor& fill,
                  const QColor& outline, qreal ratio) {
     const std::array<quint32, 6> fields = {static_cast<quint32>(size.width()),

@@ -30,16 +30,16 @@ void HiddenPagePainter::start(int delayMs) {
     _schedule(delayMs);
 }
 
+void HiddenPagePainter::forget(const QWidget* page) {
+    std::erase_if(_parts, [page](const Part& part) { return part.page == page; });
+}
+
 void HiddenPagePainter::_schedule(int delayMs) {
     Scheduler::after(delayMs, [this, alive = _lifetime.token()] {
         if (!alive.expired()) {
             _turn();
         }
     });
-}
-
-void HiddenPagePainter::forget(const QWidget* page) {
-    std::erase_if(_parts, [page](const Part& part) { return part.page == page; });
 }
 
 // A pointer held down is a drag or a click under way, and a dialog open is the user waiting for
