@@ -23,10 +23,13 @@ void layOut(QWidget& widget) {
 }  // namespace
 
 void HiddenPagePainter::add(QWidget* page) {
+    forget(page);
     _parts.push_back({page, page});
 }
 
 void HiddenPagePainter::start(int delayMs) {
+    ++_run;
+    _held = false;
     _schedule(delayMs);
 }
 
@@ -35,8 +38,8 @@ void HiddenPagePainter::forget(const QWidget* page) {
 }
 
 void HiddenPagePainter::_schedule(int delayMs) {
-    Scheduler::after(delayMs, [this, alive = _lifetime.token()] {
-        if (!alive.expired()) {
+    Scheduler::after(delayMs, [this, alive = _lifetime.token(), run = _run] {
+        if (!alive.expired() && run == _run) {
             _turn();
         }
     });

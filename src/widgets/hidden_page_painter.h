@@ -16,7 +16,7 @@ class HiddenPagePainter {
 public:
     // Drawn once started.
     void add(QWidget* page);
-    // The first turn `delayMs` from now.
+    // The first turn `delayMs` from now; turns already due give way to it.
     void start(int delayMs);
     // Shown now: what is left of it is no longer worth drawing ahead.
     void forget(const QWidget* page);
@@ -47,5 +47,7 @@ private:
     std::deque<Part> _parts;
     // Whether the last turn gave way.
     bool _held = false;
+    // Turns scheduled before the last start find another number here and stop.
+    int _run = 0;
     Lifetime _lifetime;
 };

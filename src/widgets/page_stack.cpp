@@ -84,6 +84,19 @@ bool PageStack::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void PageStack::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !_shownOnce) {
+        return;
+    }
+    for (auto* page : _pages) {
+        if (page != currentWidget()) {
+            _ahead.add(page);
+        }
+    }
+    _ahead.start(aheadDelayMs);
+}
+
 void PageStack::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!_shownOnce) {

@@ -8,13 +8,15 @@
 // Pages on top of each other, one shown at a time, each filling the stack. Unlike a stacked
 // layout it does not switch the updates of every page off and on around a switch: that walks
 // every widget of every page, hidden ones too, and took longer than drawing the new page. The
-// pages not shown yet are drawn ahead once the stack is on screen and idle.
+// pages not shown yet are drawn ahead once the stack is on screen and idle, and the hidden pages
+// again after a change of language, in which they show texts and glyphs they never drew.
 class PageStack : public QWidget {
     Q_OBJECT
 
 public:
     // When the pages not shown yet begin to be drawn ahead: long enough after the window appears
-    // for its own first paint and what the user does first.
+    // for its own first paint and what the user does first, and after a change of language for
+    // the hidden pages to have heard of it.
     static constexpr int aheadDelayMs = 500;
 
     explicit PageStack(QWidget* parent = nullptr);
@@ -33,6 +35,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

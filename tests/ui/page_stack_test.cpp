@@ -114,7 +114,7 @@ struct CountedPage {
 
 // Once the stack is on screen, a page not shown yet is drawn off screen once, laid out as it
 // will be shown, so that its first visit costs no more than the next; not while a dialog is open
-// over the window, and not a page shown before its turn.
+// over the window, and not a page shown before its turn. A change of language draws them again.
 TEST_F(PageStackTest, PagesNotShownYetAreDrawnAheadOnceLaidOut) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -142,9 +142,21 @@ TEST_F(PageStackTest, PagesNotShownYetAreDrawnAheadOnceLaidOut) {
     EXPECT_GT(ahead.inner->width(), 200);
     EXPECT_TRUE(shown.untouched());
 
+    const auto paintedTimes = [&ahead](int times) {
+        return std::all_of(ahead.widgets.begin(), ahead.widgets.end(),
+                           [times](auto* w) { return w->paints == times; });
+    };
     advance(20 * HiddenPagePainter::spacingMs);
-    EXPECT_TRUE(std::all_of(ahead.widgets.begin(), ahead.widgets.end(),
-                            [](auto* w) { return w->paints == 1; }));
+    EXPECT_TRUE(paintedTimes(1));
+
+    // In another language the hidden pages have texts they never drew.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(stack, &change);
+    advance(PageStack::aheadDelayMs);
+    for (int turn = 0; turn < 100 && !paintedTimes(2); ++turn) {
+        advance(HiddenPagePainter::spacingMs);
+    }
+    EXPECT_TRUE(paintedTimes(2));
 }
 
 }  // namespace
