@@ -11,7 +11,8 @@ class QWidget;
 // window is idle, so that a page's first visit costs what any later visit costs. Drawn the first
 // time, a page lays itself out, opens its glyphs, shapes its texts and keeps its pictures: the
 // EQ page's first visit took 40 million instructions against 13 million for the next ones
-// (Callgrind, 1920 x 1080, a click on its tab), 25 ms against 12 ms on the stall meter's machine.
+// (Callgrind, 1920 x 1080, a click on its tab); drawn ahead, the longest first visit on the stall
+// meter's machine went from 19-26 ms to 9-12 ms.
 class HiddenPagePainter {
 public:
     // Drawn once started.
