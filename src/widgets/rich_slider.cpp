@@ -17,6 +17,8 @@ namespace {
 // Room above the slider for the scale's ticks and labels, and the height of the slider's row.
 constexpr int scaleBand = 24;
 constexpr int sliderRow = 30;
+// Room on either side of the groove for the labels at the scale's ends.
+constexpr int scaleMargin = 24;
 
 }  // namespace
 
@@ -97,10 +99,38 @@ void RichSlider::_report(double value) {
 
 // The scale is drawn as if over the slider's row of 30 pixels, centred on its groove; its ticks
 // and labels rise into the band above.
+// The scale depends on the font it is labelled in.
+void RichSlider::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        _scalePicture = QPixmap();
+    }
+    QWidget::changeEvent(event);
+}
+
 void RichSlider::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const auto groove = _slider->geometry();
-    painter.translate(groove.x(), groove.center().y() - sliderRow / 2.0);
-    _scale.paint(painter, groove.width(), sliderRow);
+    // The labels stand over the ticks, above the row the scale is drawn for, and may reach past
+    // its ends.
+    const QPointF margin(scaleMargin, sliderRow);
+    const QPointF origin = QPointF(groove.x(), groove.center().y() - sliderRow / 2.0) - margin;
+    // Drawn at whole pixels with the fraction inside the picture, it lands as it was drawn.
+    const QPoint corner(static_cast<int>(std::floor(origin.x())),
+                        static_cast<int>(std::floor(origin.y())));
+    const QPointF offset = origin - corner;
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(groove.width() + 2 * scaleMargin + 1, 2 * sliderRow + 1);
+    if (_scalePicture.isNull() || _scalePicture.deviceIndependentSize().toSize() != size ||
+        _scalePicture.devicePixelRatio() != ratio || _scaleOffset != offset) {
+        _scalePicture = QPixmap((QSizeF(size) * ratio).toSize());
+        _scalePicture.setDevicePixelRatio(ratio);
+        _scalePicture.fill(Qt::transparent);
+        _scaleOffset = offset;
+        QPainter draw(&_scalePicture);
+        draw.setRenderHint(QPainter::Antialiasing);
+        draw.setFont(font());
+        draw.translate(offset + margin);
+        _scale.paint(draw, groove.width(), sliderRow);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(corner, _scalePicture);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QPixmap>
 #include <QWidget>
 
 #include "widgets/scale_painter.h"
@@ -32,6 +33,7 @@ public:
     LevelTuningDigitBox* valueBox() const { return _number; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -47,4 +49,8 @@ private:
     QLabel* _label;
     LevelTuningDigitBox* _number;
     std::function<void(double)> _onChanged;
+    // The scale as last drawn, with where it was drawn for: its ticks stroked one by one were a
+    // sixth of showing the Atmos page (1.9 of 11.6 million instructions for its six scales).
+    QPixmap _scalePicture;
+    QPointF _scaleOffset;
 };
