@@ -97,8 +97,6 @@ void RichSlider::_report(double value) {
     }
 }
 
-// The scale is drawn as if over the slider's row of 30 pixels, centred on its groove; its ticks
-// and labels rise into the band above.
 // The scale depends on the font it is labelled in.
 void RichSlider::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
@@ -107,6 +105,8 @@ void RichSlider::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// The scale is drawn as if over the slider's row of 30 pixels, centred on its groove; its ticks
+// and labels rise into the band above.
 void RichSlider::paintEvent(QPaintEvent*) {
     const auto groove = _slider->geometry();
     // The labels stand over the ticks, above the row the scale is drawn for, and may reach past
