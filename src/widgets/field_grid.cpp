@@ -71,8 +71,7 @@ void FieldGrid::setValue(Cell cell, double value) {
         _editorColumns[static_cast<std::size_t>(cell.row)] == cell.column) {
         editor->setValue(value);
     }
-    _stale[_at(cell)] = true;
-    update(cellRect(cell));
+    _redraw(cell);
 }
 
 void FieldGrid::setColumnEnabled(int column, bool enabled) {
@@ -81,8 +80,7 @@ void FieldGrid::setColumnEnabled(int column, bool enabled) {
         _stopEditing();
     }
     for (int row = 0; row < rows(); ++row) {
-        _stale[_at({row, column})] = true;
-        update(cellRect({row, column}));
+        _redraw({row, column});
     }
 }
 
@@ -280,6 +278,11 @@ void FieldGrid::changeEvent(QEvent* event) {
             break;
     }
     QWidget::changeEvent(event);
+}
+
+void FieldGrid::_redraw(Cell cell) {
+    _stale[_at(cell)] = true;
+    update(cellRect(cell));
 }
 
 void FieldGrid::_redrawAll() {

@@ -74,6 +74,8 @@ private:
     // Draws the cells that changed into the kept picture, every cell when its size or pixel
     // ratio is not the grid's.
     void _updatePicture();
+    // Marks a cell, or every cell, to be drawn into the picture again and asks for a paint.
+    void _redraw(Cell cell);
     void _redrawAll();
     std::size_t _at(Cell cell) const;
 
