@@ -8,7 +8,6 @@
 #include <chrono>
 #include <fstream>
 
-#include "core/broadcast_receiver.h"
 #include "core/config/config7.h"
 #include "core/config/preset_import.h"
 #include "core/console.h"
@@ -25,7 +24,7 @@
 #include "core/models/phase.h"
 #include "core/models/surround.h"
 #include "core/models/volume.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "ui/shell/edit_history.h"
@@ -106,15 +105,16 @@ SoakDriver::SoakDriver(ManualScheduler& clock, MainWindow& window, std::uint32_t
       _dropPercent(dropPercent) {
     BluetoothLE::installPlugin(&_plugin);
     Console::setSink([this](const std::string& line) { _onConsole(line); });
-    BroadcastReceiver::instance().subscribe<int>(topicAuthenticate, [](int value) {
-        if (value == 0) {
-            Device::authenticate(password);
-        }
-    });
+    _passwordAsked =
+        ProcessorEvents::authentication().listen([](ProcessorEvents::Authentication answer) {
+            if (answer == ProcessorEvents::Authentication::passwordNeeded) {
+                Device::authenticate(password);
+            }
+        });
 }
 
 SoakDriver::~SoakDriver() {
-    BroadcastReceiver::instance().unsubscribe(topicAuthenticate);
+    _passwordAsked.reset();
     Console::setSink({});
     BluetoothLE::installPlugin(nullptr);
     std::filesystem::remove(_preset);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
+#include "core/subscription.h"
 #include "link/virtual_plugin.h"
 
 class EditHistory;
@@ -78,6 +79,7 @@ private:
 
     ManualScheduler& _clock;
     VirtualPlugin _plugin;
+    Subscription _passwordAsked;
     MainWindow& _window;
     EditHistory& _history;
     std::mt19937 _random;

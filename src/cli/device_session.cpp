@@ -1,6 +1,5 @@
 #include "cli/device_session.h"
 
-#include "core/broadcast_receiver.h"
 #include "core/config/config.h"
 #include "core/config/config7.h"
 #include "core/data_center/data_center.h"
@@ -8,8 +7,8 @@
 #include "core/message2/import_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
+#include "core/processor_events.h"
 #include "core/scheduler.h"
-#include "core/topics.h"
 #include "link/bluetooth_le_communicator.h"
 
 namespace {
@@ -22,13 +21,6 @@ constexpr int disconnectWaitMs = 2000;
 DeviceSession::DeviceSession(std::ostream& progress, Password password, Finished finished)
     : _progress(progress), _password(std::move(password)), _finished(std::move(finished)) {}
 
-DeviceSession::~DeviceSession() {
-    auto& hub = BroadcastReceiver::instance();
-    for (const auto topic : {topicAuthenticate, topicImport, topicDataUpdated}) {
-        hub.unsubscribe(topic);
-    }
-}
-
 void DeviceSession::pull(const QString& deviceId, const std::string& path) {
     _start(Job::pull, deviceId, path);
 }
@@ -40,10 +32,12 @@ void DeviceSession::push(const QString& deviceId, const std::string& path) {
 void DeviceSession::_start(Job job, const QString& deviceId, const std::string& path) {
     _job = job;
     _path = path;
-    auto& hub = BroadcastReceiver::instance();
-    hub.subscribe<int>(topicAuthenticate, [this](int value) { _onAuthenticate(value); });
-    hub.subscribe<int>(topicImport, [this](int) { _onImportAcknowledged(); });
-    hub.subscribe<int>(topicDataUpdated, [this](int) { _onDataUpdated(); });
+    _authentication = ProcessorEvents::authentication().listen(
+        [this](ProcessorEvents::Authentication answer) { _onAuthenticate(answer); });
+    _acknowledgements =
+        ProcessorEvents::importAcknowledged().listen([this](int) { _onImportAcknowledged(); });
+    _dataUpdateListener =
+        ProcessorEvents::dataUpdated().listen([this](const std::monostate&) { _onDataUpdated(); });
     _device = Device::instance().listen([this] { _onDeviceChanged(); });
     _problems = Device::problems().listen([this](const Device::Problem& problem) {
         _finish(1, problem.kind == Device::Problem::settingsUnreadable
@@ -83,9 +77,9 @@ void DeviceSession::_onDeviceChanged() {
     }
 }
 
-void DeviceSession::_onAuthenticate(int value) {
+void DeviceSession::_onAuthenticate(ProcessorEvents::Authentication answer) {
     ++_activity;
-    if (value == 0) {
+    if (answer == ProcessorEvents::Authentication::passwordNeeded) {
         std::string problem;
         const auto password = _password(problem);
         if (!password) {
@@ -93,10 +87,10 @@ void DeviceSession::_onAuthenticate(int value) {
             return;
         }
         MessageCenter::sendMessage(AuthenticateMessage(*password));
-    } else if (value == 1 && !_authenticated) {
+    } else if (answer == ProcessorEvents::Authentication::accepted && !_authenticated) {
         _authenticated = true;
         _progress << "authenticated\n";
-    } else if (value == -1) {
+    } else if (answer == ProcessorEvents::Authentication::passwordWrong) {
         _finish(1, "wrong password");
     }
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/lifetime.h"
+#include "core/processor_events.h"
 #include "core/subscription.h"
 
 // One connection to a processor from the command line: connect, authenticate, receive the
@@ -26,7 +27,6 @@ public:
     using Finished = std::function<void(int status)>;
 
     DeviceSession(std::ostream& progress, Password password, Finished finished);
-    ~DeviceSession();
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
 
@@ -40,7 +40,7 @@ private:
     enum class Job { pull, push };
 
     void _start(Job job, const QString& deviceId, const std::string& path);
-    void _onAuthenticate(int value);
+    void _onAuthenticate(ProcessorEvents::Authentication answer);
     void _onDataUpdated();
     void _onImportAcknowledged();
     void _onDeviceChanged();
@@ -74,5 +74,8 @@ private:
     std::uint64_t _session = 0;
     Subscription _device;
     Subscription _problems;
+    Subscription _authentication;
+    Subscription _acknowledgements;
+    Subscription _dataUpdateListener;
     Lifetime _lifetime;
 };

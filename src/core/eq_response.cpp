@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "core/broadcast_receiver.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/equalizer.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 
 namespace {
 
@@ -194,12 +193,6 @@ EqResponse::EqResponse()
     }
 }
 
-EqResponse::~EqResponse() {
-    if (_followsDataUpdates) {
-        BroadcastReceiver::instance().unsubscribe(topicDataUpdated);
-    }
-}
-
 const ComplexArray& EqResponse::W() {
     return grid().w;
 }
@@ -289,16 +282,15 @@ void EqResponse::_listenToControllers() {
 
 void EqResponse::followStore() {
     _listenToControllers();
-    _followsDataUpdates = true;
-    BroadcastReceiver::instance().subscribe<int>(topicDataUpdated, [this](int) {
+    _subscriptions.push_back(ProcessorEvents::dataUpdated().listen([this](const std::monostate&) {
         Console::line("*** topicDataUpdated");
         initFilters();
-    });
+    }));
     initFilters();
 }
 
-// The hub drops every handler of a topic at once, so only the response of the selected channel
-// takes the data announcement; every controller announces replaced data as well.
+// Replaced data reaches it through the controllers, which notify whenever the settings are
+// replaced.
 void EqResponse::followChannel(int channel) {
     _followed = channel;
     _listenToControllers();

@@ -43,7 +43,6 @@ public:
 
     // Flat: every filter 1 on the whole grid.
     EqResponse();
-    ~EqResponse();
     EqResponse(const EqResponse&) = delete;
     EqResponse& operator=(const EqResponse&) = delete;
 
@@ -115,5 +114,4 @@ private:
     std::array<std::optional<BandInput>, bandFilters> _bands{};
     std::array<std::optional<PassInput>, 2> _passes{};
     std::vector<Subscription> _subscriptions;
-    bool _followsDataUpdates = false;
 };

@@ -1,20 +1,15 @@
 #include "link/bluetooth_le_communicator.h"
 
-#include "core/broadcast_receiver.h"
 #include "core/console.h"
 #include "core/message/message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
+#include "core/processor_events.h"
 #include "core/scheduler.h"
-#include "core/topics.h"
 #include "link/ble_ids.h"
 #include "link/bluetooth_le.h"
 
 namespace {
-
-void publishConnection(int value) {
-    BroadcastReceiver::instance().publish<int>(topicConnection, value);
-}
 
 // Frames that carry a password never reach the console.
 void logFrame(const char* prefix, const Bytes& frame, std::span<const std::uint8_t> shown) {
@@ -64,7 +59,7 @@ void BluetoothLECommunicator::connect(const QString& deviceId) {
         const bool wasUp = _linkUp;
         _forgetLink();
         if (wasUp) {
-            publishConnection(0);
+            ProcessorEvents::link().add(ProcessorEvents::Link::closed);
         }
     }
     _deviceId = deviceId;
@@ -103,14 +98,14 @@ void BluetoothLECommunicator::_handleConnectionChange(const QString& deviceId,
     }
     if (state == BlueConnectionState::connected) {
         _linkUp = true;
-        publishConnection(1);
+        ProcessorEvents::link().add(ProcessorEvents::Link::opened);
         BluetoothLE::discoverServices(deviceId);
         return;
     }
     Console::line("断开连接：" + deviceId.toStdString());
     _deviceId.reset();
     _forgetLink();
-    publishConnection(0);
+    ProcessorEvents::link().add(ProcessorEvents::Link::closed);
 }
 
 // Whatever was still to be written was meant for the link that is gone, and whatever part of a
@@ -142,7 +137,7 @@ void BluetoothLECommunicator::_handleNotifiableChange(const QString& characteris
     Console::line("_handleNotifiableChange " + characteristic.toStdString() + ", " +
                   (ready ? "true" : "false"));
     if (ready) {
-        publishConnection(2);
+        ProcessorEvents::link().add(ProcessorEvents::Link::ready);
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/broadcast_receiver.h"
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/message/authenticate_message.h"
@@ -14,11 +13,13 @@
 #include "core/message/reset_message.h"
 #include "core/message/save_message.h"
 #include "core/message_center.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "support/frame_recorder.h"
 #include "support/hex.h"
 
 namespace {
+
+using Authentication = ProcessorEvents::Authentication;
 
 TEST(ConnectionMessages, OutgoingFramesAreByteExact) {
     DataCenter::outputNames[2] = "Tweeter";
@@ -58,14 +59,16 @@ TEST(ConnectionMessages, ANameLongerThanTenBytesIsCutAtACharacterBoundary) {
 class IncomingTest : public ::testing::Test {
 protected:
     IncomingTest() {
-        BroadcastReceiver::instance().subscribe<int>(topicAuthenticate,
-                                                     [this](int v) { published.push_back(v); });
+        _listening = ProcessorEvents::authentication().listen(
+            [this](Authentication answer) { published.push_back(answer); });
     }
-    ~IncomingTest() override { BroadcastReceiver::instance().unsubscribe(topicAuthenticate); }
 
-    std::vector<int> published;
+    std::vector<Authentication> published;
     FrameRecorder link;
     ConsoleCapture console;
+
+private:
+    Subscription _listening;
 };
 
 TEST_F(IncomingTest, DeviceMessageStoresIdentityAndAuthenticates) {
@@ -81,17 +84,19 @@ TEST_F(IncomingTest, DeviceMessageStoresIdentityAndAuthenticates) {
     EXPECT_EQ(DataCenter::modelName, "DSP16");
     EXPECT_EQ(DataCenter::firmwareVersion.size(), 16U);
     EXPECT_EQ(DataCenter::firmwareVersion.substr(0, 6), "V1.2.3");
-    EXPECT_EQ(published, std::vector<int>{1});
+    EXPECT_EQ(published, std::vector<Authentication>{Authentication::accepted});
 }
 
 TEST_F(IncomingTest, ReplyResultsAnnounceThePasswordState) {
     struct Case {
         std::uint8_t result;
-        std::vector<int> published;
+        std::vector<Authentication> published;
         const char* line;
     };
-    for (const auto& c : std::vector<Case>{
-             {0, {1}, "密码正确"}, {1, {0}, "需要密码"}, {2, {-1}, "密码错误"}, {7, {}, nullptr}}) {
+    for (const auto& c : std::vector<Case>{{0, {Authentication::accepted}, "密码正确"},
+                                           {1, {Authentication::passwordNeeded}, "需要密码"},
+                                           {2, {Authentication::passwordWrong}, "密码错误"},
+                                           {7, {}, nullptr}}) {
         published.clear();
         console.clear();
         MessageCenter::onReceive(inFrame(0xF6, {c.result, 0, 0}));

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/broadcast_receiver.h"
+#include <algorithm>
+
 #include "core/data_center/data_center.h"
 #include "core/models/bass.h"
 #include "core/models/cross_over.h"
@@ -17,7 +18,7 @@
 #include "core/models/source.h"
 #include "core/models/surround.h"
 #include "core/models/volume.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "support/frame_recorder.h"
 #include "support/hex.h"
 
@@ -76,7 +77,8 @@ TEST_F(DeviceTest, ListenersExceptProgressMissOnlyTheDownloadPieces) {
 // Every byte of the image may arrive and still not decode: only its applying finishes.
 TEST_F(DeviceTest, InitProgressIsAFractionAndOnlyTheAppliedImageFinishes) {
     int finished = 0;
-    BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [&](int) { ++finished; });
+    const auto listening =
+        ProcessorEvents::initFinished().listen([&](const std::monostate&) { ++finished; });
     Device::setInitProgress(1000, 400);
     EXPECT_DOUBLE_EQ(DataCenter::initProgress, 0.4);
     Device::setInitProgress(1000, 1000);
@@ -88,16 +90,15 @@ TEST_F(DeviceTest, InitProgressIsAFractionAndOnlyTheAppliedImageFinishes) {
     EXPECT_TRUE(DataCenter::initialized);
 }
 
-TEST_F(DeviceTest, ConnectionTopicDrivesTheLinkState) {
-    auto& hub = BroadcastReceiver::instance();
-    hub.publish<int>(topicConnection, 1);
+TEST_F(DeviceTest, LinkEventsDriveTheLinkState) {
+    auto& events = ProcessorEvents::link();
+    events.add(ProcessorEvents::Link::opened);
     EXPECT_TRUE(DataCenter::connected);
     EXPECT_FALSE(DataCenter::initialized);
-    hub.publish<int>(topicConnection, 3);
+    events.add(ProcessorEvents::Link::imageLoaded);
     EXPECT_TRUE(DataCenter::initialized);
-    hub.publish<int>(topicConnection, 7);
     EXPECT_TRUE(DataCenter::connected);
-    hub.publish<int>(topicConnection, 0);
+    events.add(ProcessorEvents::Link::closed);
     EXPECT_FALSE(DataCenter::connected);
     EXPECT_FALSE(DataCenter::initialized);
     EXPECT_EQ(notifications, 3);
@@ -105,7 +106,7 @@ TEST_F(DeviceTest, ConnectionTopicDrivesTheLinkState) {
 }
 
 TEST_F(DeviceTest, IndicationsReadySendsTheGreeting) {
-    BroadcastReceiver::instance().publish<int>(topicConnection, 2);
+    ProcessorEvents::link().add(ProcessorEvents::Link::ready);
     ASSERT_EQ(link.frames.size(), 1U);
     EXPECT_EQ(link.frames[0].size(), 12U);
     EXPECT_EQ(link.frames[0][1], 0xF7);
@@ -161,7 +162,9 @@ TEST_F(DeviceTest, WarrantyEndsEighteenMonthsAfterActivationAcrossYearBoundaries
     EXPECT_EQ(device.activationDate(), "2024-03-07");
 }
 
-TEST(DeviceRefresh, NotifiesEveryControllerInItsOrder) {
+// Each controller hears of the replaced settings by itself, in the order the controllers came
+// into being; every one of them notifies once.
+TEST(DeviceRefresh, NotifiesEveryControllerOnce) {
     std::vector<std::string> order;
     std::vector<Subscription> subscriptions;
     auto record = [&](Notifier& notifier, std::string name) {
@@ -182,12 +185,13 @@ TEST(DeviceRefresh, NotifiesEveryControllerInItsOrder) {
     record(Source::instance(), "Source");
     record(Device::instance(), "Device");
 
-    BroadcastReceiver::instance().publish<int>(topicConnection, 3);
+    ProcessorEvents::link().add(ProcessorEvents::Link::imageLoaded);
 
     EXPECT_TRUE(DataCenter::initialized);
-    EXPECT_EQ(order, (std::vector<std::string>{"Device", "Source", "Effect", "Volume", "Delay",
-                                               "Mute", "Bass", "Phase", "Mix", "Equalizer",
-                                               "CrossOver", "Noise", "DBass", "Surround"}));
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<std::string>{"Bass", "CrossOver", "DBass", "Delay", "Device",
+                                               "Effect", "Equalizer", "Mix", "Mute", "Noise",
+                                               "Phase", "Source", "Surround", "Volume"}));
 }
 
 }  // namespace

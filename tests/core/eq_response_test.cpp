@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/equalizer.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "support/controller_fixture.h"
 #include "support/store_filler.h"
 
@@ -184,7 +183,7 @@ TEST_F(FollowingResponse, KeepsUpWithTheSelectedChannel) {
     Equalizer::selectChannel(3);
     expectFresh("another channel");
     DataCenter::activeMode.crossOvers[3].lowSlope = -24;
-    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    ProcessorEvents::dataUpdated().add({});
     expectFresh("new data");
     EXPECT_NE(following.freqGainPairs()[1000].gain, 0.0);
 }

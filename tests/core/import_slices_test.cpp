@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/message2/import_message.h"
 #include "core/message_center.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
 #include "support/store_filler.h"
@@ -82,8 +81,8 @@ TEST_F(ImportSlicesTest, ASliceKeepsThePayloadItWasFirstBuiltWith) {
 
 TEST_F(ImportSlicesTest, AcknowledgementsAnnounceTheNextSlice) {
     std::vector<int> acknowledged;
-    BroadcastReceiver::instance().subscribe<int>(topicImport,
-                                                 [&](int v) { acknowledged.push_back(v); });
+    const auto listening = ProcessorEvents::importAcknowledged().listen(
+        [&](int value) { acknowledged.push_back(value); });
     MessageCenter::onReceive(hex("FA 00 02 FC 01 01"));
     EXPECT_EQ(acknowledged, std::vector<int>{1});
     EXPECT_TRUE(console.contains("AckMessageV2 1"));

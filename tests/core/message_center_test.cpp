@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/broadcast_receiver.h"
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/message/authenticate_message.h"
@@ -10,11 +9,13 @@
 #include "core/message/save_message.h"
 #include "core/message2/message_v2.h"
 #include "core/models/device.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "support/frame_recorder.h"
 #include "support/hex.h"
 
 namespace {
+
+using Authentication = ProcessorEvents::Authentication;
 
 Bytes devicePayload(std::uint8_t version, std::string_view model) {
     Bytes payload(64, 0);
@@ -26,13 +27,15 @@ Bytes devicePayload(std::uint8_t version, std::string_view model) {
 class MessageCenterTest : public ::testing::Test {
 protected:
     MessageCenterTest() {
-        BroadcastReceiver::instance().subscribe<int>(
-            topicAuthenticate, [this](int v) { authentications.push_back(v); });
+        _listening = ProcessorEvents::authentication().listen(
+            [this](Authentication answer) { authentications.push_back(answer); });
     }
-    ~MessageCenterTest() override { BroadcastReceiver::instance().unsubscribe(topicAuthenticate); }
 
-    std::vector<int> authentications;
+    std::vector<Authentication> authentications;
     ConsoleCapture console;
+
+private:
+    Subscription _listening;
 };
 
 TEST_F(MessageCenterTest, AFrameInFourPiecesIsAppliedOnceItsLastByteArrives) {
@@ -45,7 +48,7 @@ TEST_F(MessageCenterTest, AFrameInFourPiecesIsAppliedOnceItsLastByteArrives) {
         EXPECT_TRUE(authentications.empty());
     }
     MessageCenter::onReceive(std::span(at, 8));
-    EXPECT_EQ(authentications, std::vector<int>{1});
+    EXPECT_EQ(authentications, std::vector<Authentication>{Authentication::accepted});
     EXPECT_EQ(DataCenter::modelName, "ABCDE");
     EXPECT_EQ(MessageCenter::bufferedBytes(), 0U);
     EXPECT_TRUE(console.contains("Message: DeviceMessage"));
@@ -57,19 +60,20 @@ TEST_F(MessageCenterTest, TwoFramesInOneArrivalAreAppliedInOrder) {
     const auto accepted = hex("EF F6 03 00 00 00 00");
     bytes.insert(bytes.end(), accepted.begin(), accepted.end());
     MessageCenter::onReceive(bytes);
-    EXPECT_EQ(authentications, (std::vector<int>{0, 1}));
+    EXPECT_EQ(authentications, (std::vector<Authentication>{Authentication::passwordNeeded,
+                                                            Authentication::accepted}));
 }
 
 TEST_F(MessageCenterTest, ABadChecksumIsDroppedAndTheFrameBehindItStillParses) {
     MessageCenter::onReceive(hex("EF F6 03 00 00 00 01  EF F6 03 02 00 00 02"));
     EXPECT_TRUE(console.contains("checksum error: 0"));
-    EXPECT_EQ(authentications, std::vector<int>{-1});
+    EXPECT_EQ(authentications, std::vector<Authentication>{Authentication::passwordWrong});
     EXPECT_EQ(MessageCenter::bufferedBytes(), 0U);
 }
 
 TEST_F(MessageCenterTest, AnUnknownCodeIsDroppedAndTheFrameBehindItStillParses) {
     MessageCenter::onReceive(hex("EF 77 01 05 05  EF F6 03 00 00 00 00"));
-    EXPECT_EQ(authentications, std::vector<int>{1});
+    EXPECT_EQ(authentications, std::vector<Authentication>{Authentication::accepted});
 }
 
 TEST_F(MessageCenterTest, BytesWithoutAStartByteAreDiscardedWhole) {
@@ -84,7 +88,7 @@ TEST_F(MessageCenterTest, AMessageThatFailsToApplyIsAbandonedAndTheNextStillPars
     const auto accepted = hex("EF F6 03 00 00 00 00");
     bytes.insert(bytes.end(), accepted.begin(), accepted.end());
     EXPECT_NO_THROW(MessageCenter::onReceive(bytes));
-    EXPECT_EQ(authentications, std::vector<int>{1});
+    EXPECT_EQ(authentications, std::vector<Authentication>{Authentication::accepted});
     EXPECT_TRUE(console.contains("DeviceMessage abandoned"));
 }
 
@@ -92,7 +96,8 @@ TEST_F(MessageCenterTest, AProtocolTwoHeaderWithABadChecksumDoesNotBlockTheBuffe
     MessageCenter::onReceive(hex("FA 00 03 00 01 02"));
     MessageCenter::onReceive(hex("EF F6 03 00 00 00 00"));
     MessageCenter::onReceive(hex("FA 00 03 00 EF F6 03 01 00 00 01"));
-    EXPECT_EQ(authentications, (std::vector<int>{1, 0}));
+    EXPECT_EQ(authentications, (std::vector<Authentication>{Authentication::accepted,
+                                                            Authentication::passwordNeeded}));
 }
 
 TEST(MessageCenterProgress, ImagePiecesReportProgressUpToTheWholeFrame) {

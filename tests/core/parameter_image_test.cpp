@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/broadcast_receiver.h"
 #include "core/byte_reader.h"
 #include "core/data_center/data_center.h"
 #include "core/format_error.h"
@@ -9,8 +8,8 @@
 #include "core/message2/load_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
+#include "core/processor_events.h"
 #include "core/range_error.h"
-#include "core/topics.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
 #include "support/store_filler.h"
@@ -234,7 +233,8 @@ TEST_F(ParameterImageTest, AnImageThatFailsLeavesTheStoreExactlyAsItWas) {
 TEST_F(ParameterImageTest, AnImageFrameInitialisesTheDevice) {
     Device::instance();
     int dataUpdates = 0;
-    BroadcastReceiver::instance().subscribe<int>(topicDataUpdated, [&](int) { ++dataUpdates; });
+    const auto listening =
+        ProcessorEvents::dataUpdated().listen([&](const std::monostate&) { ++dataUpdates; });
     const auto payload = blankImage();
     const auto body = payload.size() + 1;
     Bytes frame{0xFA, static_cast<std::uint8_t>(body >> 8), static_cast<std::uint8_t>(body)};

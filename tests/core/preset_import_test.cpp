@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/broadcast_receiver.h"
 #include "core/config/config7.h"
 #include "core/data_center/data_center.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "support/controller_fixture.h"
 
 namespace {
@@ -21,7 +20,7 @@ protected:
     ~PresetImportTest() override { std::filesystem::remove_all(folder); }
 
     std::string path(const char* name) const { return (folder / name).string(); }
-    void acknowledge() { BroadcastReceiver::instance().publish<int>(topicImport, 1); }
+    void acknowledge() { ProcessorEvents::importAcknowledged().add(1); }
 
     std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -33,7 +32,8 @@ TEST_F(PresetImportTest, LoadsTheFileThenSendsASliceForEachAcknowledgement) {
     ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
     DataCenter::modes = {};
     int dataUpdates = 0;
-    BroadcastReceiver::instance().subscribe<int>(topicDataUpdated, [&](int) { ++dataUpdates; });
+    const auto updated =
+        ProcessorEvents::dataUpdated().listen([&](const std::monostate&) { ++dataUpdates; });
     int delayNotes = 0;
     const auto redrawn = Delay::instance().listen([&] { ++delayNotes; });
 

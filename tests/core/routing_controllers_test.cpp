@@ -1,4 +1,3 @@
-#include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
@@ -8,7 +7,7 @@
 #include "core/models/mix.h"
 #include "core/models/source.h"
 #include "core/models/volume.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
 
@@ -120,7 +119,8 @@ TEST_F(RoutingControllersTest, FrequencyMixSendsEveryChangeAtOnce) {
 
 TEST_F(RoutingControllersTest, ModeSwitchingKeepsEditsAndRefreshesEverything) {
     int dataUpdates = 0;
-    BroadcastReceiver::instance().subscribe<int>(topicDataUpdated, [&](int) { ++dataUpdates; });
+    const auto listening =
+        ProcessorEvents::dataUpdated().listen([&](const std::monostate&) { ++dataUpdates; });
     int refreshes = 0;
     const auto subscription = Device::instance().listen([&] { ++refreshes; });
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/broadcast_receiver.h"
 #include "core/byte_reader.h"
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/message2/surround_bass_block.h"
 #include "core/message2/surround_bass_message.h"
+#include "core/processor_events.h"
 #include "core/range_error.h"
-#include "core/topics.h"
 #include "support/hex.h"
 #include "support/store_snapshot.h"
 
@@ -22,7 +21,8 @@ Bytes blankBlocks() {
 TEST(SurroundBass, BlocksLandInTheirSlotsAndTheActiveModeFollows) {
     const ConsoleCapture console;
     int dataUpdates = 0;
-    BroadcastReceiver::instance().subscribe<int>(topicDataUpdated, [&](int) { ++dataUpdates; });
+    const auto listening =
+        ProcessorEvents::dataUpdated().listen([&](const std::monostate&) { ++dataUpdates; });
     DataCenter::selectMode(2);
     DataCenter::activeMode.volumes[0] = -100;  // dropped: the slot is copied in again
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
@@ -12,7 +11,7 @@
 #include "core/models/effect.h"
 #include "core/models/equalizer.h"
 #include "core/models/volume.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "support/controller_fixture.h"
 #include "support/frame_heads.h"
 
@@ -191,9 +190,10 @@ TEST_F(UserActions, TheFactoryResetEmptiesTheStoreAndAnnouncesTheNewDownload) {
     DataCenter::activeMode.delays[4] = 300;
     DataCenter::modes[2].delays[4] = 300;
     DataCenter::outputNames[1] = "Tweeter";
-    std::vector<int> started;
-    BroadcastReceiver::instance().subscribe<int>(topicInitStarted,
-                                                 [&](int value) { started.push_back(value); });
+    using InitStart = ProcessorEvents::InitStart;
+    std::vector<InitStart> started;
+    const auto listeningToStarts =
+        ProcessorEvents::initStarted().listen([&](InitStart start) { started.push_back(start); });
     int delayNotes = 0;
     const auto listening = Delay::instance().listen([&] { ++delayNotes; });
     Device::restoreFactory();
@@ -201,7 +201,7 @@ TEST_F(UserActions, TheFactoryResetEmptiesTheStoreAndAnnouncesTheNewDownload) {
     EXPECT_EQ(DataCenter::modes[2].delays[4], 0);
     EXPECT_EQ(DataCenter::outputNames[1], "Tweeter");
     EXPECT_EQ(delayNotes, 1);
-    EXPECT_EQ(started, std::vector<int>{1});
+    EXPECT_EQ(started, std::vector<InitStart>{InitStart::factoryReset});
 }
 
 }  // namespace

@@ -2,18 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/broadcast_receiver.h"
+#include <optional>
+
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/message/authenticate_message.h"
 #include "core/message_center.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "link/ble_ids.h"
 #include "link/bluetooth.h"
 #include "link/bluetooth_le.h"
 #include "support/recording_plugin.h"
 
 namespace {
+
+using Link = ProcessorEvents::Link;
 
 Bytes frameOf(std::size_t size) {
     Bytes frame(size);
@@ -27,8 +30,8 @@ class CommunicatorTest : public ::testing::Test {
 protected:
     CommunicatorTest() {
         BluetoothLE::installPlugin(&plugin);
-        BroadcastReceiver::instance().subscribe<int>(topicConnection,
-                                                     [this](int v) { connection.push_back(v); });
+        _link = ProcessorEvents::link().listen(
+            [this](ProcessorEvents::Link event) { connection.push_back(event); });
     }
     ~CommunicatorTest() override { BluetoothLE::installPlugin(nullptr); }
 
@@ -50,12 +53,15 @@ protected:
     RecordingPlugin plugin{clock};
     ConsoleCapture console;
     BluetoothLECommunicator& link = BluetoothLECommunicator::instance();
-    std::vector<int> connection;
+    std::vector<Link> connection;
+
+private:
+    Subscription _link;
 };
 
 TEST_F(CommunicatorTest, AConnectionIsAnnouncedStepByStep) {
     connect();
-    EXPECT_EQ(connection, std::vector<int>{1});
+    EXPECT_EQ(connection, std::vector<Link>{Link::opened});
     ASSERT_EQ(plugin.callsTo("discoverServices").size(), 1U);
 
     plugin.deliver(
@@ -66,10 +72,10 @@ TEST_F(CommunicatorTest, AConnectionIsAnnouncedStepByStep) {
     plugin.deliver({{"type", "Notifiable"},
                     {"characteristic", bleIds::indicateCharacteristic},
                     {"state", "ready"}});
-    EXPECT_EQ(connection, (std::vector<int>{1, 2}));
+    EXPECT_EQ(connection, (std::vector<Link>{Link::opened, Link::ready}));
 
     plugin.deliver({{"type", "ConnectionState"}, {"deviceId", "D1"}, {"state", "disconnected"}});
-    EXPECT_EQ(connection, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(connection, (std::vector<Link>{Link::opened, Link::ready, Link::closed}));
     EXPECT_FALSE(link.deviceId().has_value());
     link.sendData(frameOf(7));
     EXPECT_TRUE(plugin.callsTo("writeValue").empty());
@@ -118,19 +124,19 @@ TEST_F(CommunicatorTest, ARefusalReportedLaterEndsTheFrameInFlight) {
     ASSERT_EQ(pieces().size(), 3U);
     EXPECT_EQ(pieces().back().first, 7);
     EXPECT_TRUE(console.contains("The radio refused a write; the rest of the frame is dropped"));
-    EXPECT_EQ(connection, std::vector<int>{1});
+    EXPECT_EQ(connection, std::vector<Link>{Link::opened});
 }
 
 TEST_F(CommunicatorTest, IndicationsReachTheMessageCenter) {
-    int authenticated = 0;
-    BroadcastReceiver::instance().subscribe<int>(topicAuthenticate,
-                                                 [&](int v) { authenticated = v + 10; });
+    std::optional<ProcessorEvents::Authentication> authenticated;
+    const auto listening = ProcessorEvents::authentication().listen(
+        [&](ProcessorEvents::Authentication answer) { authenticated = answer; });
     connect();
     plugin.deliver(
         {{"deviceId", "D1"},
          {"characteristicValue", QVariantMap{{"characteristic", bleIds::indicateCharacteristic},
                                              {"value", QVariantList{0xEF, 0xF6, 3, 0, 0, 0, 0}}}}});
-    EXPECT_EQ(authenticated, 11);
+    EXPECT_EQ(authenticated, ProcessorEvents::Authentication::accepted);
 }
 
 TEST_F(CommunicatorTest, PasswordFramesNeverReachTheConsole) {

@@ -71,7 +71,7 @@ TEST_P(ImageDropTest, AReconnectAfterADropInTheImageDownloadsItWhole) {
     events.clear();
     connectAndAuthenticate(123456);
     // The processor asks for its password again: the cut-off image did not swallow the reply.
-    EXPECT_TRUE(contains("authenticate 0"));
+    EXPECT_TRUE(contains("authenticate password needed"));
     EXPECT_EQ(count("init-finished, initialized yes"), 1U);
     EXPECT_DOUBLE_EQ(DataCenter::initProgress, 1.0);
     expectStoreIsTheProcessors();
@@ -89,7 +89,7 @@ TEST_F(LinkFaultsTest, ALateDisconnectOfAnEarlierPickNeitherEatsTheGreetingNorTh
     EXPECT_TRUE(console.contains("Cancelling the connection to " + otherId.toStdString()));
     // A's "disconnected" arrives at 40 ms, before B's "connected" at 45 ms.
     clock.advance(200);
-    ASSERT_TRUE(contains("authenticate 0"));
+    ASSERT_TRUE(contains("authenticate password needed"));
     MessageCenter::sendMessage(AuthenticateMessage(123456));
     clock.advance(5000);
     ASSERT_TRUE(DataCenter::initialized);
@@ -111,7 +111,7 @@ TEST_F(LinkFaultsTest, AnIndicationUnderAnotherDeviceIdIsIgnored) {
     // "Wrong password" from a processor that is not this one.
     plugin.sendStaleValue(otherId, {0xEF, 0xF6, 0x03, 0x02, 0x00, 0x00, 0x02});
     clock.advance(50);
-    EXPECT_FALSE(contains("authenticate -1"));
+    EXPECT_FALSE(contains("authenticate password wrong"));
     EXPECT_TRUE(DataCenter::connected);
 }
 
@@ -147,7 +147,7 @@ TEST_F(LinkFaultsTest, ARefusedGreetingOrPasswordClosesTheLink) {
         link.connect(plugin.deviceId());
         if (password) {
             clock.advance(200);
-            ASSERT_TRUE(contains("authenticate 0"));
+            ASSERT_TRUE(contains("authenticate password needed"));
             processor().faults().rejectWrite = 1;
             Device::authenticate(123456);
         } else {
@@ -156,7 +156,7 @@ TEST_F(LinkFaultsTest, ARefusedGreetingOrPasswordClosesTheLink) {
         clock.advance(500);
         EXPECT_EQ(count("problem 1: "), 1U) << password;
         EXPECT_FALSE(DataCenter::connected) << password;
-        EXPECT_TRUE(contains("connection 0")) << password;
+        EXPECT_TRUE(contains("connection closed")) << password;
         EXPECT_FALSE(link.deviceId().has_value());
     }
 }

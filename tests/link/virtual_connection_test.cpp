@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/broadcast_receiver.h"
 #include "core/config/config7.h"
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
@@ -21,7 +20,7 @@
 #include "core/models/equalizer.h"
 #include "core/models/mix.h"
 #include "core/models/surround.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "link/virtual_plugin.h"
@@ -45,7 +44,7 @@ TEST_F(VirtualConnectionTest, AWholeConnectionFromScanToTheSurroundBassBlock) {
     EXPECT_TRUE(DataCenter::connected);
     EXPECT_TRUE(console.contains("_handleServiceDiscovery " + plugin.deviceId().toStdString() +
                                  ", 0000180a-0000-1000-8000-00805f9b34fb"));
-    ASSERT_TRUE(contains("authenticate 0"));  // the processor asks for its password
+    ASSERT_TRUE(contains("authenticate password needed"));  // the processor asks for its password
 
     const auto today = LocalDateTime::now();
     const auto greeting =
@@ -58,12 +57,12 @@ TEST_F(VirtualConnectionTest, AWholeConnectionFromScanToTheSurroundBassBlock) {
 
     MessageCenter::sendMessage(AuthenticateMessage(111111));
     clock.advance(500);
-    EXPECT_TRUE(contains("authenticate -1"));
+    EXPECT_TRUE(contains("authenticate password wrong"));
     EXPECT_FALSE(DataCenter::connected);
 
     events.clear();
     connectAndAuthenticate(123456);
-    EXPECT_TRUE(contains("authenticate 1"));
+    EXPECT_TRUE(contains("authenticate accepted"));
     EXPECT_EQ(DataCenter::modelName, "VDSP-16");
     EXPECT_EQ(DataCenter::protocolVersion, 3);
     EXPECT_EQ(DataCenter::reserveButtons[1], "Night Mode");
@@ -165,7 +164,7 @@ TEST_F(VirtualConnectionTest, AnImportReplacesTheProcessorsModesAndNames) {
     ASSERT_TRUE(Config7::load(file));
 
     int acknowledged = 0;
-    BroadcastReceiver::instance().subscribe<int>(topicImport, [&](int) {
+    const auto listening = ProcessorEvents::importAcknowledged().listen([&](int) {
         ++acknowledged;
         if (acknowledged < ImportMessage::sliceCount) {
             MessageCenter::sendMessage(ImportMessage(acknowledged));

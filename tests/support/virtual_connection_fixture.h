@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/broadcast_receiver.h"
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
 #include "core/message/authenticate_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "link/virtual_plugin.h"
@@ -25,20 +24,21 @@ protected:
     VirtualConnectionTest() {
         BluetoothLE::installPlugin(&plugin);
         Device::instance();
-        auto& hub = BroadcastReceiver::instance();
-        hub.subscribe<int>(topicAuthenticate, [this](int v) {
-            events.push_back("authenticate " + std::to_string(v));
+        using Authentication = ProcessorEvents::Authentication;
+        _authentication = ProcessorEvents::authentication().listen([this](Authentication answer) {
+            events.push_back(std::string("authenticate ") + nameOf(answer));
             // What the device dialog does with a wrong password.
-            if (v == -1) {
+            if (answer == Authentication::passwordWrong) {
                 link.disconnect();
             }
         });
-        hub.subscribe<int>(topicInitFinished, [this](int) {
+        _initFinished = ProcessorEvents::initFinished().listen([this](const std::monostate&) {
             events.push_back(std::string("init-finished, initialized ") +
                              (DataCenter::initialized ? "yes" : "no"));
         });
-        hub.subscribe<int>(topicConnection,
-                           [this](int v) { events.push_back("connection " + std::to_string(v)); });
+        _link = ProcessorEvents::link().listen([this](ProcessorEvents::Link event) {
+            events.push_back(std::string("connection ") + nameOf(event));
+        });
         _problems = Device::problems().listen([this](const Device::Problem& problem) {
             events.push_back("problem " + std::to_string(problem.kind) + ": " + problem.reason);
         });
@@ -66,5 +66,33 @@ protected:
     std::vector<std::string> events;
 
 private:
+    static const char* nameOf(ProcessorEvents::Authentication answer) {
+        switch (answer) {
+            case ProcessorEvents::Authentication::accepted:
+                return "accepted";
+            case ProcessorEvents::Authentication::passwordNeeded:
+                return "password needed";
+            case ProcessorEvents::Authentication::passwordWrong:
+                return "password wrong";
+        }
+        return "";
+    }
+    static const char* nameOf(ProcessorEvents::Link event) {
+        switch (event) {
+            case ProcessorEvents::Link::closed:
+                return "closed";
+            case ProcessorEvents::Link::opened:
+                return "opened";
+            case ProcessorEvents::Link::ready:
+                return "ready";
+            case ProcessorEvents::Link::imageLoaded:
+                return "image loaded";
+        }
+        return "";
+    }
+
+    Subscription _authentication;
+    Subscription _initFinished;
+    Subscription _link;
     Subscription _problems;
 };

@@ -9,14 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/broadcast_receiver.h"
 #include "core/config/config7.h"
 #include "core/config/preset_import.h"
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
 #include "core/models/device.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
@@ -104,7 +103,7 @@ TEST_F(DialogTest, ATapConnectsAndTheEntriesWaitTenSecondsBeforeTheNextTap) {
 TEST_F(DialogTest, ThePasswordGoesOutAtTheSixthDigit) {
     DeviceDialog dialog(&window);
     dialog.present();
-    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 0);
+    ProcessorEvents::authentication().add(ProcessorEvents::Authentication::passwordNeeded);
     auto* field = dialog.passwordField();
     ASSERT_TRUE(field->isVisible());
     QTest::keyClicks(field, "12345");
@@ -122,12 +121,12 @@ TEST_F(DialogTest, AWrongPasswordSaysSoAndDropsTheLink) {
     DeviceDialog dialog(&window);
     dialog.present();
     BluetoothLECommunicator::instance().connect("A1");
-    BroadcastReceiver::instance().publish<int>(topicAuthenticate, -1);
+    ProcessorEvents::authentication().add(ProcessorEvents::Authentication::passwordWrong);
     EXPECT_EQ(toasts.messages(), QStringList{"The password is incorrect, please re-enter"});
     EXPECT_EQ(plugin.callsTo("disconnect").size(), 1U);
     EXPECT_TRUE(dialog.isVisible());
 
-    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 1);
+    ProcessorEvents::authentication().add(ProcessorEvents::Authentication::accepted);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -137,7 +136,7 @@ TEST_F(DialogTest, AWrongPasswordSaysSoAndDropsTheLink) {
 TEST_F(DialogTest, ThePasswordPromptShowsAboveTheFieldAndOkSendsWhatWasTyped) {
     DeviceDialog dialog(&window);
     dialog.present();
-    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 0);
+    ProcessorEvents::authentication().add(ProcessorEvents::Authentication::passwordNeeded);
     auto* prompt = dialog.passwordPrompt();
     ASSERT_TRUE(prompt->isVisible());
     EXPECT_EQ(prompt->text(), "Please input password");
@@ -178,7 +177,7 @@ TEST_F(DialogTest, TheDownloadDialogClosesAFrameAfterTheSettingsAreApplied) {
     for (const bool lost : {false, true}) {
         InitDialog dialog(&window, false);
         dialog.present();
-        BroadcastReceiver::instance().publish<int>(topicInitFinished, 0);
+        ProcessorEvents::initFinished().add({});
         EXPECT_TRUE(dialog.isVisible()) << lost;
         if (lost) {
             Device::disconnect();
@@ -189,15 +188,29 @@ TEST_F(DialogTest, TheDownloadDialogClosesAFrameAfterTheSettingsAreApplied) {
     }
 }
 
-TEST_F(DialogTest, ClosingTheDeviceListStopsTheScan) {
+// The dialog stops listening when it closes; whoever else listens to the processor's answers
+// and to the download still hears them.
+TEST_F(DialogTest, ClosingTheDeviceListStopsTheScanAndLeavesOtherListeners) {
+    int answers = 0;
+    int downloads = 0;
+    const auto listeningToAnswers = ProcessorEvents::authentication().listen(
+        [&](ProcessorEvents::Authentication) { ++answers; });
+    const auto listeningToDownloads =
+        ProcessorEvents::initFinished().listen([&](const std::monostate&) { ++downloads; });
     {
         DeviceDialog dialog(&window);
         dialog.present();
         dialog.reject();
         EXPECT_EQ(plugin.callsTo("stopScan").size(), 1U);
+        InitDialog download(&window, true);
+        download.present();
+        download.reject();
     }
     plugin.deliver(scanResult("Late", "C3"));
-    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 1);
+    ProcessorEvents::authentication().add(ProcessorEvents::Authentication::accepted);
+    ProcessorEvents::initFinished().add({});
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(downloads, 1);
 }
 
 // An import of the store's own settings, slice 0 sent.
@@ -220,7 +233,7 @@ TEST_F(DialogTest, TheImportDialogFollowsTheImportAndClosesWhenItIsDone) {
     std::vector<int> shown;
     for (int ack = 1; ack <= 7; ++ack) {
         EXPECT_EQ(dialog.result(), 0) << ack;
-        BroadcastReceiver::instance().publish<int>(topicImport, 1);
+        ProcessorEvents::importAcknowledged().add(1);
         shown.push_back(dialog.progressBar()->value());
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
@@ -234,9 +247,9 @@ TEST_F(DialogTest, TheImportDialogFollowsTheImportAndClosesWhenItIsDone) {
 TEST_F(DialogTest, ClosingTheImportDialogEndsTheImport) {
     ImportDialog dialog(&window, startedImport());
     dialog.present();
-    BroadcastReceiver::instance().publish<int>(topicImport, 1);
+    ProcessorEvents::importAcknowledged().add(1);
     dialog.reject();
-    BroadcastReceiver::instance().publish<int>(topicImport, 1);
+    ProcessorEvents::importAcknowledged().add(1);
     EXPECT_EQ(link->frames.size(), 2U);  // slices 0 and 1
     EXPECT_EQ(dialog.import().slices(), 1);
 }

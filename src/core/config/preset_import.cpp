@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include "core/broadcast_receiver.h"
 #include "core/config/config.h"
 #include "core/data_center/data_center.h"
 #include "core/message2/import_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 
 PresetImport::~PresetImport() {
     stop();
@@ -20,7 +19,7 @@ LoadResult PresetImport::start(const std::string& path) {
         return result;
     }
     // Every screen shows the loaded values at once, whether or not they go on to a processor.
-    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    ProcessorEvents::dataUpdated().add({});
     Device::refresh();
     sendStore();
     // Without a link the file is loaded into the application only: nothing is sent, and nothing
@@ -39,7 +38,8 @@ void PresetImport::sendStore() {
         return;
     }
     _listening = true;
-    BroadcastReceiver::instance().subscribe<int>(topicImport, [this](int) { _onAcknowledged(); });
+    _acknowledgements =
+        ProcessorEvents::importAcknowledged().listen([this](int) { _onAcknowledged(); });
     _device = Device::instance().listen([this] { _onDevice(); });
     MessageCenter::sendMessage(ImportMessage(0));
 }
@@ -73,7 +73,7 @@ void PresetImport::_onDevice() {
 void PresetImport::stop() {
     _device.reset();
     if (std::exchange(_listening, false)) {
-        BroadcastReceiver::instance().unsubscribe(topicImport);
+        _acknowledgements.reset();
         _interrupted = _reachesProcessor && !finished();
         if (_interrupted) {
             // The processor holds part of the store: the rest is on no processor yet.

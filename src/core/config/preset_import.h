@@ -51,4 +51,5 @@ private:
     bool _interrupted = false;
     bool _reachesProcessor = false;
     Subscription _device;
+    Subscription _acknowledgements;
 };

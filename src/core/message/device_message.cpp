@@ -1,9 +1,8 @@
 #include "core/message/device_message.h"
 
-#include "core/broadcast_receiver.h"
 #include "core/byte_reader.h"
 #include "core/data_center/data_center.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "core/utf8.h"
 
 void DeviceMessage::receive() {
@@ -17,5 +16,5 @@ void DeviceMessage::receive() {
     DataCenter::protocolVersion = version;
     DataCenter::modelName = std::move(model);
     DataCenter::firmwareVersion = std::move(firmware);
-    BroadcastReceiver::instance().publish<int>(topicAuthenticate, 1);
+    ProcessorEvents::authentication().add(ProcessorEvents::Authentication::accepted);
 }

@@ -1,26 +1,26 @@
 #include "core/message/reply_message.h"
 
-#include "core/broadcast_receiver.h"
 #include "core/byte_reader.h"
 #include "core/console.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 
 void ReplyMessage::receive() {
     const auto body = payload();
     const auto result = ByteReader(body).u8();
-    auto announce = [](const char* line, int value) {
+    using Authentication = ProcessorEvents::Authentication;
+    auto announce = [](const char* line, Authentication answer) {
         Console::line(line);
-        BroadcastReceiver::instance().publish<int>(topicAuthenticate, value);
+        ProcessorEvents::authentication().add(answer);
     };
     switch (result) {
         case 0:
-            announce("密码正确", 1);
+            announce("密码正确", Authentication::accepted);
             break;
         case 1:
-            announce("需要密码", 0);
+            announce("需要密码", Authentication::passwordNeeded);
             break;
         case 2:
-            announce("密码错误", -1);
+            announce("密码错误", Authentication::passwordWrong);
             break;
         default:
             break;

@@ -1,6 +1,5 @@
 #include "core/message2/load_message.h"
 
-#include "core/broadcast_receiver.h"
 #include "core/byte_reader.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
@@ -12,7 +11,7 @@
 #include "core/message_center.h"
 #include "core/models/device.h"
 #include "core/models/offline_sync.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 
 namespace {
 
@@ -164,9 +163,8 @@ void LoadMessage::apply(std::span<const std::uint8_t> payload) {
         // Asks the processor for the surround/bass block, which it sends by itself.
         MessageCenter::sendMessage(PanoramicMessage(0, 0));
     }
-    auto& hub = BroadcastReceiver::instance();
-    hub.publish<int>(topicConnection, 3);
-    hub.publish<int>(topicDataUpdated, 0);
+    ProcessorEvents::link().add(ProcessorEvents::Link::imageLoaded);
+    ProcessorEvents::dataUpdated().add({});
     if (!blockFollows) {
         OfflineSync::processorSettingsArrived();
     }

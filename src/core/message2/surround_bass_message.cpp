@@ -1,12 +1,11 @@
 #include "core/message2/surround_bass_message.h"
 
-#include "core/broadcast_receiver.h"
 #include "core/byte_reader.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/message2/surround_bass_block.h"
 #include "core/models/offline_sync.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 
 void SurroundBassMessage::apply(std::span<const std::uint8_t> payload) {
     Console::line("SurroundBassMessage: " + toHex(payload));
@@ -20,7 +19,7 @@ void SurroundBassMessage::apply(std::span<const std::uint8_t> payload) {
             DataCenter::modes[slot].panoramic = settings[slot];
         }
         DataCenter::selectMode(DataCenter::modeIndex);
-        BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+        ProcessorEvents::dataUpdated().add({});
     }
     OfflineSync::processorSettingsArrived();
 }

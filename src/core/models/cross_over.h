@@ -5,11 +5,11 @@
 
 #include "core/data_center/cross_over_model.h"
 #include "core/send_timer_table.h"
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // The high-pass and low-pass filters of every output. Each quantity has its own 100 ms send timer
 // per channel; the message carries all four values of the channel as the store holds them then.
-class CrossOver : public SharedNotifier<CrossOver> {
+class CrossOver : public SettingsNotifier<CrossOver> {
 public:
     using Channels = std::vector<int>;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // Bass enhancement of the active mode. Every change is stored, notified and sent at once as a
 // panoramic item (1 to 11, in the order of the settings).
-class DBass : public SharedNotifier<DBass> {
+class DBass : public SettingsNotifier<DBass> {
 public:
     bool isOn() const;
     // Output channels 0 to 15, or 255 ("none"; also for a stored value that is no channel).

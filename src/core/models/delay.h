@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/send_timer_table.h"
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // Output delays, stored in steps of 0.02 ms. `get` and `set` speak hundredths of a step; the
 // delay page shows twice that value as milliseconds.
-class Delay : public SharedNotifier<Delay> {
+class Delay : public SettingsNotifier<Delay> {
 public:
     using Channels = std::vector<int>;
 

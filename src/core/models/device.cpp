@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/broadcast_receiver.h"
 #include "core/communicator.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
@@ -22,20 +21,7 @@
 #include "core/message2/message_v2.h"
 #include "core/message_center.h"
 #include "core/models/ab_compare.h"
-#include "core/models/bass.h"
-#include "core/models/cross_over.h"
-#include "core/models/d_bass.h"
-#include "core/models/delay.h"
-#include "core/models/effect.h"
-#include "core/models/equalizer.h"
-#include "core/models/mix.h"
-#include "core/models/mute.h"
-#include "core/models/noise.h"
-#include "core/models/phase.h"
-#include "core/models/source.h"
-#include "core/models/surround.h"
-#include "core/models/volume.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "core/utf8.h"
 
 namespace {
@@ -72,47 +58,33 @@ std::chrono::sys_days daysOf(int year, int month, int day) {
 }  // namespace
 
 Device::Device() {
-    BroadcastReceiver::instance().subscribe<int>(topicConnection, &Device::_onConnection);
+    _link =
+        ProcessorEvents::link().listen([](const ProcessorEvents::Link& event) { _onLink(event); });
     _imageProgress =
         MessageV2::imageProgress().listen([](const MessageV2::ImageProgress& progress) {
             setInitProgress(progress.total, progress.received);
         });
 }
 
-void Device::_onConnection(int value) {
-    switch (value) {
-        case 0:
+void Device::_onLink(ProcessorEvents::Link event) {
+    switch (event) {
+        case ProcessorEvents::Link::closed:
             disconnect();
             break;
-        case 1:
+        case ProcessorEvents::Link::opened:
             connect();
             break;
-        case 2:
+        case ProcessorEvents::Link::ready:
             MessageCenter::sendMessage(InitMessage());
             break;
-        case 3:
+        case ProcessorEvents::Link::imageLoaded:
             init();
-            break;
-        default:
             break;
     }
 }
 
 void Device::refresh() {
-    notify();
-    Source::notify();
-    Effect::notify();
-    Volume::notify();
-    Delay::notify();
-    Mute::notify();
-    Bass::notify();
-    Phase::notify();
-    Mix::notify();
-    Equalizer::notify();
-    CrossOver::notify();
-    Noise::notify();
-    DBass::notify();
-    Surround::notify();
+    ProcessorEvents::settingsReplaced().add({});
 }
 
 void Device::markOfflineChange() {
@@ -137,7 +109,7 @@ void Device::init() {
     // What was kept to compare belongs to settings that may no longer be the processor's.
     AbCompare::clear();
     refresh();
-    BroadcastReceiver::instance().publish<int>(topicInitFinished, 0);
+    ProcessorEvents::initFinished().add({});
 }
 
 void Device::connect() {
@@ -203,7 +175,7 @@ void Device::restoreFactory() {
     DataCenter::reset();
     refresh();
     // The processor sends its image again; the home screen shows its progress.
-    BroadcastReceiver::instance().publish<int>(topicInitStarted, 1);
+    ProcessorEvents::initStarted().add(ProcessorEvents::InitStart::factoryReset);
 }
 
 EventStream<Device::Problem>& Device::problems() {

@@ -7,12 +7,13 @@
 
 #include "core/event_stream.h"
 #include "core/local_date_time.h"
-#include "core/shared_notifier.h"
+#include "core/processor_events.h"
+#include "core/settings_notifier.h"
 #include "core/subscription.h"
 
 // The processor as a whole, as the screens watch it: link and initialisation state, download
 // progress, identity, channel names, reserve switches. Everything it reports lives in the store.
-class Device : public SharedNotifier<Device> {
+class Device : public SettingsNotifier<Device> {
 public:
     // The user role; 2 is a normal user.
     static constexpr int roleId = 2;
@@ -25,7 +26,8 @@ public:
     };
     static EventStream<Problem>& problems();
 
-    // Notifies every controller that exists so that every screen redraws from the store.
+    // The store's settings were replaced as a whole: every controller that exists notifies, so
+    // that every screen redraws from the store.
     static void refresh();
     // The processor's image was applied: the device is initialised and init-finished published.
     static void init();
@@ -94,11 +96,12 @@ private:
     friend class SharedNotifier<Device>;
     Device();
 
-    static void _onConnection(int value);
+    static void _onLink(ProcessorEvents::Link event);
     static inline bool _offlineChanges = false;
     static inline bool _announcingProgress = false;
     static inline bool _savedToFile = false;
     void _rename(int kind, int channel, std::string_view name);
 
+    Subscription _link;
     Subscription _imageProgress;
 };

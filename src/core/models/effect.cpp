@@ -1,6 +1,5 @@
 #include "core/models/effect.h"
 
-#include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/message/effect_message.h"
 #include "core/message/save_message.h"
@@ -12,7 +11,7 @@
 #include "core/models/mix.h"
 #include "core/models/noise.h"
 #include "core/models/volume.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 
 // The processor applies an edit to the mode it is in when the edit arrives: whatever still
 // waits for its timer goes out before the processor switches or copies its mode.
@@ -29,7 +28,7 @@ void Effect::set(int index) {
     _sendPendingEdits();
     DataCenter::selectMode(index, true);
     Device::refresh();
-    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    ProcessorEvents::dataUpdated().add({});
     MessageCenter::sendMessage(EffectMessage());
 }
 

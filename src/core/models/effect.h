@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // The processor's six modes: switching between them and storing the edited settings into one.
-class Effect : public SharedNotifier<Effect> {
+class Effect : public SettingsNotifier<Effect> {
 public:
     // Makes mode `index` the active one. The edited mode goes back into its slot first, so
     // switching back and forth loses nothing; every screen redraws and the processor switches.

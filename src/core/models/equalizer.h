@@ -5,12 +5,12 @@
 
 #include "core/data_center/mode_model.h"
 #include "core/send_timer_table.h"
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // The 36-band parametric EQ of every output. Edits go into the active mode, notify at once and
 // reach the processor at most once per 100 ms per channel and band. A band switches itself on
 // with a non-zero gain (within the channel's limit of active bands) and off at gain 0.
-class Equalizer : public SharedNotifier<Equalizer> {
+class Equalizer : public SettingsNotifier<Equalizer> {
 public:
     using Channels = std::vector<int>;
 

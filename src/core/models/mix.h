@@ -5,11 +5,11 @@
 
 #include "core/data_center/mode_model.h"
 #include "core/send_timer_table.h"
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // The four routing matrices (route kind 0 high-level, 1 low-level, 2 digital, 3 mix slot; any
 // other kind means 0), the inputs' polarity and the sources of the six mix slots.
-class Mix : public SharedNotifier<Mix> {
+class Mix : public SettingsNotifier<Mix> {
 public:
     static std::span<RouteRow> values(int kind);
     static std::span<InputModel> inputs(int kind);

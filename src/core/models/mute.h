@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/data_center/mode_model.h"
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // Output mute and solo. Neither belongs to a mode; both are switches, sent at once.
-class Mute : public SharedNotifier<Mute> {
+class Mute : public SettingsNotifier<Mute> {
 public:
     bool get(int channel) const;
     // While a solo is lit, the mute set is also the one the channel returns to when it ends.

@@ -4,11 +4,11 @@
 
 #include "core/data_center/mode_model.h"
 #include "core/send_timer_table.h"
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // The three noise gates. On/off and standby are switches sent at once; threshold and time go
 // through their 100 ms timers. Every message carries all three gates.
-class Noise : public SharedNotifier<Noise> {
+class Noise : public SettingsNotifier<Noise> {
 public:
     static constexpr int gateCount = 3;
 

@@ -1,6 +1,5 @@
 #include "core/models/offline_sync.h"
 
-#include "core/broadcast_receiver.h"
 #include "core/communicator.h"
 #include "core/config/preset_import.h"
 #include "core/console.h"
@@ -8,8 +7,8 @@
 #include "core/message/effect_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
+#include "core/processor_events.h"
 #include "core/scheduler.h"
-#include "core/topics.h"
 
 OfflineSync::OfflineSync() {
     _device = Device::instance().listen([this] { _onDevice(); });
@@ -105,7 +104,7 @@ void OfflineSync::_putBack() {
         Device::markSavedToFile();
     }
     Device::refresh();
-    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    ProcessorEvents::dataUpdated().add({});
 }
 
 // Finished first, as when putting the kept settings back.
@@ -114,7 +113,7 @@ void OfflineSync::_takeProcessors() {
     _finish();
     processors.restore();
     Device::refresh();
-    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    ProcessorEvents::dataUpdated().add({});
 }
 
 void OfflineSync::_finish() {
@@ -141,7 +140,7 @@ std::unique_ptr<PresetImport> OfflineSync::sendMine() {
     // The processor keeps an edit in the mode it is in: the edits go out in that mode's slice.
     DataCenter::modes = kept.modesWithEdits();
     Device::refresh();
-    BroadcastReceiver::instance().publish<int>(topicDataUpdated, 0);
+    ProcessorEvents::dataUpdated().add({});
     // Switched first, so that the processor's own mode is the one the import then fills.
     if (DataCenter::modeIndex != processorMode) {
         MessageCenter::sendMessage(EffectMessage());

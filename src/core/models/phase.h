@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // Output polarity; a switch, sent at once.
-class Phase : public SharedNotifier<Phase> {
+class Phase : public SettingsNotifier<Phase> {
 public:
     using Channels = std::vector<int>;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // The processor's input source (0 to 7).
-class Source : public SharedNotifier<Source> {
+class Source : public SettingsNotifier<Source> {
 public:
     // Whether the processor offers source `index` (its source mask).
     bool enabled(int index) const;

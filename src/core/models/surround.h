@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // The 4D surround effect of the active mode. Every change is stored, notified and sent at once
 // as a panoramic item (12 to 35, in the order of the settings).
-class Surround : public SharedNotifier<Surround> {
+class Surround : public SettingsNotifier<Surround> {
 public:
     bool isOn() const;
     // The surround role of output `n` (1 to 16), 255 for none.

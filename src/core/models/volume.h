@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/send_timer_table.h"
-#include "core/shared_notifier.h"
+#include "core/settings_notifier.h"
 
 // Output volumes (hundredths of a dB) and the master volume (whole dB), each sent through its
 // 100 ms timer.
-class Volume : public SharedNotifier<Volume> {
+class Volume : public SettingsNotifier<Volume> {
 public:
     double output(int channel) const;
     static void setOutput(int channel, double dB);

@@ -6,10 +6,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "core/broadcast_receiver.h"
 #include "core/models/device.h"
+#include "core/processor_events.h"
 #include "core/scheduler.h"
-#include "core/topics.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "widgets/click_button.h"
@@ -43,8 +42,8 @@ DeviceDialog::DeviceDialog(QWidget* window)
     connect(_password, &QLineEdit::returnPressed, this, &DeviceDialog::_submitPassword);
     connect(_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { pick(_list->row(item)); });
-    BroadcastReceiver::instance().subscribe<int>(topicAuthenticate,
-                                                 [this](int value) { _onAuthenticate(value); });
+    _authentication = ProcessorEvents::authentication().listen(
+        [this](ProcessorEvents::Authentication answer) { _onAuthenticate(answer); });
     BluetoothLECommunicator::instance().startScan(
         [this](const ScanResult& result) { addResult(result); });
     _problems = Device::problems().listen([this](const Device::Problem&) { _onLinkClosed(); });
@@ -63,7 +62,7 @@ void DeviceDialog::done(int result) {
         ++_pick;
         BluetoothLE::stopScan();
         BluetoothLECommunicator::instance().stopListen();
-        BroadcastReceiver::instance().unsubscribe(topicAuthenticate);
+        _authentication.reset();
         _problems.reset();
     }
     BackdropDialog::done(result);
@@ -99,14 +98,18 @@ void DeviceDialog::pick(int index) {
     _redraw();
 }
 
-void DeviceDialog::_onAuthenticate(int value) {
-    if (value == 1) {
-        accept();
-    } else if (value == 0) {
-        _showPassword();
-    } else if (value == -1) {
-        ToastOverlay::show(tr("The password is incorrect, please re-enter"));
-        BluetoothLECommunicator::instance().disconnect();
+void DeviceDialog::_onAuthenticate(ProcessorEvents::Authentication answer) {
+    switch (answer) {
+        case ProcessorEvents::Authentication::accepted:
+            accept();
+            break;
+        case ProcessorEvents::Authentication::passwordNeeded:
+            _showPassword();
+            break;
+        case ProcessorEvents::Authentication::passwordWrong:
+            ToastOverlay::show(tr("The password is incorrect, please re-enter"));
+            BluetoothLECommunicator::instance().disconnect();
+            break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/lifetime.h"
+#include "core/processor_events.h"
 #include "core/subscription.h"
 #include "link/scan_result.h"
 #include "widgets/backdrop_dialog.h"
@@ -41,7 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void _onAuthenticate(int value);
+    void _onAuthenticate(ProcessorEvents::Authentication answer);
     void _onPasswordEdited(const QString& text);
     void _submitPassword();
     void _showPassword();
@@ -63,5 +64,6 @@ private:
     // Changes with every tap and at closing, so that an old re-pick timer does nothing.
     std::uint64_t _pick = 0;
     Subscription _problems;
+    Subscription _authentication;
     Lifetime _lifetime;
 };

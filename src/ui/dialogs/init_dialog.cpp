@@ -5,10 +5,9 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
@@ -33,7 +32,8 @@ InitDialog::InitDialog(QWidget* window, bool dismissible)
     Device::clearInitProgress();
     _showProgress();
     _device = Device::instance().listen([this] { _onDevice(); });
-    BroadcastReceiver::instance().subscribe<int>(topicInitFinished, [this](int) { _onFinished(); });
+    _finished =
+        ProcessorEvents::initFinished().listen([this](const std::monostate&) { _onFinished(); });
     _problems = Device::problems().listen([this](const Device::Problem&) { reject(); });
 }
 
@@ -42,7 +42,7 @@ void InitDialog::done(int result) {
         _closed = true;
         _device.reset();
         _problems.reset();
-        BroadcastReceiver::instance().unsubscribe(topicInitFinished);
+        _finished.reset();
     }
     BackdropDialog::done(result);
 }

@@ -30,5 +30,6 @@ private:
     QProgressBar* _bar;
     Subscription _device;
     Subscription _problems;
+    Subscription _finished;
     bool _closed = false;
 };

@@ -5,10 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/broadcast_receiver.h"
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "link/bluetooth.h"
 #include "link/bluetooth_le_communicator.h"
 #include "ui/dialogs/device_dialog.h"
@@ -94,7 +93,7 @@ void ConnectionControl::_openDeviceDialog() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [](int result) {
         if (result == QDialog::Accepted) {
-            BroadcastReceiver::instance().publish<int>(topicInitStarted, 0);
+            ProcessorEvents::initStarted().add(ProcessorEvents::InitStart::connected);
         } else {
             BluetoothLECommunicator::instance().disconnect();
         }

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/broadcast_receiver.h"
 #include "core/config/config7.h"
 #include "core/config/preset_import.h"
 #include "core/console.h"
@@ -23,7 +22,7 @@
 #include "core/models/effect.h"
 #include "core/models/offline_sync.h"
 #include "core/models/source.h"
-#include "core/topics.h"
+#include "core/processor_events.h"
 #include "link/bluetooth_le.h"
 #include "ui/about/about_page.h"
 #include "ui/delay/delay_phase_page.h"
@@ -115,8 +114,8 @@ MyHomePage::MyHomePage(QWidget* parent)
     _deviceListener = Device::instance().listenExceptProgress([this] { _updateLive(); });
     _updateLive();
     _effectListener = Effect::instance().listen([this] { _updateMode(); });
-    BroadcastReceiver::instance().subscribe<int>(topicInitStarted,
-                                                 [this](int value) { _onInitStarted(value); });
+    _initStarted = ProcessorEvents::initStarted().listen(
+        [this](ProcessorEvents::InitStart start) { _onInitStarted(start); });
     _syncListener = OfflineSync::instance().listen([this] { _onSync(); });
     // Every edit is a step of the history, and every other change of the active mode replaces it.
     connect(_history->stack(), &QUndoStack::indexChanged, this, &MyHomePage::_updateUnwritten);
@@ -124,7 +123,6 @@ MyHomePage::MyHomePage(QWidget* parent)
 }
 
 MyHomePage::~MyHomePage() {
-    BroadcastReceiver::instance().unsubscribe(topicInitStarted);
     // The history goes with the children, after this page is no longer a home page: the stack
     // it clears on the way must not call back into it.
     _history->stack()->disconnect(this);
@@ -355,9 +353,9 @@ void MyHomePage::_updateLive() {
     _retranslateChoices();
 }
 
-void MyHomePage::_onInitStarted(int value) {
+void MyHomePage::_onInitStarted(ProcessorEvents::InitStart start) {
     // After a factory reset the user may close the dialog; after a connection it closes itself.
-    auto* dialog = new InitDialog(window(), value == 1);
+    auto* dialog = new InitDialog(window(), start == ProcessorEvents::InitStart::factoryReset);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->present();
 }

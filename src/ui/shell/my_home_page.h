@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "core/config/preset_file.h"
+#include "core/processor_events.h"
 #include "core/subscription.h"
 
 class CheckButton;
@@ -84,7 +85,7 @@ private:
     void _updateRecent();
     void _retranslateChoices();
     void _retranslate();
-    void _onInitStarted(int value);
+    void _onInitStarted(ProcessorEvents::InitStart start);
     void _onSync();
 
     EditHistory* _history;
@@ -108,4 +109,5 @@ private:
     Subscription _deviceListener;
     Subscription _syncListener;
     Subscription _modeReplaced;
+    Subscription _initStarted;
 };

@@ -1,0 +1,36 @@
+#include "core/processor_events.h"
+
+GuardedEventStream<ProcessorEvents::Link>& ProcessorEvents::link() {
+    static GuardedEventStream<Link> stream("the link");
+    return stream;
+}
+
+GuardedEventStream<ProcessorEvents::Authentication>& ProcessorEvents::authentication() {
+    static GuardedEventStream<Authentication> stream("the authentication");
+    return stream;
+}
+
+GuardedEventStream<ProcessorEvents::InitStart>& ProcessorEvents::initStarted() {
+    static GuardedEventStream<InitStart> stream("the start of a download");
+    return stream;
+}
+
+GuardedEventStream<std::monostate>& ProcessorEvents::initFinished() {
+    static GuardedEventStream<std::monostate> stream("the end of a download");
+    return stream;
+}
+
+GuardedEventStream<int>& ProcessorEvents::importAcknowledged() {
+    static GuardedEventStream<int> stream("an import's acknowledgement");
+    return stream;
+}
+
+GuardedEventStream<std::monostate>& ProcessorEvents::dataUpdated() {
+    static GuardedEventStream<std::monostate> stream("the data update");
+    return stream;
+}
+
+GuardedEventStream<std::monostate>& ProcessorEvents::settingsReplaced() {
+    static GuardedEventStream<std::monostate> stream("the settings replaced");
+    return stream;
+}
