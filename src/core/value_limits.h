@@ -14,3 +14,8 @@ struct Limits {
 inline double heldWithin(double value, Limits limits) {
     return std::isnan(value) ? limits.low : std::clamp(value, limits.low, limits.high);
 }
+
+// The same for a whole value, with whole limits.
+inline int heldWithin(int value, Limits limits) {
+    return std::clamp(value, static_cast<int>(limits.low), static_cast<int>(limits.high));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/value_limits.h"
 #include "widgets/entry_box.h"
 
 // A whole number with its unit inside the field, in steps of 1 within the range the owner gives
@@ -11,4 +12,7 @@ public:
     // `quantity` names what the box holds in the message that a typed value was held at a limit.
     LevelTuningDigitBox(double min, double max, const QString& unit,
                         std::function<QString()> quantity, QWidget* parent = nullptr);
+    LevelTuningDigitBox(Limits limits, const QString& unit, std::function<QString()> quantity,
+                        QWidget* parent = nullptr)
+        : LevelTuningDigitBox(limits.low, limits.high, unit, std::move(quantity), parent) {}
 };

@@ -123,4 +123,27 @@ TEST_F(LevelControllersTest, NoiseSwitchesSendAtOnceAndLevelsThroughTimersPerGat
     EXPECT_EQ(link.frames.size(), 4U);  // one for the threshold, one for the time
 }
 
+// What the boxes offer is the controllers' rule: a value beyond a limit is that limit.
+TEST_F(LevelControllersTest, OutputAndMasterVolumesAndGateLevelsAreHeldWithinTheirLimits) {
+    Volume::setOutput(1, -25.5);
+    EXPECT_DOUBLE_EQ(Volume::instance().output(1), -20.0);
+    Volume::setOutput(1, 21);
+    EXPECT_DOUBLE_EQ(Volume::instance().output(1), 20.0);
+    Volume::setMaster(-40);
+    EXPECT_DOUBLE_EQ(Volume::instance().master(), -30.0);
+    Volume::setMaster(9);
+    EXPECT_DOUBLE_EQ(Volume::instance().master(), 5.0);
+    Noise::setValue(0, -100);
+    EXPECT_DOUBLE_EQ(Noise::instance().value(0), -90.0);
+    Noise::setValue(0, -20);
+    EXPECT_DOUBLE_EQ(Noise::instance().value(0), -50.0);
+    Noise::setTime(0, 0);
+    EXPECT_DOUBLE_EQ(Noise::instance().time(0), 1.0);
+    Noise::setTime(0, 60);
+    EXPECT_DOUBLE_EQ(Noise::instance().time(0), 20.0);
+    // Another mode's master volume is taken as it is stored.
+    Volume::setMasterStored(-60);
+    EXPECT_DOUBLE_EQ(Volume::instance().master(), -60.0);
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/data_center/data_center.h"
 #include "core/models/d_bass.h"
 #include "core/models/surround.h"
@@ -46,6 +49,43 @@ TEST_F(PanoramicControllersTest, SurroundSettingsAreStoredAndSentAsTheirItems) {
     EXPECT_EQ(link.frames[2], hex("EE E3 03 0C 00 01 0D"));
     EXPECT_EQ(link.frames[3], hex("EE E3 03 23 00 04 27"));
     EXPECT_TRUE(Surround::instance().isOn());
+}
+
+// What the page's sliders and fields offer is the controllers' rule: a value beyond a limit is
+// stored and sent as that limit, whoever asks for it.
+TEST_F(PanoramicControllersTest, EachSettingIsHeldWithinItsLimits) {
+    struct Case {
+        const char* name;
+        void (*set)(int);
+        std::function<int()> shown;
+        int tooLow;
+        int low;
+        int tooHigh;
+        int high;
+    };
+    const auto& bass = DBass::instance();
+    const auto& surround = Surround::instance();
+    const std::vector<Case> cases = {
+        {"bass centre", &DBass::setCenter, [&] { return bass.center(); }, 10, 40, 1200, 1000},
+        {"bass strength", &DBass::setStrength, [&] { return bass.strength(); }, -1, 0, 128, 127},
+        {"harmonics", &DBass::setHarm, [&] { return bass.harm(); }, -5, 0, 200, 127},
+        {"bass limit", &DBass::setLimit, [&] { return bass.limit(); }, -40, -32, 3, 0},
+        {"bass low-pass", &DBass::setLp, [&] { return bass.lp(); }, 20, 50, 400, 300},
+        {"bass high-pass", &DBass::setHp, [&] { return bass.hp(); }, 0, 30, 310, 300},
+        {"surround effect", &Surround::setEffect, [&] { return surround.effect(); }, -1, 0, 128,
+         127},
+        {"surround strength", &Surround::setStrength, [&] { return surround.strength(); }, -9, 0,
+         255, 127},
+        {"surround gain", &Surround::setGain, [&] { return surround.gain(); }, -1, 0, 16, 15},
+    };
+    for (const auto& c : cases) {
+        c.set(c.tooLow);
+        EXPECT_EQ(c.shown(), c.low) << c.name;
+        c.set(c.tooHigh);
+        EXPECT_EQ(c.shown(), c.high) << c.name;
+    }
+    // The last frame carries the limit, not what was asked for.
+    EXPECT_EQ(link.frames.back(), hex("EE E3 03 22 00 0F 31"));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ ModeModel& active() {
 }
 
 // Each controller holds a value within what its stored field and its message carry, so that the
-// processor reads what the store holds (one byte carries only a value's low 8 bits).
+// processor reads what the store holds (one byte carries only a value's low 8 bits); volumes and
+// gate levels within the user's limits, which lie inside those.
 TEST_F(ValueLimitsTest, ControllersHoldRealValuesWithinWhatTheirFieldsCarry) {
     struct Case {
         const char* what;
@@ -43,13 +44,13 @@ TEST_F(ValueLimitsTest, ControllersHoldRealValuesWithinWhatTheirFieldsCarry) {
         {"delay", [](double v) { Delay::set({1}, v); }, [] { return active().delays[1]; }, 0,
          65535},
         {"output volume", [](double v) { Volume::setOutput(2, v); },
-         [] { return active().volumes[2]; }, -3200, 3175},
+         [] { return active().volumes[2]; }, -2000, 2000},
         {"master volume", [](double v) { Volume::setMaster(v); },
-         [] { return active().masterVolume; }, -128, 127},
+         [] { return active().masterVolume; }, -30, 5},
         {"gate threshold", [](double v) { Noise::setValue(0, v); },
-         [] { return active().noises[0].value; }, -128, 127},
+         [] { return active().noises[0].value; }, -90, -50},
         {"gate time", [](double v) { Noise::setTime(1, v); },
-         [] { return active().noises[1].time; }, -128, 127},
+         [] { return active().noises[1].time; }, 1, 20},
         {"front mixing share", [](double v) { FrequencyMix::setFront(v); },
          [] { return active().frequencyMix[1]; }, 0, 100},
         {"rear mixing share", [](double v) { FrequencyMix::setRear(v); },
@@ -63,10 +64,10 @@ TEST_F(ValueLimitsTest, ControllersHoldRealValuesWithinWhatTheirFieldsCarry) {
             EXPECT_EQ(c.stored(), c.low) << c.what << " " << -beyond;
         }
     }
-    // The master volume goes out as the lowest a signed byte carries.
+    // The master volume goes out as its lowest limit.
     Volume::setMaster(-1e20);
     clock.advance(100);
-    const Bytes lowest{0xEE, 0x07, 0x01, 0x80, 0x80};
+    const Bytes lowest{0xEE, 0x07, 0x01, 0xE2, 0xE2};
     EXPECT_NE(std::find(link.frames.begin(), link.frames.end(), lowest), link.frames.end());
 }
 

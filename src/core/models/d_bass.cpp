@@ -73,22 +73,22 @@ void DBass::setCh2(int value) {
     change(&DBassModel::ch2, value);
 }
 void DBass::setCenter(int value) {
-    change(&DBassModel::center, value);
+    change(&DBassModel::center, heldWithin(value, centerLimits));
 }
 void DBass::setStrength(int value) {
-    change(&DBassModel::strength, value);
+    change(&DBassModel::strength, heldWithin(value, strengthLimits));
 }
 void DBass::setLimit(int value) {
-    change(&DBassModel::limit, value);
+    change(&DBassModel::limit, heldWithin(value, limitLimits));
 }
 void DBass::setLp(int hz) {
-    change(&DBassModel::lp, tensOfHertz(hz));
+    change(&DBassModel::lp, tensOfHertz(heldWithin(hz, lpLimits)));
 }
 void DBass::setHp(int hz) {
-    change(&DBassModel::hp, tensOfHertz(hz));
+    change(&DBassModel::hp, tensOfHertz(heldWithin(hz, hpLimits)));
 }
 void DBass::setHarm(int value) {
-    change(&DBassModel::harm, value);
+    change(&DBassModel::harm, heldWithin(value, harmLimits));
 }
 void DBass::setMode(int value) {
     change(&DBassModel::mode, value);

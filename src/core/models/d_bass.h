@@ -1,11 +1,20 @@
 #pragma once
 
 #include "core/settings_notifier.h"
+#include "core/value_limits.h"
 
 // Bass enhancement of the active mode. Every change is stored, notified and sent at once as a
 // panoramic item (1 to 11, in the order of the settings).
 class DBass : public SettingsNotifier<DBass> {
 public:
+    // What the user may set; a value beyond a limit is that limit.
+    static constexpr Limits centerLimits{40, 1000};
+    static constexpr Limits strengthLimits{0, 127};
+    static constexpr Limits harmLimits{0, 127};
+    static constexpr Limits limitLimits{-32, 0};
+    static constexpr Limits lpLimits{50, 300};
+    static constexpr Limits hpLimits{30, 300};
+
     bool isOn() const;
     // Output channels 0 to 15, or 255 ("none"; also for a stored value that is no channel).
     int ch1() const;

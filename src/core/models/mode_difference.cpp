@@ -125,7 +125,7 @@ void ModeDifference::_apply(const Step& step) const {
             CrossOver::setChannel(i, _to.crossOvers[at(i)]);
             break;
         case Part::masterVolume:
-            Volume::setMaster(_to.masterVolume);
+            Volume::setMasterStored(_to.masterVolume);
             break;
         case Part::route:
             Mix::setPercentage(i, step.row, step.column, _to.routes(i, step.row)[at(step.column)]);

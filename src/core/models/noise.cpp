@@ -47,7 +47,7 @@ double Noise::value(int gate) const {
 }
 
 void Noise::setValue(int gate, double threshold) {
-    gateOf(gate).value = truncateTowardZero(threshold, limitsOf(FieldWidth::i8));
+    gateOf(gate).value = truncateTowardZero(threshold, thresholdLimits);
     notify();
     _valueTimers.arm(limitIndex(gate), sendGates);
 }
@@ -57,7 +57,7 @@ double Noise::time(int gate) const {
 }
 
 void Noise::setTime(int gate, double seconds) {
-    gateOf(gate).time = truncateTowardZero(seconds, limitsOf(FieldWidth::i8));
+    gateOf(gate).time = truncateTowardZero(seconds, timeLimits);
     notify();
     _timeTimers.arm(limitIndex(gate), sendGates);
 }

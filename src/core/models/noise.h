@@ -5,12 +5,17 @@
 #include "core/data_center/mode_model.h"
 #include "core/send_timer_table.h"
 #include "core/settings_notifier.h"
+#include "core/value_limits.h"
 
 // The three noise gates. On/off and standby are switches sent at once; threshold and time go
 // through their 100 ms timers. Every message carries all three gates.
 class Noise : public SettingsNotifier<Noise> {
 public:
     static constexpr int gateCount = 3;
+    // What the user may set: the threshold in dB, the time in seconds; a value beyond a limit is
+    // that limit.
+    static constexpr Limits thresholdLimits{-90, -50};
+    static constexpr Limits timeLimits{1, 20};
 
     // Gate indexes past the last gate mean the last gate.
     static int limitIndex(int gate);

@@ -63,13 +63,13 @@ void Surround::setSurroundOutput(int value) {
     change(&SurroundModel::surroundOutput, value);
 }
 void Surround::setEffect(int value) {
-    change(&SurroundModel::effect, value);
+    change(&SurroundModel::effect, heldWithin(value, effectLimits));
 }
 void Surround::setStrength(int value) {
-    change(&SurroundModel::strength, value);
+    change(&SurroundModel::strength, heldWithin(value, strengthLimits));
 }
 void Surround::setGain(int value) {
-    change(&SurroundModel::gain, value);
+    change(&SurroundModel::gain, heldWithin(value, gainLimits));
 }
 void Surround::setMode(int value) {
     change(&SurroundModel::mode, value);

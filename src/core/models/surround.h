@@ -1,11 +1,17 @@
 #pragma once
 
 #include "core/settings_notifier.h"
+#include "core/value_limits.h"
 
 // The 4D surround effect of the active mode. Every change is stored, notified and sent at once
 // as a panoramic item (12 to 35, in the order of the settings).
 class Surround : public SettingsNotifier<Surround> {
 public:
+    // What the user may set; a value beyond a limit is that limit.
+    static constexpr Limits effectLimits{0, 127};
+    static constexpr Limits strengthLimits{0, 127};
+    static constexpr Limits gainLimits{0, 15};
+
     bool isOn() const;
     // The surround role of output `n` (1 to 16), 255 for none.
     int ch(int n) const;

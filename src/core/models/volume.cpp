@@ -7,19 +7,13 @@
 #include "core/message_center.h"
 #include "core/rounding.h"
 
-namespace {
-
-// An output's volume travels to the processor as quarter-dB steps in one signed byte.
-constexpr Limits outputHundredths{-128 * 25, 127 * 25};
-
-}  // namespace
-
 double Volume::output(int channel) const {
     return DataCenter::activeMode.volumes.at(static_cast<std::size_t>(channel)) / 100.0;
 }
 
 void Volume::setOutput(int channel, double dB) {
-    setOutputHundredths(channel, truncateTowardZero(dB * 100, outputHundredths));
+    setOutputHundredths(
+        channel, truncateTowardZero(dB * 100, {outputLimits.low * 100, outputLimits.high * 100}));
 }
 
 void Volume::setOutputHundredths(int channel, int hundredths) {
@@ -33,7 +27,11 @@ double Volume::master() const {
 }
 
 void Volume::setMaster(double value) {
-    DataCenter::activeMode.masterVolume = truncateTowardZero(value, limitsOf(FieldWidth::i8));
+    setMasterStored(truncateTowardZero(value, masterLimits));
+}
+
+void Volume::setMasterStored(int value) {
+    DataCenter::activeMode.masterVolume = heldWithin(value, limitsOf(FieldWidth::i8));
     notify();
     _masterTimer.arm(0, [] { MessageCenter::sendMessage(MasterVolumeMessage()); });
 }

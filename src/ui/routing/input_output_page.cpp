@@ -41,12 +41,13 @@ InputOutputPage::InputOutputPage(EditHistory& history, QWidget* parent)
       _slave(new QCheckBox(this)),
       _masterLabel(new QLabel(this)),
       _master(new LevelTuningDigitBox(
-          -30, 5, QStringLiteral("dB"), [] { return tr("Master volume"); }, this)),
+          Volume::masterLimits, QStringLiteral("dB"), [] { return tr("Master volume"); }, this)),
       _gate(new QCheckBox(this)),
       _threshold(new LevelTuningDigitBox(
-          -90, -50, QStringLiteral("dB"), [] { return tr("Noise gate threshold"); }, this)),
+          Noise::thresholdLimits, QStringLiteral("dB"), [] { return tr("Noise gate threshold"); },
+          this)),
       _time(new LevelTuningDigitBox(
-          1, 20, QStringLiteral("s"), [] { return tr("Noise gate time"); }, this)),
+          Noise::timeLimits, QStringLiteral("s"), [] { return tr("Noise gate time"); }, this)),
       _standby(new QCheckBox(this)) {
     setObjectName(QStringLiteral("inputOutputPage"));
     _routeViews = {new HighLevelRouteFragment(history, _views),

@@ -76,9 +76,8 @@ QWidget* PanoramicPage::_surroundPanel() {
 
     auto* sliders = new QVBoxLayout;
     sliders->addStretch(1);
-    _surroundSliders = {_slider(0, 127, 10, QStringLiteral("0"), QStringLiteral("127")),
-                        _slider(0, 127, 10, QStringLiteral("0"), QStringLiteral("127")),
-                        _slider(0, 15, 5, QStringLiteral("0"), QStringLiteral("15"))};
+    _surroundSliders = {_slider(Surround::effectLimits, 10), _slider(Surround::strengthLimits, 10),
+                        _slider(Surround::gainLimits, 5)};
     _connectSlider(_surroundSliders[0], QT_TR_NOOP("surround effect"), &Surround::setEffect);
     _connectSlider(_surroundSliders[1], QT_TR_NOOP("surround strength"), &Surround::setStrength);
     _connectSlider(_surroundSliders[2], QT_TR_NOOP("surround gain"), &Surround::setGain);
@@ -199,9 +198,8 @@ QWidget* PanoramicPage::_bassPanel() {
     addRow(_bassOutput);
     addRow(_harmonicMode);
 
-    _bassSliders = {_slider(0, 127, 10, QStringLiteral("0"), QStringLiteral("127")),
-                    _slider(0, 127, 10, QStringLiteral("0"), QStringLiteral("127")),
-                    _slider(-32, 0, 10, QStringLiteral("-32"), QStringLiteral("0"))};
+    _bassSliders = {_slider(DBass::strengthLimits, 10), _slider(DBass::harmLimits, 10),
+                    _slider(DBass::limitLimits, 10)};
     _connectSlider(_bassSliders[0], QT_TR_NOOP("bass strength"), &DBass::setStrength);
     _connectSlider(_bassSliders[1], QT_TR_NOOP("harmonics"), &DBass::setHarm);
     _connectSlider(_bassSliders[2], QT_TR_NOOP("bass limit"), &DBass::setLimit);
@@ -210,20 +208,19 @@ QWidget* PanoramicPage::_bassPanel() {
     }
 
     struct Frequency {
-        int min;
-        int max;
+        Limits limits;
         const char* step;
         void (*set)(int);
     };
     const std::array<Frequency, 3> frequencies = {
-        {{40, 1000, QT_TR_NOOP("bass centre frequency"), &DBass::setCenter},
-         {50, 300, QT_TR_NOOP("bass low-pass"), &DBass::setLp},
-         {30, 300, QT_TR_NOOP("bass high-pass"), &DBass::setHp}}};
+        {{DBass::centerLimits, QT_TR_NOOP("bass centre frequency"), &DBass::setCenter},
+         {DBass::lpLimits, QT_TR_NOOP("bass low-pass"), &DBass::setLp},
+         {DBass::hpLimits, QT_TR_NOOP("bass high-pass"), &DBass::setHp}}};
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
         const auto frequency = frequencies[i];
         auto* field = new BoundedNumberField(
-            frequency.min, frequency.max, QStringLiteral("Hz"), [] { return tr("Frequency"); },
-            panel);
+            static_cast<int>(frequency.limits.low), static_cast<int>(frequency.limits.high),
+            QStringLiteral("Hz"), [] { return tr("Frequency"); }, panel);
         field->setOnChanged([this, frequency](int hz) {
             _history.record(tr(frequency.step), [frequency, hz] { frequency.set(hz); });
         });
@@ -238,9 +235,9 @@ QWidget* PanoramicPage::_bassPanel() {
     return panel;
 }
 
-RichSlider* PanoramicPage::_slider(double min, double max, int major, const QString& lowest,
-                                   const QString& highest) {
-    return new RichSlider(min, max, major, {lowest, highest}, this);
+RichSlider* PanoramicPage::_slider(Limits limits, int major) {
+    return new RichSlider(limits.low, limits.high, major,
+                          {QString::number(limits.low), QString::number(limits.high)}, this);
 }
 
 void PanoramicPage::_connectSlider(RichSlider* slider, const char* step, void (*set)(int)) {

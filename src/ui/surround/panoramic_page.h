@@ -7,6 +7,7 @@
 
 #include "core/data_center/mode_model.h"
 #include "core/subscription.h"
+#include "core/value_limits.h"
 #include "widgets/fitted_row.h"
 
 class BoundedNumberField;
@@ -51,8 +52,8 @@ private:
     QWidget* _surroundPanel();
     QWidget* _roleColumn();
     QWidget* _bassPanel();
-    RichSlider* _slider(double min, double max, int major, const QString& lowest,
-                        const QString& highest);
+    // A slider over the whole of `limits`, its ends captioned with them.
+    RichSlider* _slider(Limits limits, int major);
     // A slider held and moved is one step; each click of its buttons is one too.
     void _connectSlider(RichSlider* slider, const char* step, void (*set)(int));
     void _updateSurround();
