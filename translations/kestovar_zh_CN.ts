@@ -106,6 +106,10 @@
         <source>User: %1</source>
         <translation>用户：%1</translation>
     </message>
+    <message>
+        <source> (warranty expired)</source>
+        <translation>（已过保修期）</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>

@@ -107,6 +107,17 @@ TEST_F(LevelControllersTest, MuteSetSendsAtOnceAndLeavesSolosAlone) {
     EXPECT_EQ(link.frames, std::vector<Bytes>{hex("EE 03 02 02 01 03")});
 }
 
+TEST_F(LevelControllersTest, MuteAndSoloButtonsSwitchToTheOtherState) {
+    Mute::toggle(4);
+    EXPECT_TRUE(Mute::instance().get(4));
+    Mute::toggle(4);
+    EXPECT_FALSE(Mute::instance().get(4));
+    Mute::toggleSolo(4);
+    EXPECT_TRUE(Mute::instance().getSolo(4));
+    Mute::toggleSolo(4);
+    EXPECT_FALSE(Mute::instance().getSolo(4));
+}
+
 TEST_F(LevelControllersTest, NoiseSwitchesSendAtOnceAndLevelsThroughTimersPerGate) {
     Noise::setOn(5, 1);  // past the last gate means the last gate
     EXPECT_EQ(Noise::instance().isOn(2), 1);

@@ -40,6 +40,14 @@ TEST_F(RoutingControllersTest, PhaseIsSentAtOnceOnTheFirstOutput) {
     EXPECT_EQ(link.frames, std::vector<Bytes>{hex("EE 0D 04 01 02 00 E4 E7")});
 }
 
+TEST_F(RoutingControllersTest, APolarityTapInvertsAndTheNextPutsItBack) {
+    Mix::togglePhase(1, 2);
+    EXPECT_TRUE(Mix::instance().phase(1, 2));
+    Mix::togglePhase(1, 2);
+    EXPECT_FALSE(Mix::instance().phase(1, 2));
+    EXPECT_EQ(link.frames.size(), 2U);
+}
+
 TEST_F(RoutingControllersTest, InputsAreDisabledByTheMaskOrByTheProcessorsReport) {
     auto& input = DataCenter::activeMode.lowLevelInputs[2];
     DataCenter::masks[2] = 0b1011;

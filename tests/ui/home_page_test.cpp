@@ -579,7 +579,7 @@ TEST_F(HomePageTest, TheAboutPageShowsTheProcessorAndSwitchesItsReserves) {
     Device::notify();
     EXPECT_EQ(about().modelLine()->text(), "Model: ");
     EXPECT_TRUE(about().modelLine()->property("live").toBool());
-    EXPECT_TRUE(about().activationLine()->text().endsWith(QStringLiteral("（已过保修期）")));
+    EXPECT_TRUE(about().activationLine()->text().endsWith(" (warranty expired)"));
     // A switch the processor names nothing on is not there; a name it is known to use is shown in
     // the window's language.
     EXPECT_FALSE(about().reserveButton(2)->isVisibleTo(&about()));

@@ -32,6 +32,10 @@ void Effect::set(int index) {
     MessageCenter::sendMessage(EffectMessage());
 }
 
+bool Effect::saved(int index) const {
+    return index >= 0 && index < modeCount && ((DataCenter::savedModes >> index) & 1) == 1;
+}
+
 void Effect::saveTo(int index) {
     DataCenter::saveModeTo(index);
     DataCenter::savedModes |= 1 << index;

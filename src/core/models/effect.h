@@ -15,6 +15,8 @@ public:
     // to that mode. What is being edited stays as it is: the screens keep their values and the
     // edit history goes on.
     static void writeTo(int index);
+    // Whether slot `index` holds settings written into it (the processor's saved-modes bits).
+    bool saved(int index) const;
 
 private:
     friend class SharedNotifier<Effect>;

@@ -69,6 +69,10 @@ void Mix::setPercentage(int kind, int row, int column, int value) {
                 [k, row, column] { MessageCenter::sendMessage(MixMessage(k, row, column)); });
 }
 
+void Mix::togglePhase(int kind, int row) {
+    setPhase(kind, row, !instance().phase(kind, row));
+}
+
 bool Mix::isInputDisabled(int kind, int row) const {
     const auto mask = DataCenter::masks[maskOfKind(kind)];
     return !bitSet(mask, row) || DataCenter::activeMode.input(routeKind(kind), row).disabled == 1;

@@ -21,6 +21,8 @@ public:
     bool isOutputDisabled(int column) const;
     bool phase(int kind, int row) const;
     static void setPhase(int kind, int row, bool inverted);
+    // Inverted if it was not, and the other way round.
+    static void togglePhase(int kind, int row);
 
     // The high-level input a mix slot takes, or 255 ("none") for a removed slot or a source
     // that is not an input.

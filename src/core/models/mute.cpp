@@ -101,3 +101,11 @@ void Mute::restore(const std::array<int, outputCount>& mutes,
     }
     notify();
 }
+
+void Mute::toggle(int channel) {
+    set(channel, !instance().get(channel));
+}
+
+void Mute::toggleSolo(int channel) {
+    setSolo(channel, !instance().getSolo(channel));
+}

@@ -110,7 +110,7 @@ void AboutPage::_update() {
     }
     auto activation = tr("Activation Date: ") + QString::fromStdString(device.activationDate());
     if (device.expired()) {
-        activation += QStringLiteral("（已过保修期）");
+        activation += tr(" (warranty expired)");
     }
     _activation->setText(activation);
     const auto& logFile = Console::logFile();

@@ -133,7 +133,7 @@ void DelayPhasePage::_connectRow(int channel) {
     });
     connect(row.mute, &QToolButton::clicked, this, [this, channel] {
         _history.record(tr("mute of %1").arg(nameOf(channel)),
-                        [channel] { Mute::set(channel, !Mute::instance().get(channel)); });
+                        [channel] { Mute::toggle(channel); });
     });
 }
 

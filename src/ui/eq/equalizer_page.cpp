@@ -132,7 +132,7 @@ QWidget* EqualizerPage::_channelStrip() {
         }
         connect(column.mute, &QToolButton::clicked, this, [this, channel] {
             _history.record(tr("mute of %1").arg(nameOf(channel)),
-                            [channel] { Mute::set(channel, !Mute::instance().get(channel)); });
+                            [channel] { Mute::toggle(channel); });
         });
         connect(column.solo, &QToolButton::clicked, this,
                 [this, channel] { _soloClicked(channel); });
@@ -159,9 +159,8 @@ void EqualizerPage::_soloClicked(int channel) {
                          if (alive.expired() || click != _soloClicks) {
                              return;
                          }
-                         _history.record(tr("solo of %1").arg(nameOf(channel)), [channel] {
-                             Mute::setSolo(channel, !Mute::instance().getSolo(channel));
-                         });
+                         _history.record(tr("solo of %1").arg(nameOf(channel)),
+                                         [channel] { Mute::toggleSolo(channel); });
                      });
 }
 

@@ -94,9 +94,8 @@ QWidget* MixFragment::_slotRow() {
         actions.index = slot;
         actions.onDrag = [this](bool dragging) { setDraggingSlot(dragging); };
         actions.onPhaseTap = [this, slot] {
-            _history.record(tr("polarity of %1").arg(_slotName(slot)), [slot] {
-                Mix::setPhase(mixKind, slot, !Mix::instance().phase(mixKind, slot));
-            });
+            _history.record(tr("polarity of %1").arg(_slotName(slot)),
+                            [slot] { Mix::togglePhase(mixKind, slot); });
         };
         actions.menuTitle = [] { return tr("Route to"); };
         actions.targets = &RouteFragment::availableOutputs;

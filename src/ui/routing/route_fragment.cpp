@@ -63,9 +63,8 @@ QWidget* RouteFragment::_inputRow() {
         actions.index = input;
         actions.onDrag = [this](bool dragging) { _columns->setDragging(dragging); };
         actions.onPhaseTap = [this, kind, input] {
-            _history.record(tr("polarity of %1").arg(_variant.inputName(input)), [kind, input] {
-                Mix::setPhase(kind, input, !Mix::instance().phase(kind, input));
-            });
+            _history.record(tr("polarity of %1").arg(_variant.inputName(input)),
+                            [kind, input] { Mix::togglePhase(kind, input); });
         };
         actions.menuTitle = [] { return tr("Route to"); };
         actions.targets = &RouteFragment::availableOutputs;

@@ -54,8 +54,6 @@
 
 namespace {
 
-constexpr int sourceCount = 8;
-
 // A tooltip that also names the key that does the same.
 QString withKeys(const QString& text, QKeyCombination keys) {
     return text + QStringLiteral(" (") + ShortcutKeys::text(keys) + QLatin1Char(')');
@@ -176,7 +174,7 @@ QWidget* MyHomePage::_toolBar() {
         layout->addWidget(tab);
     }
 
-    for (int source = 0; source < sourceCount; ++source) {
+    for (int source = 0; source < Source::count; ++source) {
         _source->addItem({}, source);
     }
     for (int slot = 0; slot < modeCount; ++slot) {
@@ -319,17 +317,16 @@ void MyHomePage::_changeTab(int page) {
 void MyHomePage::_updateSource() {
     const QSignalBlocker blocker(_source);
     const auto& source = Source::instance();
-    for (int i = 0; i < sourceCount; ++i) {
+    for (int i = 0; i < Source::count; ++i) {
         setItemEnabled(_source, i, source.enabled(i));
     }
-    _source->setCurrentIndex(
-        DataCenter::source >= 0 && DataCenter::source < sourceCount ? DataCenter::source : -1);
+    _source->setCurrentIndex(source.selected());
 }
 
 void MyHomePage::_updateMode() {
     const QSignalBlocker blocker(_mode);
     for (int slot = 0; slot < modeCount; ++slot) {
-        setItemEnabled(_mode, slot, ((DataCenter::savedModes >> slot) & 1) == 1);
+        setItemEnabled(_mode, slot, Effect::instance().saved(slot));
     }
     _mode->setCurrentIndex(DataCenter::modeIndex);
     _updateUnwritten();
@@ -519,10 +516,10 @@ void MyHomePage::_retranslate() {
     _retranslateChoices();
     _sourceLabel->setText(tr("Input"));
     _modeLabel->setText(tr("Mode"));
-    const std::array<QString, sourceCount> sources = {
+    const std::array<QString, Source::count> sources = {
         tr("High Level"), tr("Combiner"),  tr("Low Level"),    tr("Optical Fiber"),
         tr("Coaxial"),    tr("WiFi Pair"), tr("WiFi Network"), tr("WiFi Direct")};
-    for (int i = 0; i < sourceCount; ++i) {
+    for (int i = 0; i < Source::count; ++i) {
         _source->setItemText(i, sources[static_cast<std::size_t>(i)]);
     }
     for (int slot = 0; slot < modeCount; ++slot) {
