@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data_center/data_center.h"
+#include "core/models/channel_copy_buffer.h"
 #include "core/models/equalizer.h"
 #include "support/controller_fixture.h"
 
@@ -44,6 +45,21 @@ TEST_F(ChannelCopyTest, EqAndCrossoverGoToEveryTargetAndLevelsOnlyWhenAsked) {
     EXPECT_EQ(DataCenter::activeMode.volumes[7], -450);
     EXPECT_EQ(DataCenter::activeMode.delays[7], 37);
     EXPECT_EQ(DataCenter::activeMode.phases[7], 1);
+}
+
+// The buffer pastes what the output had when it was copied, not what it has since.
+TEST_F(ChannelCopyTest, TheBufferPastesTheOutputAsItWasCopied) {
+    ChannelCopyBuffer buffer;
+    EXPECT_FALSE(buffer.holdsCopy());
+    EXPECT_TRUE(buffer.pasteTo({5}).empty());
+    EXPECT_TRUE(link.frames.empty());
+
+    buffer.copy(2, false);
+    const auto copied = bands(2);
+    DataCenter::activeMode.equalizers[2][0].gain = 500;
+    buffer.pasteTo({5});
+    EXPECT_EQ(buffer.copiedChannel(), 2);
+    EXPECT_EQ(bands(5), copied);
 }
 
 // On the 31-band layout a band the processor does not offer stays as the target has it; a band

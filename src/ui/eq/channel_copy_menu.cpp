@@ -44,7 +44,7 @@ void ChannelCopyMenu::showFor(int channel, QPoint where) {
     auto* paste = menu->addAction(tr("Paste to…"), this, [this] { choosePasteTargets(); });
     paste->setEnabled(hasCopy());
     paste->setToolTip(hasCopy() ? tr("Choose the outputs that take what was copied from %1")
-                                      .arg(nameOf(_copied->channel))
+                                      .arg(nameOf(_buffer.copiedChannel()))
                                 : tr("Copy an output first"));
     auto* mirror = menu->addAction(tr("Mirror to partner"), this,
                                    [this, channel] { mirrorToPartner(channel); });
@@ -54,7 +54,7 @@ void ChannelCopyMenu::showFor(int channel, QPoint where) {
 }
 
 void ChannelCopyMenu::copy(int channel, bool withLevels) {
-    _copied = ChannelCopy::take(channel, withLevels);
+    _buffer.copy(channel, withLevels);
     ToastOverlay::show(
         withLevels
             ? tr("Copied EQ, crossover, level, delay and polarity of %1").arg(nameOf(channel))
@@ -62,18 +62,18 @@ void ChannelCopyMenu::copy(int channel, bool withLevels) {
 }
 
 void ChannelCopyMenu::choosePasteTargets() {
-    if (!_copied) {
+    if (!hasCopy()) {
         ToastOverlay::show(tr("Copy an output first"));
         return;
     }
-    auto* dialog = new PasteDialog(_page->window(), _copied->channel);
+    auto* dialog = new PasteDialog(_page->window(), _buffer.copiedChannel());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { pasteTo(dialog->chosen()); });
     dialog->present();
 }
 
 void ChannelCopyMenu::pasteTo(const std::vector<int>& targets) {
-    if (!_copied || targets.empty()) {
+    if (!hasCopy() || targets.empty()) {
         return;
     }
     QStringList names;
@@ -81,9 +81,8 @@ void ChannelCopyMenu::pasteTo(const std::vector<int>& targets) {
         names << nameOf(target);
     }
     std::vector<ChannelCopy::Left> left;
-    const auto copied = *_copied;
-    _history.record(tr("paste of %1 to %2").arg(nameOf(copied.channel), names.join(u',')),
-                    [&left, &copied, &targets] { left = ChannelCopy::paste(copied, targets); });
+    _history.record(tr("paste of %1 to %2").arg(nameOf(_buffer.copiedChannel()), names.join(u',')),
+                    [this, &left, &targets] { left = _buffer.pasteTo(targets); });
     _tell(left);
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <QObject>
 #include <QPoint>
 
-#include "core/models/channel_copy.h"
+#include "core/models/channel_copy_buffer.h"
 
 class EditHistory;
 class QWidget;
@@ -27,12 +25,12 @@ public:
     void choosePasteTargets();
     void pasteTo(const std::vector<int>& targets);
     void mirrorToPartner(int channel);
-    bool hasCopy() const { return _copied.has_value(); }
+    bool hasCopy() const { return _buffer.holdsCopy(); }
 
 private:
     static void _tell(const std::vector<ChannelCopy::Left>& left);
 
     EditHistory& _history;
     QWidget* _page;
-    std::optional<ChannelCopy::Settings> _copied;
+    ChannelCopyBuffer _buffer;
 };
