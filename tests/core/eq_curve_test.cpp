@@ -7,6 +7,8 @@
 #include "core/eq_curve_drag.h"
 #include "core/eq_curve_labels.h"
 #include "core/eq_curve_layout.h"
+#include "core/eq_measurements.h"
+#include "core/eq_target_drag.h"
 #include "core/models/equalizer.h"
 #include "support/controller_fixture.h"
 
@@ -124,6 +126,28 @@ TEST_F(EqCurveTest, DraggingBeyondTheCurveStopsAtItsLimitsInQuarterDecibels) {
     EXPECT_EQ(drag.band(), -1);
     clock.advance(100);
     EXPECT_EQ(link.frames.size(), 2U);  // gain and frequency
+}
+
+// The line is taken only within a marker's reach of it; it then follows the pointer in tenths of
+// a dB from where it was taken, and stops at the level's limits.
+TEST_F(EqCurveTest, TheTargetLineMovesInTenthsFromWhereItWasTakenWithinItsLimits) {
+    EqMeasurements measurements;
+    EqTargetDrag target{layout, measurements};
+    const double x = layout.x(1000);
+    EXPECT_FALSE(target.begin({x, layout.y(0)}));  // not shown
+
+    measurements.setTargetShown(true);
+    measurements.setTargetLevel(-2);
+    EXPECT_FALSE(target.begin({x, layout.y(-8)}));
+    EXPECT_TRUE(target.begin({x, layout.y(-2) + 2}));
+    target.move({x, layout.y(3.53) + 2});
+    EXPECT_DOUBLE_EQ(measurements.targetLevel(), 3.5);
+    target.move({x, layout.y(40)});
+    EXPECT_EQ(measurements.targetLevel(), EqMeasurements::maxTargetLevel);
+    target.end();
+    EXPECT_FALSE(target.active());
+    target.move({x, layout.y(-10)});
+    EXPECT_EQ(measurements.targetLevel(), EqMeasurements::maxTargetLevel);
 }
 
 TEST_F(EqCurveTest, ABandTheProcessorLeavesOutCannotBeDragged) {

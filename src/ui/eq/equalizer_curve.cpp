@@ -1,8 +1,5 @@
 #include "ui/eq/equalizer_curve.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -190,28 +187,11 @@ void EqualizerCurve::paintEvent(QPaintEvent*) {
 void EqualizerCurve::hover(QPointF at) {
     const int band = _layout.bandAt(pointOf(at));
     // The target line can be taken and moved up and down.
-    setCursor(band == -1 && _grabTarget(at) ? Qt::SizeVerCursor : Qt::ArrowCursor);
+    setCursor(band == -1 && _targetDrag.reaches(pointOf(at)) ? Qt::SizeVerCursor : Qt::ArrowCursor);
     if (band != _hoverBand) {
         _hoverBand = band;
         update();
     }
-}
-
-std::optional<double> EqualizerCurve::_grabTarget(QPointF at) const {
-    if (!_measurements.targetShown()) {
-        return std::nullopt;
-    }
-    const auto& target = _measurements.target();
-    const double frequency = _layout.frequencyAt(at.x());
-    const auto nearest =
-        std::min_element(target.begin(), target.end(), [frequency](const auto& a, const auto& b) {
-            return std::abs(std::log(a.frequency / frequency)) <
-                   std::abs(std::log(b.frequency / frequency));
-        });
-    if (std::abs(_layout.y(nearest->gain) - at.y()) > EqCurveLayout::pickRadius) {
-        return std::nullopt;
-    }
-    return _layout.gainAt(at.y()) - _measurements.targetLevel();
 }
 
 void EqualizerCurve::panDown(QPointF at) {
@@ -220,22 +200,19 @@ void EqualizerCurve::panDown(QPointF at) {
         emit dragStarted(band);
         return;
     }
-    _targetGrab = _grabTarget(at);
+    _targetDrag.begin(pointOf(at));
 }
 
 void EqualizerCurve::panUpdate(QPointF at) {
-    if (_targetGrab) {
-        // In tenths of a dB, as the level box shows it.
-        const double level = std::round((_layout.gainAt(at.y()) - *_targetGrab) * 10) / 10;
-        _measurements.setTargetLevel(
-            std::clamp(level, EqMeasurements::minTargetLevel, EqMeasurements::maxTargetLevel));
+    if (_targetDrag.active()) {
+        _targetDrag.move(pointOf(at));
         return;
     }
     _drag.move(pointOf(at));
 }
 
 void EqualizerCurve::panEnd() {
-    _targetGrab.reset();
+    _targetDrag.end();
     const int band = _drag.end();
     if (band != -1) {
         emit dragFinished(band);

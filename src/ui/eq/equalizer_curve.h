@@ -14,6 +14,7 @@
 #include "core/eq_curve_overlays.h"
 #include "core/eq_measurements.h"
 #include "core/eq_response.h"
+#include "core/eq_target_drag.h"
 #include "core/subscription.h"
 #include "ui/eq/equalizer_overlay_painter.h"
 
@@ -35,7 +36,7 @@ public:
     const EqCurveLayout& layout() const { return _layout; }
     int hoverBand() const { return _hoverBand; }
     int dragBand() const { return _drag.band(); }
-    bool draggingTarget() const { return _targetGrab.has_value(); }
+    bool draggingTarget() const { return _targetDrag.active(); }
     QSize sizeHint() const override { return {700, 300}; }
     // The names in the legend at the top left, in their order.
     QStringList legend() const;
@@ -80,15 +81,14 @@ private:
     void _paintPredicted(QPainter& painter, const EqualizerOverlayPainter& over);
     std::vector<std::pair<QColor, QString>> _legendEntries() const;
     // Whether `at` lies on the target line; the gain of the pointer above the level when it does.
-    std::optional<double> _grabTarget(QPointF at) const;
 
     EqResponse _response;
     EqCurveOverlays _overlays{_response};
     EqMeasurements _measurements;
     EqCurveLayout _layout;
     EqCurveDrag _drag{_layout};
+    EqTargetDrag _targetDrag{_layout, _measurements};
     int _hoverBand = -1;
-    std::optional<double> _targetGrab;
     // The fill, the grid, the other outputs' curves, the phase axis, the measured curve, the target
     // and the legend change seldom: drawn once for each key.
     QPixmap _background;
