@@ -570,7 +570,7 @@ int Cli::scan(const std::vector<std::string>& arguments) {
     _environment.runUntil(
         [&] { return over || (_environment.interrupted && _environment.interrupted()); });
     link.stopListen();
-    BluetoothLE::stopScan();
+    link.stopScan();
     for (const auto& result : found) {
         _out << result.name.toStdString() << "\t" << result.deviceId.toStdString() << "\n";
     }

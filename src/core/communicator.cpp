@@ -20,6 +20,10 @@ void Communicator::hangUp() {
     }
 }
 
+std::string Communicator::currentPeer() {
+    return _current != nullptr ? _current->peer() : std::string();
+}
+
 void Communicator::registerLink(Communicator* link) {
     _current = link;
 }

@@ -48,6 +48,14 @@ void BluetoothLECommunicator::startScan(std::function<void(const ScanResult&)> o
     BluetoothLE::startScan();
 }
 
+void BluetoothLECommunicator::stopScan() {
+    BluetoothLE::stopScan();
+}
+
+std::string BluetoothLECommunicator::peer() const {
+    return _deviceId ? _deviceId->toStdString() : std::string();
+}
+
 void BluetoothLECommunicator::stopListen() {
     _scan.reset();
 }

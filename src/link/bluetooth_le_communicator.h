@@ -25,13 +25,16 @@ public:
     static BluetoothLECommunicator& instance();
 
     void startScan(std::function<void(const ScanResult&)> onResult);
-    // Stops listening to scan results; the caller stops the radio scan itself.
+    // The radio stops scanning; results it still reports reach the listener until stopListen.
+    void stopScan();
+    // Stops listening to scan results.
     void stopListen();
     // Starts a connection; an attempt still under way for another processor is cancelled.
     void connect(const QString& deviceId);
     void disconnect() override;
     // Queues the frame for the connected processor; without one the frame is dropped.
     bool sendData(const Bytes& frame) override;
+    std::string peer() const override;
 
     const std::optional<QString>& deviceId() const { return _deviceId; }
     // Whether frames are still being written or waiting for their turn.

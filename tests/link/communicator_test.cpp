@@ -8,6 +8,7 @@
 #include "core/data_center/data_center.h"
 #include "core/message/authenticate_message.h"
 #include "core/message_center.h"
+#include "core/models/device.h"
 #include "core/processor_events.h"
 #include "link/ble_ids.h"
 #include "link/bluetooth.h"
@@ -62,6 +63,7 @@ private:
 TEST_F(CommunicatorTest, AConnectionIsAnnouncedStepByStep) {
     connect();
     EXPECT_EQ(connection, std::vector<Link>{Link::opened});
+    EXPECT_EQ(Device::processorId(), "D1");
     ASSERT_EQ(plugin.callsTo("discoverServices").size(), 1U);
 
     plugin.deliver(
@@ -77,6 +79,7 @@ TEST_F(CommunicatorTest, AConnectionIsAnnouncedStepByStep) {
     plugin.deliver({{"type", "ConnectionState"}, {"deviceId", "D1"}, {"state", "disconnected"}});
     EXPECT_EQ(connection, (std::vector<Link>{Link::opened, Link::ready, Link::closed}));
     EXPECT_FALSE(link.deviceId().has_value());
+    EXPECT_EQ(Device::processorId(), "");
     link.sendData(frameOf(7));
     EXPECT_TRUE(plugin.callsTo("writeValue").empty());
 }

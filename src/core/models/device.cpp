@@ -195,6 +195,10 @@ void Device::handshakeRefused() {
     Communicator::hangUp();
 }
 
+std::string Device::processorId() {
+    return Communicator::currentPeer();
+}
+
 std::string_view Device::defaultName(int channel) {
     return defaultNames[channelIndex(channel)];
 }

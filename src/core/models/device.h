@@ -91,6 +91,9 @@ public:
     bool expiredAt(const LocalDateTime& now) const;
 
     static std::string_view defaultName(int channel);
+    // The processor the link is connected or connecting to (its radio address); empty without
+    // one. What is remembered per processor is kept under it.
+    static std::string processorId();
 
 private:
     friend class SharedNotifier<Device>;

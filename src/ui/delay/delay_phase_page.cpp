@@ -12,7 +12,6 @@
 #include "core/models/listening_distances.h"
 #include "core/models/mute.h"
 #include "core/models/phase.h"
-#include "link/bluetooth_le_communicator.h"
 #include "ui/delay/distance_memory.h"
 #include "ui/delay/distances_dialog.h"
 #include "ui/shell/edit_history.h"
@@ -150,7 +149,7 @@ QString DelayPhasePage::_namesOf(const Delay::Channels& channels) const {
 }
 
 QString DelayPhasePage::_processor() {
-    return BluetoothLECommunicator::instance().deviceId().value_or(QString());
+    return QString::fromStdString(Device::processorId());
 }
 
 void DelayPhasePage::_openDistances() {

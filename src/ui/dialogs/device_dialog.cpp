@@ -9,7 +9,6 @@
 #include "core/models/device.h"
 #include "core/processor_events.h"
 #include "core/scheduler.h"
-#include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "widgets/click_button.h"
 #include "widgets/password_field.h"
@@ -60,7 +59,7 @@ void DeviceDialog::done(int result) {
     if (!_closed) {
         _closed = true;
         ++_pick;
-        BluetoothLE::stopScan();
+        BluetoothLECommunicator::instance().stopScan();
         BluetoothLECommunicator::instance().stopListen();
         _authentication.reset();
         _problems.reset();
@@ -85,7 +84,7 @@ void DeviceDialog::pick(int index) {
         return;
     }
     _selected = index;
-    BluetoothLE::stopScan();
+    BluetoothLECommunicator::instance().stopScan();
     BluetoothLECommunicator::instance().connect(_results[static_cast<std::size_t>(index)].deviceId);
     const auto pick = ++_pick;
     // The connection attempt goes on; after the pause another entry may be tapped.

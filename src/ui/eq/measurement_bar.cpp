@@ -12,7 +12,6 @@
 #include "core/eq_measurements.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
-#include "link/bluetooth_le_communicator.h"
 #include "ui/eq/measurement_memory.h"
 #include "ui/shell/user_settings.h"
 #include "widgets/check_button.h"
@@ -75,7 +74,7 @@ MeasurementBar::MeasurementBar(EqMeasurements& measurements, QWidget* parent)
 }
 
 QString MeasurementBar::_processor() {
-    return BluetoothLECommunicator::instance().deviceId().value_or(QString());
+    return QString::fromStdString(Device::processorId());
 }
 
 QString MeasurementBar::formats() {
