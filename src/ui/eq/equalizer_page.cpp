@@ -361,11 +361,11 @@ void EqualizerPage::_changeLinked(bool on) {
 QString EqualizerPage::_linkQuestion(const std::vector<int>& pairs) {
     if (pairs.size() == 1) {
         return tr("%1 and %2 differ. Which side should both take?")
-            .arg(nameOf(pairs.front()), nameOf(pairs.front() + 1));
+            .arg(nameOf(pairs.front()), nameOf(Equalizer::partnerOf(pairs.front())));
     }
     QStringList lines;
     for (const int left : pairs) {
-        lines.push_back(tr("%1 and %2").arg(nameOf(left), nameOf(left + 1)));
+        lines.push_back(tr("%1 and %2").arg(nameOf(left), nameOf(Equalizer::partnerOf(left))));
     }
     return tr("These pairs differ:\n%1\nWhich side should both outputs of each pair take?")
         .arg(lines.join(u'\n'));
@@ -373,7 +373,8 @@ QString EqualizerPage::_linkQuestion(const std::vector<int>& pairs) {
 
 QString EqualizerPage::_linkText(const std::vector<int>& pairs) {
     if (pairs.size() == 1) {
-        return tr("link of %1 and %2").arg(nameOf(pairs.front()), nameOf(pairs.front() + 1));
+        return tr("link of %1 and %2")
+            .arg(nameOf(pairs.front()), nameOf(Equalizer::partnerOf(pairs.front())));
     }
     return tr("link of %1 pairs").arg(pairs.size());
 }
