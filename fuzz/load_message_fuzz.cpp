@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/message2/load_message.h"
+#include "core/models/settings_arrival.h"
 #include "fuzz_support.h"
 #include "support/store_snapshot.h"
 
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     silenceConsole();
     const StoreSnapshot before;
     try {
-        LoadMessage::apply(std::span(data, size));
+        SettingsArrival::applyImage(std::span(data, size));
     } catch (const std::exception&) {
         require(StoreSnapshot() == before);
     }

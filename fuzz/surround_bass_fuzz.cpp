@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/message2/surround_bass_message.h"
+#include "core/models/settings_arrival.h"
 #include "fuzz_support.h"
 #include "support/store_snapshot.h"
 
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     silenceConsole();
     const StoreSnapshot before;
     try {
-        SurroundBassMessage::apply(std::span(data, size));
+        SettingsArrival::applyBlock(std::span(data, size));
     } catch (const std::exception&) {
         require(StoreSnapshot() == before);
     }

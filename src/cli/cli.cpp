@@ -20,6 +20,7 @@
 #include "core/message2/load_message.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/models/settings_arrival.h"
 #include "core/scheduler.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
@@ -361,7 +362,7 @@ int Cli::decodeImage(const std::vector<std::string>& arguments) {
         return failure;
     }
     try {
-        LoadMessage::apply(*bytes);
+        SettingsArrival::applyImage(*bytes);
     } catch (const std::exception& decodeError) {
         _err << arguments[0] << ": " << decodeError.what() << "\n";
         return failure;

@@ -30,6 +30,21 @@ GuardedEventStream<std::monostate>& ProcessorEvents::dataUpdated() {
     return stream;
 }
 
+GuardedEventStream<ParameterImage>& ProcessorEvents::imageArrived() {
+    static GuardedEventStream<ParameterImage> stream("the parameter image");
+    return stream;
+}
+
+GuardedEventStream<std::string>& ProcessorEvents::imageUnreadable() {
+    static GuardedEventStream<std::string> stream("an unreadable parameter image");
+    return stream;
+}
+
+GuardedEventStream<SurroundBassMessage::Blocks>& ProcessorEvents::blockArrived() {
+    static GuardedEventStream<SurroundBassMessage::Blocks> stream("the surround/bass block");
+    return stream;
+}
+
 GuardedEventStream<std::monostate>& ProcessorEvents::settingsReplaced() {
     static GuardedEventStream<std::monostate> stream("the settings replaced");
     return stream;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <variant>
 
 #include "core/guarded_event_stream.h"
+#include "core/message2/parameter_image.h"
+#include "core/message2/surround_bass_message.h"
 
 // What the link and the processor make known, while nobody who learns it knows which screen is
 // open: each kind of news is a typed stream, and whoever is interested listens for as long as it
@@ -31,6 +34,11 @@ public:
     // The store's values were replaced (a mode switch, a preset, the processor's image or block):
     // whatever computes from them computes again.
     static GuardedEventStream<std::monostate>& dataUpdated();
+    // The processor's parameter image arrived and decoded; or why it does not decode.
+    static GuardedEventStream<ParameterImage>& imageArrived();
+    static GuardedEventStream<std::string>& imageUnreadable();
+    // The processor's surround/bass blocks of the six modes arrived and decoded.
+    static GuardedEventStream<SurroundBassMessage::Blocks>& blockArrived();
     // The store's values were replaced: every controller tells its screens.
     static GuardedEventStream<std::monostate>& settingsReplaced();
 };

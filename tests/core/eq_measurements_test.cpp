@@ -14,8 +14,12 @@
 
 namespace {
 
+// In a folder of the test's own: CTest runs the tests of this file side by side.
 std::string writeFile(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / name;
+    const auto folder = std::filesystem::path(::testing::TempDir()) /
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(folder);
+    const auto path = folder / name;
     std::ofstream(path) << text;
     return path.string();
 }

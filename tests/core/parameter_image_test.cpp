@@ -8,6 +8,7 @@
 #include "core/message2/load_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
+#include "core/models/settings_arrival.h"
 #include "core/processor_events.h"
 #include "core/range_error.h"
 #include "support/controller_fixture.h"
@@ -48,7 +49,7 @@ TEST_F(ParameterImageTest, HeaderFieldsLandInTheStore) {
     put(image, 54, hex("24 20 1E 1C 1A 18 16 14"));
     DataCenter::surroundCapable = true;
 
-    LoadMessage::apply(image);
+    SettingsArrival::applyImage(image);
 
     EXPECT_TRUE(DataCenter::routeEditable);
     EXPECT_TRUE(DataCenter::eqLinkForced);
@@ -70,7 +71,7 @@ TEST_F(ParameterImageTest, AYearOfZeroKeepsTheActivationDate) {
     DataCenter::activationTime = LocalDateTime{2023, 6, 1};
     auto image = blankImage();
     put(image, 8, hex("05 05 05 05 05"));
-    LoadMessage::apply(image);
+    SettingsArrival::applyImage(image);
     EXPECT_EQ(DataCenter::activationTime, (LocalDateTime{2023, 6, 1}));
     EXPECT_TRUE(link.frames.empty());  // neither capability, no request for the block
 }
@@ -96,7 +97,7 @@ TEST_F(ParameterImageTest, ModeBlockFieldsLandInTheirSlot) {
     image[block(k, 2922 + 16 * 5 + 9)] = 0xB2;
     image[tailOffset + 324] = k;
 
-    LoadMessage::apply(image);
+    SettingsArrival::applyImage(image);
 
     const auto& mode = DataCenter::modes[k];
     EXPECT_EQ(mode.volumes[3], -400);
@@ -142,7 +143,7 @@ TEST_F(ParameterImageTest, TailFieldsLandInTheStoreAndTheLastByteSelectsTheMode)
     image[tailOffset + 324] = 4;
     ASSERT_EQ(image.size(), tailOffset + 325);
 
-    LoadMessage::apply(image);
+    SettingsArrival::applyImage(image);
 
     EXPECT_EQ(DataCenter::source, 3);
     EXPECT_TRUE(DataCenter::bluetoothSlave);
@@ -167,7 +168,7 @@ TEST_F(ParameterImageTest, VersionOneHasTestsInsteadOfMasksAndNoMixBlockOrReserv
     image[tailOffsetVersion1 + 323] = 5;
     ASSERT_EQ(image.size(), 17882U);
 
-    LoadMessage::apply(image);
+    SettingsArrival::applyImage(image);
 
     EXPECT_EQ(DataCenter::protocolVersion, 1);
     EXPECT_EQ(DataCenter::tests,
@@ -221,12 +222,12 @@ TEST_F(ParameterImageTest, AnImageThatFailsLeavesTheStoreExactlyAsItWas) {
         {"name", badName},
     };
     for (const auto& [what, image] : images) {
-        EXPECT_ANY_THROW(LoadMessage::apply(image)) << what;
+        EXPECT_ANY_THROW(SettingsArrival::applyImage(image)) << what;
         EXPECT_TRUE(StoreSnapshot() == before) << what;
     }
-    EXPECT_THROW(LoadMessage::apply(outOfRange(block(4, 2916 + 3), 16)), RangeError);
-    EXPECT_THROW(LoadMessage::apply(outOfRange(tailOffset + 324, 6)), FormatError);
-    EXPECT_THROW(LoadMessage::apply(badName), FormatError);
+    EXPECT_THROW(SettingsArrival::applyImage(outOfRange(block(4, 2916 + 3), 16)), RangeError);
+    EXPECT_THROW(SettingsArrival::applyImage(outOfRange(tailOffset + 324, 6)), FormatError);
+    EXPECT_THROW(SettingsArrival::applyImage(badName), FormatError);
     EXPECT_TRUE(link.frames.empty());
 }
 

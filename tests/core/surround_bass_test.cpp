@@ -5,6 +5,7 @@
 #include "core/data_center/data_center.h"
 #include "core/message2/surround_bass_block.h"
 #include "core/message2/surround_bass_message.h"
+#include "core/models/settings_arrival.h"
 #include "core/processor_events.h"
 #include "core/range_error.h"
 #include "support/hex.h"
@@ -32,7 +33,7 @@ TEST(SurroundBass, BlocksLandInTheirSlotsAndTheActiveModeFollows) {
             "0F  09 0C 0D 02 04 06 01");
     ASSERT_EQ(block2.size(), SurroundBassBlock::size);
     std::copy(block2.begin(), block2.end(), payload.begin() + 1 + 36 * 2);
-    SurroundBassMessage::apply(payload);
+    SettingsArrival::applyBlock(payload);
 
     const auto& bass = DataCenter::modes[2].panoramic.dBass;
     EXPECT_EQ(bass, (DBassModel{1, 255, 255, 80, 7, -10, 5, 3, 1, 2, 3}));
@@ -59,8 +60,8 @@ TEST(SurroundBass, ABlockThatFailsLeavesTheStoreAsItWas) {
     shortPayload.resize(200);
     auto badChannel = blankBlocks();
     badChannel[1 + 36 * 4 + 2] = 16;  // bass channel 2 of slot 4
-    EXPECT_THROW(SurroundBassMessage::apply(shortPayload), RangeError);
-    EXPECT_THROW(SurroundBassMessage::apply(badChannel), RangeError);
+    EXPECT_THROW(SettingsArrival::applyBlock(shortPayload), RangeError);
+    EXPECT_THROW(SettingsArrival::applyBlock(badChannel), RangeError);
     EXPECT_TRUE(StoreSnapshot() == before);
 }
 

@@ -9,6 +9,7 @@
 #include "core/manual_scheduler.h"
 #include "core/message2/load_message.h"
 #include "core/message2/surround_bass_message.h"
+#include "core/models/settings_arrival.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST(VirtualProcessor, ItsImageAndBlockDecodeIntoItsOwnState) {
         const auto image = processor.imagePayload();
         EXPECT_EQ(image.size(),
                   version == 1 ? LoadMessage::payloadSizeVersion1 : LoadMessage::payloadSize);
-        LoadMessage::apply(image);
+        SettingsArrival::applyImage(image);
         const auto block = processor.surroundBassPayload();
         EXPECT_EQ(block.size(), SurroundBassMessage::payloadSize);
-        SurroundBassMessage::apply(block);
+        SettingsArrival::applyBlock(block);
 
         EXPECT_EQ(DataCenter::protocolVersion, version);
         EXPECT_EQ(DataCenter::modeIndex, 1);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <span>
 
+#include "core/data_center/mode_model.h"
 #include "core/message2/message_v2.h"
 
 // The bass enhancement and surround settings of all six modes, which the processor sends after
@@ -10,13 +12,14 @@ class SurroundBassMessage : public MessageV2 {
 public:
     static constexpr int subCode = 3;
     static constexpr std::size_t payloadSize = 217;
+    using Blocks = std::array<PanoramicModel, modeCount>;
 
     using MessageV2::MessageV2;
 
     std::string name() const override { return "SurroundBassMessage"; }
-    void receive() override { apply(payload()); }
+    // Announces the six decoded blocks; one that does not decode is abandoned.
+    void receive() override;
 
-    // Decodes all six blocks, then stores them and re-copies the active mode from its slot.
-    // Throws RangeError, leaving the store as it was, when the payload does not decode.
-    static void apply(std::span<const std::uint8_t> payload);
+    // Decodes all six blocks. Throws RangeError when the payload does not decode.
+    static Blocks decode(std::span<const std::uint8_t> payload);
 };

@@ -21,6 +21,7 @@
 #include "core/message2/message_v2.h"
 #include "core/message_center.h"
 #include "core/models/ab_compare.h"
+#include "core/models/settings_arrival.h"
 #include "core/processor_events.h"
 #include "core/utf8.h"
 
@@ -58,6 +59,7 @@ std::chrono::sys_days daysOf(int year, int month, int day) {
 }  // namespace
 
 Device::Device() {
+    _settingsArrival = SettingsArrival::follow();
     _link =
         ProcessorEvents::link().listen([](const ProcessorEvents::Link& event) { _onLink(event); });
     _imageProgress =

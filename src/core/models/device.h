@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/event_stream.h"
 #include "core/local_date_time.h"
@@ -107,4 +108,5 @@ private:
 
     Subscription _link;
     Subscription _imageProgress;
+    std::vector<Subscription> _settingsArrival;
 };
