@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "core/config/config7.h"
-#include "core/config/preset_import.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
@@ -22,6 +21,7 @@
 #include "core/models/mute.h"
 #include "core/models/offline_sync.h"
 #include "core/models/phase.h"
+#include "core/models/preset_import.h"
 #include "core/models/surround.h"
 #include "core/models/volume.h"
 #include "core/processor_events.h"

@@ -20,6 +20,7 @@
 #include "core/message2/load_message.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/models/preset_save.h"
 #include "core/models/settings_arrival.h"
 #include "core/scheduler.h"
 #include "link/bluetooth_le.h"
@@ -306,7 +307,7 @@ std::optional<int> Cli::loadPreset(const std::string& path, bool warnTrailing) {
 }
 
 bool Cli::savePreset(const std::string& path) {
-    const auto result = Config7::save(path);
+    const auto result = PresetSave::save(path);
     if (!result.ok()) {
         _err << result.error << "\n";
     }

@@ -7,6 +7,7 @@
 #include "core/message2/import_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
+#include "core/models/preset_save.h"
 #include "core/processor_events.h"
 #include "core/scheduler.h"
 #include "link/bluetooth_le_communicator.h"
@@ -118,7 +119,7 @@ void DeviceSession::_ready() {
 }
 
 void DeviceSession::_writePreset() {
-    const auto result = Config7::save(_path);
+    const auto result = PresetSave::save(_path);
     if (!result.ok()) {
         _finish(1, result.error);
         return;

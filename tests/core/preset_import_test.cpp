@@ -1,4 +1,4 @@
-#include "core/config/preset_import.h"
+#include "core/models/preset_import.h"
 
 #include <gtest/gtest.h>
 

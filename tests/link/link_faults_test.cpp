@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/config/config7.h"
-#include "core/config/preset_import.h"
 #include "core/models/equalizer.h"
+#include "core/models/preset_import.h"
 #include "support/store_filler.h"
 #include "support/virtual_connection_fixture.h"
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/config/preset_import.h"
 #include "core/data_center/store_contents.h"
 #include "core/manual_scheduler.h"
 #include "core/models/equalizer.h"
 #include "core/models/offline_sync.h"
+#include "core/models/preset_import.h"
 #include "core/models/volume.h"
 #include "support/store_filler.h"
 #include "support/virtual_connection_fixture.h"

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/config/config7.h"
-#include "core/config/preset_import.h"
 #include "core/console_capture.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
 #include "core/models/device.h"
+#include "core/models/preset_import.h"
 #include "core/processor_events.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"

@@ -20,7 +20,6 @@
 #include <memory>
 #include <string_view>
 
-#include "core/config/preset_import.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/manual_scheduler.h"
@@ -29,6 +28,7 @@
 #include "core/models/device.h"
 #include "core/models/effect.h"
 #include "core/models/equalizer.h"
+#include "core/models/preset_import.h"
 #include "core/models/volume.h"
 #include "link/bluetooth_le.h"
 #include "link/virtual_plugin.h"

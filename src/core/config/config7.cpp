@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "core/config/preset_file.h"
-#include "core/data_center/data_center.h"
 #include "core/disk_file.h"
-#include "core/models/device.h"
 
 namespace {
 
@@ -34,13 +32,7 @@ bool Config7::load(std::span<const std::uint8_t> bytes) {
 }
 
 SaveResult Config7::save(const std::string& path, PresetFile::ActiveEdits activeEdits) {
-    SaveResult result{DiskFile::replace(path, encode(activeEdits))};
-    const bool holdsEverything =
-        activeEdits == PresetFile::ActiveEdits::include || !DataCenter::activeModeEdited();
-    if (result.ok() && holdsEverything) {
-        Device::markSavedToFile();
-    }
-    return result;
+    return SaveResult{DiskFile::replace(path, encode(activeEdits))};
 }
 
 SaveResult Config7::saveAs(std::string path) {

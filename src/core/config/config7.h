@@ -18,8 +18,6 @@ public:
     // Writes the store's modes, source, switches, saved modes and names to `path` as
     // `DiskFile::replace` does: a failed write never leaves a damaged preset behind, a read-only
     // preset is not replaced and the permissions of the one replaced stay.
-    // What was changed without a processor counts as kept once the file holds all of it, the
-    // active mode's edits included.
     static SaveResult save(const std::string& path,
                            PresetFile::ActiveEdits activeEdits = PresetFile::ActiveEdits::leaveOut);
     // As `save`, to the name the user chose: ".tuner" is appended unless the name ends in it,

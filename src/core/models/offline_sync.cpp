@@ -1,12 +1,12 @@
 #include "core/models/offline_sync.h"
 
 #include "core/communicator.h"
-#include "core/config/preset_import.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/message/effect_message.h"
 #include "core/message_center.h"
 #include "core/models/device.h"
+#include "core/models/preset_import.h"
 #include "core/processor_events.h"
 #include "core/scheduler.h"
 

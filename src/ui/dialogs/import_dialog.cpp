@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/config/preset_import.h"
+#include "core/models/preset_import.h"
 
 ImportDialog::ImportDialog(QWidget* window, std::unique_ptr<PresetImport> import, bool dismissible)
     : BackdropDialog(window, QSize(360, 120), dismissible),

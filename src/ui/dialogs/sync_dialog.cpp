@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/config/preset_import.h"
 #include "core/models/offline_sync.h"
+#include "core/models/preset_import.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/shell/difference_text.h"
 #include "widgets/click_button.h"

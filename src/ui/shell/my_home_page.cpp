@@ -15,12 +15,13 @@
 #include <memory>
 
 #include "core/config/config7.h"
-#include "core/config/preset_import.h"
 #include "core/console.h"
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
 #include "core/models/offline_sync.h"
+#include "core/models/preset_import.h"
+#include "core/models/preset_save.h"
 #include "core/models/source.h"
 #include "core/processor_events.h"
 #include "link/bluetooth_le.h"
@@ -439,7 +440,7 @@ void MyHomePage::saveFileAsking(const QString& path,
 bool MyHomePage::saveFile(const QString& path, PresetFile::ActiveEdits activeEdits) {
     const bool edited = DataCenter::activeModeEdited();
     const auto written = Config7::withExtension(path.toStdString());
-    const auto result = Config7::save(written, activeEdits);
+    const auto result = PresetSave::save(written, activeEdits);
     if (!result.ok()) {
         ToastOverlay::show(
             tr("The preset could not be saved: %1").arg(QString::fromStdString(result.error)));

@@ -1,0 +1,15 @@
+#include "core/models/preset_save.h"
+
+#include "core/config/config7.h"
+#include "core/data_center/data_center.h"
+#include "core/models/device.h"
+
+SaveResult PresetSave::save(const std::string& path, PresetFile::ActiveEdits activeEdits) {
+    const bool holdsEverything =
+        activeEdits == PresetFile::ActiveEdits::include || !DataCenter::activeModeEdited();
+    auto result = Config7::save(path, activeEdits);
+    if (result.ok() && holdsEverything) {
+        Device::markSavedToFile();
+    }
+    return result;
+}
