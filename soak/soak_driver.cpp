@@ -27,7 +27,7 @@
 #include "core/processor_events.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
-#include "ui/shell/edit_history.h"
+#include "ui/common/edit_history.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
 

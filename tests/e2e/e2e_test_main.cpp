@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "ui/common/locale_setting.h"
 #include "ui/shell/guarded_application.h"
-#include "ui/shell/locale_setting.h"
 #include "ui/shell/theme.h"
 
 // The main window needs one QApplication for the whole test process; headless unless the caller

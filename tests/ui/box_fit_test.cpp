@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/ui_fixture.h"
-#include "ui/shell/locale_setting.h"
+#include "ui/common/locale_setting.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/theme.h"

@@ -21,11 +21,11 @@
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
+#include "ui/common/edit_history.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_overlay_painter.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/eq/measurement_memory.h"
-#include "ui/shell/edit_history.h"
 #include "widgets/check_button.h"
 #include "widgets/toast_overlay.h"
 

@@ -21,7 +21,7 @@
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"
-#include "ui/shell/edit_history.h"
+#include "ui/common/edit_history.h"
 #include "ui/shell/theme.h"
 #include "widgets/bounded_number_field.h"
 #include "widgets/channel_selector.h"

@@ -9,7 +9,7 @@
 #include "core/data_center/mode_model.h"
 #include "core/models/delay_group.h"
 #include "core/subscription.h"
-#include "ui/shell/icons.h"
+#include "ui/common/icons.h"
 #include "widgets/dark_style.h"
 #include "widgets/fitted_row.h"
 

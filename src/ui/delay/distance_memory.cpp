@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "ui/shell/user_settings.h"
+#include "ui/common/user_settings.h"
 
 namespace {
 

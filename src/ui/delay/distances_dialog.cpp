@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "core/models/device.h"
+#include "ui/common/edit_history.h"
 #include "ui/delay/delay_phase_page.h"
 #include "ui/delay/distance_memory.h"
-#include "ui/shell/edit_history.h"
 #include "widgets/click_button.h"
 #include "widgets/pattern_filter.h"
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "ui/shell/shortcut_keys.h"
+#include "ui/common/shortcut_keys.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "core/models/offline_sync.h"
 #include "core/models/preset_import.h"
+#include "ui/common/difference_text.h"
 #include "ui/dialogs/import_dialog.h"
-#include "ui/shell/difference_text.h"
 #include "widgets/click_button.h"
 #include "widgets/toast_overlay.h"
 

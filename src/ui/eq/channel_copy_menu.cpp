@@ -6,8 +6,8 @@
 
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "ui/common/edit_history.h"
 #include "ui/eq/paste_dialog.h"
-#include "ui/shell/edit_history.h"
 #include "widgets/toast_overlay.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "core/filter_text.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "ui/common/edit_history.h"
+#include "ui/common/user_settings.h"
 #include "ui/eq/placement_dialog.h"
-#include "ui/shell/edit_history.h"
-#include "ui/shell/user_settings.h"
 #include "widgets/click_button.h"
 #include "widgets/toast_overlay.h"
 

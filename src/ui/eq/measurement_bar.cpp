@@ -12,8 +12,8 @@
 #include "core/eq_measurements.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "ui/common/user_settings.h"
 #include "ui/eq/measurement_memory.h"
-#include "ui/shell/user_settings.h"
 #include "widgets/check_button.h"
 #include "widgets/toast_overlay.h"
 

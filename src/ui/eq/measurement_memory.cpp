@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/data_center/mode_model.h"
-#include "ui/shell/user_settings.h"
+#include "ui/common/user_settings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/models/frequency_mix.h"
-#include "ui/shell/edit_history.h"
+#include "ui/common/edit_history.h"
 #include "widgets/rich_slider.h"
 #include "widgets/rounded_check_button.h"
 

@@ -8,12 +8,12 @@
 #include "core/models/device.h"
 #include "core/models/mix.h"
 #include "core/models/volume.h"
+#include "ui/common/edit_history.h"
 #include "ui/routing/card_style.h"
 #include "ui/routing/drop_area.h"
 #include "ui/routing/output_card.h"
 #include "ui/routing/route_card.h"
 #include "ui/routing/route_drag.h"
-#include "ui/shell/edit_history.h"
 #include "widgets/arrow_check_button.h"
 #include "widgets/shown_refresh.h"
 

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "ui/shell/icons.h"
+#include "ui/common/icons.h"
 #include "widgets/dark_style.h"
 
 RemoveButton::RemoveButton(QWidget* card) : QToolButton(card) {

@@ -7,11 +7,11 @@
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/mix.h"
+#include "ui/common/edit_history.h"
 #include "ui/routing/input_card.h"
 #include "ui/routing/output_columns.h"
 #include "ui/routing/route_captions.h"
 #include "ui/routing/route_drag.h"
-#include "ui/shell/edit_history.h"
 #include "widgets/shown_refresh.h"
 
 namespace {

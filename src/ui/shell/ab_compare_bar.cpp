@@ -9,8 +9,8 @@
 #include "core/models/ab_compare.h"
 #include "core/models/effect.h"
 #include "core/models/store_difference.h"
-#include "ui/shell/difference_text.h"
-#include "ui/shell/edit_history.h"
+#include "ui/common/difference_text.h"
+#include "ui/common/edit_history.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 

@@ -10,8 +10,8 @@
 #include "core/processor_events.h"
 #include "link/bluetooth.h"
 #include "link/bluetooth_le_communicator.h"
+#include "ui/common/icons.h"
 #include "ui/dialogs/device_dialog.h"
-#include "ui/shell/icons.h"
 #include "widgets/click_button.h"
 #include "widgets/dark_style.h"
 

@@ -13,11 +13,11 @@
 #include "core/models/offline_sync.h"
 #include "core/scheduler.h"
 #include "link/bluetooth_le_communicator.h"
+#include "ui/common/user_settings.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/shell/edge_resizer.h"
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/title_bar.h"
-#include "ui/shell/user_settings.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/toast_overlay.h"
 

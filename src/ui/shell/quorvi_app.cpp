@@ -18,7 +18,7 @@
 #include "core/models/surround.h"
 #include "core/models/volume.h"
 #include "link/bluetooth.h"
-#include "ui/shell/locale_setting.h"
+#include "ui/common/locale_setting.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/theme.h"
 

@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "ui/common/icons.h"
 #include "ui/shell/connection_control.h"
-#include "ui/shell/icons.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "ui/shell/icons.h"
+#include "ui/common/icons.h"
 
 class ConnectionControl;
 class QLabel;

@@ -12,7 +12,7 @@
 #include "core/models/d_bass.h"
 #include "core/models/device.h"
 #include "core/models/surround.h"
-#include "ui/shell/edit_history.h"
+#include "ui/common/edit_history.h"
 #include "widgets/bounded_number_field.h"
 #include "widgets/channel_selector.h"
 #include "widgets/channel_selector2.h"

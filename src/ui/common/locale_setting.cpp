@@ -1,11 +1,11 @@
-#include "ui/shell/locale_setting.h"
+#include "ui/common/locale_setting.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QThreadPool>
 #include <QTranslator>
 
-#include "ui/shell/user_settings.h"
+#include "ui/common/user_settings.h"
 
 LocaleSetting::LocaleSetting()
     : _application(std::make_unique<QTranslator>()),

@@ -1,4 +1,4 @@
-#include "ui/shell/icons.h"
+#include "ui/common/icons.h"
 
 #include <QAbstractButton>
 #include <QPainter>

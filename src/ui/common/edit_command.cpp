@@ -1,4 +1,4 @@
-#include "ui/shell/edit_command.h"
+#include "ui/common/edit_command.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/shell/user_settings.h"
+#include "ui/common/user_settings.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "ui/shell/edit_history.h"
+#include "ui/common/edit_history.h"
 
 #include <QRegularExpression>
 #include <QSlider>
@@ -6,7 +6,7 @@
 
 #include "core/data_center/data_center.h"
 #include "core/models/device.h"
-#include "ui/shell/edit_command.h"
+#include "ui/common/edit_command.h"
 
 EditHistory::EditHistory(QObject* parent) : QObject(parent), _stack(new QUndoStack(this)) {
     _stack->setUndoLimit(stepLimit);

@@ -1,4 +1,4 @@
-#include "ui/shell/difference_text.h"
+#include "ui/common/difference_text.h"
 
 #include <array>
 
