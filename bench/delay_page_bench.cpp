@@ -7,9 +7,9 @@
 #include <QCheckBox>
 #include <QToolButton>
 
-#include "core/data_center/data_center.h"
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "core/models/device.h"
+#include "core/store/data_center.h"
 #include "offscreen_scene.h"
 #include "ui/delay/delay_phase_page.h"
 #include "ui/shell/main_window.h"

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/data_center/data_center.h"
-#include "core/eq_curve_overlays.h"
-#include "core/eq_measurements.h"
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
+#include "core/measurements/eq_measurements.h"
 #include "core/models/equalizer.h"
+#include "core/response/eq_curve_overlays.h"
+#include "core/store/data_center.h"
 #include "offscreen_scene.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "core/data_center/data_center.h"
-#include "core/eq_measurements.h"
-#include "core/eq_pair_sum.h"
-#include "core/eq_response.h"
+#include "core/measurements/eq_measurements.h"
+#include "core/response/eq_pair_sum.h"
+#include "core/response/eq_response.h"
+#include "core/store/data_center.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <QApplication>
 
-#include "core/data_center/data_center.h"
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "core/models/mix.h"
+#include "core/store/data_center.h"
 #include "offscreen_scene.h"
 #include "ui/routing/input_output_page.h"
 #include "ui/shell/main_window.h"

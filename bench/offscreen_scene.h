@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <string>
 
-#include "core/console.h"
+#include "core/base/console.h"
 #include "ui/shell/theme.h"
 
 // Runs the registered benchmarks against one scene of screens drawn offscreen: the application

@@ -2,8 +2,8 @@
 // re-parses the buffer on every 20-byte arrival.
 #include <benchmark/benchmark.h>
 
-#include "core/console.h"
-#include "core/message_center.h"
+#include "core/base/console.h"
+#include "core/protocol/message_center.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "core/config/config7.h"
-#include "core/console.h"
-#include "core/data_center/data_center.h"
+#include "core/base/console.h"
+#include "core/files/config7.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le.h"
 #include "link/qt_scheduler.h"
 #include "link/virtual_plugin.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/filter_placement.h"
-#include "core/filter_text.h"
+#include "core/measurements/filter_placement.h"
+#include "core/measurements/filter_text.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/console.h"
+#include "core/base/console.h"
 
 // Keeps the fuzzers quiet: the console lines of the decoders are not what is being tested.
 inline void silenceConsole() {

@@ -1,8 +1,8 @@
 // Parameter images: any bytes either decode or leave the store exactly as it was.
 #include <cstdint>
 
-#include "core/message2/load_message.h"
 #include "core/models/settings_arrival.h"
+#include "core/protocol/message2/load_message.h"
 #include "fuzz_support.h"
 #include "support/store_snapshot.h"
 

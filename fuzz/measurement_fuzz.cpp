@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/measurement.h"
+#include "core/measurements/measurement.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,8 +2,8 @@
 // back as a version-7 file that loads again to the same store.
 #include <cstdint>
 
-#include "core/config/config.h"
-#include "core/config/config7.h"
+#include "core/files/config.h"
+#include "core/files/config7.h"
 #include "fuzz_support.h"
 #include "support/store_snapshot.h"
 

@@ -2,7 +2,7 @@
 // nothing is left behind that a later start byte could not get past.
 #include <cstdint>
 
-#include "core/message_center.h"
+#include "core/protocol/message_center.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,9 +8,8 @@
 #include <chrono>
 #include <fstream>
 
-#include "core/config/config7.h"
-#include "core/console.h"
-#include "core/data_center/data_center.h"
+#include "core/base/console.h"
+#include "core/files/config7.h"
 #include "core/models/cross_over.h"
 #include "core/models/d_bass.h"
 #include "core/models/delay.h"
@@ -24,7 +23,8 @@
 #include "core/models/preset_import.h"
 #include "core/models/surround.h"
 #include "core/models/volume.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "ui/common/edit_history.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
-#include "core/subscription.h"
+#include "core/base/manual_scheduler.h"
+#include "core/base/subscription.h"
 #include "link/virtual_plugin.h"
 
 class EditHistory;

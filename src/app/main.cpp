@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/console.h"
-#include "core/rotating_log.h"
+#include "core/base/console.h"
+#include "core/base/rotating_log.h"
 #include "link/bluetooth_le.h"
 #include "link/qt_scheduler.h"
 #include "link/radio_plugin.h"

@@ -1,15 +1,15 @@
 #include "cli/device_session.h"
 
-#include "core/config/config.h"
-#include "core/config/config7.h"
-#include "core/data_center/data_center.h"
-#include "core/message/authenticate_message.h"
-#include "core/message2/import_message.h"
-#include "core/message_center.h"
+#include "core/base/scheduler.h"
+#include "core/files/config.h"
+#include "core/files/config7.h"
 #include "core/models/device.h"
 #include "core/models/preset_save.h"
-#include "core/processor_events.h"
-#include "core/scheduler.h"
+#include "core/protocol/message/authenticate_message.h"
+#include "core/protocol/message2/import_message.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include <QString>
 
-#include "core/lifetime.h"
-#include "core/processor_events.h"
-#include "core/subscription.h"
+#include "core/base/lifetime.h"
+#include "core/base/subscription.h"
+#include "core/protocol/processor_events.h"
 
 // One connection to a processor from the command line: connect, authenticate, receive the
 // parameter image, then pull it into a preset file or push a preset file into the processor.

@@ -6,7 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/password_source.h"
-#include "core/console.h"
+#include "core/base/console.h"
 #include "link/qt_scheduler.h"
 #include "link/radio_plugin.h"
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <functional>
 
-#include "core/data_center/mode_model.h"
 #include "core/models/device.h"
+#include "core/store/mode_model.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "cli/json_error.h"
 #include "cli/json_reader.h"
-#include "core/data_center/data_center.h"
-#include "core/field_codec.h"
+#include "core/protocol/field_codec.h"
+#include "core/store/data_center.h"
 
 namespace {
 

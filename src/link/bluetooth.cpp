@@ -1,6 +1,6 @@
 #include "link/bluetooth.h"
 
-#include "core/scheduler.h"
+#include "core/base/scheduler.h"
 #include "link/bluetooth_le.h"
 
 bool Bluetooth::isAvailable() {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/shared_notifier.h"
+#include "core/base/shared_notifier.h"
 
 // Whether a BLE adapter can be used. Reading it while it is not known to be available asks the
 // plugin; a negative answer is asked once more two seconds later. Listeners hear of it when it

@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <exception>
 
-#include "core/console.h"
+#include "core/base/console.h"
 #include "link/ble_ids.h"
 #include "link/ble_plugin.h"
 #include "link/event_map.h"

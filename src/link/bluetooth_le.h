@@ -5,8 +5,8 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "core/bytes.h"
-#include "core/event_stream.h"
+#include "core/base/bytes.h"
+#include "core/base/event_stream.h"
 #include "link/blue_connection_state.h"
 #include "link/scan_result.h"
 

@@ -1,11 +1,11 @@
 #include "link/bluetooth_le_communicator.h"
 
-#include "core/console.h"
-#include "core/message/message.h"
-#include "core/message_center.h"
+#include "core/base/console.h"
+#include "core/base/scheduler.h"
 #include "core/models/device.h"
-#include "core/processor_events.h"
-#include "core/scheduler.h"
+#include "core/protocol/message/message.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
 #include "link/ble_ids.h"
 #include "link/bluetooth_le.h"
 

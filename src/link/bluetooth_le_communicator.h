@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "core/communicator.h"
-#include "core/subscription.h"
+#include "core/base/subscription.h"
+#include "core/protocol/communicator.h"
 #include "link/blue_connection_state.h"
 #include "link/scan_result.h"
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include "core/bytes.h"
+#include "core/base/bytes.h"
 
 // Typed reads of the plugin's event maps. A key that is missing or of another type throws
 // std::invalid_argument naming it, which fails that one event.

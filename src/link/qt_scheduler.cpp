@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "core/console.h"
+#include "core/base/console.h"
 
 QtScheduler::QtScheduler(QObject* parent) : QObject(parent) {
     Scheduler::install(this);

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "core/scheduler.h"
+#include "core/base/scheduler.h"
 
 // Timers on the Qt event loop of the thread that owns this object. Installs itself while it lives.
 class QtScheduler : public QObject, public Scheduler {

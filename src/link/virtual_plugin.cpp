@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QVariantList>
 
-#include "core/scheduler.h"
+#include "core/base/scheduler.h"
 #include "link/ble_ids.h"
 
 namespace {

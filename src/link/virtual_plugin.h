@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/lifetime.h"
+#include "core/base/lifetime.h"
 #include "link/ble_plugin.h"
 #include "link/virtual_processor.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/byte_writer.h"
-#include "core/data_center/mode_model.h"
-#include "core/field_codec.h"
-#include "core/message/command.h"
-#include "core/message2/image_mode_block.h"
-#include "core/message2/surround_bass_block.h"
-#include "core/scheduler.h"
-#include "core/utf8.h"
+#include "core/base/byte_writer.h"
+#include "core/base/scheduler.h"
+#include "core/base/utf8.h"
+#include "core/protocol/field_codec.h"
+#include "core/protocol/message/command.h"
+#include "core/protocol/message2/image_mode_block.h"
+#include "core/protocol/message2/surround_bass_block.h"
+#include "core/store/mode_model.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <span>
 
-#include "core/byte_reader.h"
-#include "core/bytes.h"
-#include "core/lifetime.h"
+#include "core/base/byte_reader.h"
+#include "core/base/bytes.h"
+#include "core/base/lifetime.h"
 #include "link/virtual_processor_options.h"
 #include "link/virtual_processor_state.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/local_date_time.h"
+#include "core/base/local_date_time.h"
 
 // What kind of processor the virtual processor plays, and the faults it plays out.
 struct VirtualProcessorOptions {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 // Everything the virtual processor holds. Edits change the current mode in place; saving copies
 // it into a slot.

@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/scheduler.h"
+#include "core/base/scheduler.h"
 #include "widgets/backdrop_picture.h"
 #include "widgets/dark_style.h"
 #include "widgets/keyboard_focus.h"

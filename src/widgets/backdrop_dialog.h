@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include "core/lifetime.h"
+#include "core/base/lifetime.h"
 
 class QVBoxLayout;
 

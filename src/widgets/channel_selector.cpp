@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <algorithm>
 
-#include "core/data_center/mode_model.h"
 #include "core/models/device.h"
+#include "core/store/mode_model.h"
 
 ChannelSelector::ChannelSelector(QWidget* parent) : ValueComboBox(parent) {
     setObjectName(QStringLiteral("channelSelector"));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/subscription.h"
+#include "core/base/subscription.h"
 #include "widgets/value_combo_box.h"
 
 // An output channel, or "None" (255): the outputs by their names, followed as they are renamed.

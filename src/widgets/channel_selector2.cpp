@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <algorithm>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 ChannelSelector2::ChannelSelector2(QWidget* parent) : ValueComboBox(parent) {
     setObjectName(QStringLiteral("channelSelector"));

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 
-#include "core/scheduler.h"
+#include "core/base/scheduler.h"
 #include "widgets/fitted_text.h"
 #include "widgets/name_length_validator.h"
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "core/lifetime.h"
+#include "core/base/lifetime.h"
 
 // A channel name that turns into a field on double-click. Enter or a click elsewhere ends the
 // edit and reports the text; a second double-click drops it. While not being edited it never

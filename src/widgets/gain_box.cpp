@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/rounding.h"
+#include "core/base/rounding.h"
 
 GainBox::GainBox(QWidget* parent)
     : EntryBox(

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/scheduler.h"
+#include "core/base/scheduler.h"
 
 namespace {
 

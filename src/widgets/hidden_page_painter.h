@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <deque>
 
-#include "core/lifetime.h"
+#include "core/base/lifetime.h"
 
 class QWidget;
 

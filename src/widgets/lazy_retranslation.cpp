@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/scheduler.h"
+#include "core/base/scheduler.h"
 
 LazyRetranslation::LazyRetranslation(QObject* parent) : QObject(parent) {}
 

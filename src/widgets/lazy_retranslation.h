@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/lifetime.h"
+#include "core/base/lifetime.h"
 
 // Pages that are not on screen hear of a new language later: when they are shown, or one page
 // at a time after the switch. A switch then retranslates at once only what the user sees, and no

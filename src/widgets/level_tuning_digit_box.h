@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/value_limits.h"
+#include "core/base/value_limits.h"
 #include "widgets/entry_box.h"
 
 // A whole number with its unit inside the field, in steps of 1 within the range the owner gives

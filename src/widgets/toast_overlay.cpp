@@ -7,8 +7,8 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
-#include "core/console.h"
-#include "core/scheduler.h"
+#include "core/base/console.h"
+#include "core/base/scheduler.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/config/config.h"
-#include "core/config/config7.h"
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
-#include "core/message2/load_message.h"
+#include "core/base/console_capture.h"
+#include "core/files/config.h"
+#include "core/files/config7.h"
+#include "core/protocol/message2/load_message.h"
+#include "core/store/data_center.h"
 #include "support/measurement_export.h"
 #include "support/store_filler.h"
 

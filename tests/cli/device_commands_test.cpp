@@ -6,11 +6,11 @@
 
 #include "cli/cli.h"
 #include "cli/password_source.h"
-#include "core/config/config.h"
-#include "core/config/config7.h"
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
-#include "core/manual_scheduler.h"
+#include "core/base/console_capture.h"
+#include "core/base/manual_scheduler.h"
+#include "core/files/config.h"
+#include "core/files/config7.h"
+#include "core/store/data_center.h"
 #include "link/ble_plugin.h"
 #include "support/store_filler.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/data_center/data_center.h"
+#include "core/store/data_center.h"
 
 namespace {
 

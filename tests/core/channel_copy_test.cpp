@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/data_center/data_center.h"
 #include "core/models/channel_copy_buffer.h"
 #include "core/models/equalizer.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/models/cross_over.h"
 
-#include "core/data_center/data_center.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
 

@@ -1,4 +1,4 @@
-#include "core/data_center/data_center.h"
+#include "core/store/data_center.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Grouped delay steps and time alignment from distances.
 #include <gtest/gtest.h>
 
-#include "core/data_center/data_center.h"
 #include "core/models/delay_group.h"
 #include "core/models/time_alignment.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/data_center/data_center.h"
 #include "core/models/bass.h"
 #include "core/models/cross_over.h"
 #include "core/models/d_bass.h"
@@ -18,7 +17,8 @@
 #include "core/models/source.h"
 #include "core/models/surround.h"
 #include "core/models/volume.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "support/frame_recorder.h"
 #include "support/hex.h"
 

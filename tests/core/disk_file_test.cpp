@@ -1,4 +1,4 @@
-#include "core/disk_file.h"
+#include "core/base/disk_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/config/config7.h"
-#include "core/console_capture.h"
+#include "core/base/console_capture.h"
+#include "core/files/config7.h"
 #include "support/store_filler.h"
 
 namespace {

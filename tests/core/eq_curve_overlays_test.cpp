@@ -1,14 +1,14 @@
 // Which other outputs the EQ curve draws, and that each of their curves follows its own output.
-#include "core/eq_curve_overlays.h"
+#include "core/response/eq_curve_overlays.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "core/data_center/data_center.h"
-#include "core/eq_curve_drag.h"
-#include "core/eq_curve_labels.h"
-#include "core/eq_curve_layout.h"
-#include "core/eq_measurements.h"
-#include "core/eq_target_drag.h"
+#include "core/measurements/eq_measurements.h"
 #include "core/models/equalizer.h"
+#include "core/response/eq_curve_drag.h"
+#include "core/response/eq_curve_labels.h"
+#include "core/response/eq_curve_layout.h"
+#include "core/response/eq_target_drag.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 
 namespace {

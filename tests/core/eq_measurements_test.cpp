@@ -1,6 +1,6 @@
 // Measurements and the target on the EQ curve's grid: the predicted curve, what is resampled when,
 // a file that fails, and the target with the difference.
-#include "core/eq_measurements.h"
+#include "core/measurements/eq_measurements.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/data_center/data_center.h"
 #include "core/models/equalizer.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 
 namespace {

@@ -1,18 +1,18 @@
 // The selected output and its partner played together: the complex sum of their responses, each
 // with its delay and polarity, as the EQ curve's overlays compute it from the store.
-#include "core/eq_pair_sum.h"
+#include "core/response/eq_pair_sum.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/data_center/data_center.h"
-#include "core/eq_curve_overlays.h"
-#include "core/filters.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/equalizer.h"
 #include "core/models/phase.h"
+#include "core/response/eq_curve_overlays.h"
+#include "core/response/filters.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/store_filler.h"
 

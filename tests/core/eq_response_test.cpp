@@ -1,14 +1,14 @@
-#include "core/eq_response.h"
+#include "core/response/eq_response.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/equalizer.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/store_filler.h"
 

@@ -1,11 +1,11 @@
-#include "core/filter_text.h"
+#include "core/measurements/filter_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/data_center/mode_model.h"
-#include "core/filter_placement.h"
+#include "core/measurements/filter_placement.h"
+#include "core/store/mode_model.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/filters.h"
+#include "core/response/filters.h"
 
 #include <gtest/gtest.h>
 

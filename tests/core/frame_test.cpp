@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/message/message.h"
-#include "core/message/reply_message.h"
-#include "core/message2/message_v2.h"
+#include "core/protocol/message/message.h"
+#include "core/protocol/message/reply_message.h"
+#include "core/protocol/message2/message_v2.h"
 #include "support/hex.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/guarded_event_stream.h"
+#include "core/base/guarded_event_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/console_capture.h"
+#include "core/base/console_capture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/data_center/data_center.h"
-#include "core/message2/import_message.h"
-#include "core/message_center.h"
-#include "core/processor_events.h"
+#include "core/protocol/message2/import_message.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
 #include "support/store_filler.h"

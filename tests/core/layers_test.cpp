@@ -1,6 +1,7 @@
-// The rooms of the sources keep their doors: the protocol and the file formats decode into
-// values and call no controller; the core has no Qt and knows nothing above it; the link has no
-// screens.
+// The rooms of the sources keep their doors: the core's foundation knows no other room; the
+// protocol, the store and the file formats decode into values and call no controller; the core
+// has no Qt and knows nothing above it; the link has no screens; the screens share helpers, not
+// the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,13 +43,22 @@ std::vector<std::string> breaches(const Rule& rule) {
 
 TEST(Layers, EachFolderIncludesOnlyWhatItsRoomMay) {
     const std::vector<Rule> rules = {
-        {"core/message", {"core/models/"}},
-        {"core/message2", {"core/models/"}},
-        {"core/config", {"core/models/"}},
-        {"core/data_center", {"core/models/"}},
+        {"core/base",
+         {"core/protocol/", "core/store/", "core/files/", "core/models/", "core/response/",
+          "core/measurements/"}},
+        {"core/store", {"core/protocol/", "core/files/", "core/models/"}},
+        {"core/protocol", {"core/files/", "core/models/", "core/response/", "core/measurements/"}},
+        {"core/files", {"core/models/", "core/response/", "core/measurements/"}},
         {"core", {"Q", "link/", "widgets/", "ui/", "cli/"}},
         {"link", {"QWidget", "QtWidgets", "widgets/", "ui/", "cli/"}},
         {"widgets", {"ui/", "cli/"}},
+        {"ui/eq", {"ui/shell/"}},
+        {"ui/routing", {"ui/shell/"}},
+        {"ui/delay", {"ui/shell/"}},
+        {"ui/surround", {"ui/shell/"}},
+        {"ui/about", {"ui/shell/"}},
+        {"ui/dialogs", {"ui/shell/"}},
+        {"ui/common", {"ui/shell/"}},
     };
     for (const auto& rule : rules) {
         EXPECT_EQ(breaches(rule), std::vector<std::string>{}) << rule.folder;

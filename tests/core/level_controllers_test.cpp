@@ -1,9 +1,9 @@
-#include "core/data_center/data_center.h"
 #include "core/models/delay.h"
 #include "core/models/mute.h"
 #include "core/models/noise.h"
 #include "core/models/phase.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
 

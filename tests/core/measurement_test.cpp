@@ -1,4 +1,4 @@
-#include "core/measurement.h"
+#include "core/measurements/measurement.h"
 
 #include <gtest/gtest.h>
 

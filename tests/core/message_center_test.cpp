@@ -1,15 +1,15 @@
-#include "core/message_center.h"
+#include "core/protocol/message_center.h"
 
 #include <gtest/gtest.h>
 
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
-#include "core/message/authenticate_message.h"
-#include "core/message/password_message.h"
-#include "core/message/save_message.h"
-#include "core/message2/message_v2.h"
+#include "core/base/console_capture.h"
 #include "core/models/device.h"
-#include "core/processor_events.h"
+#include "core/protocol/message/authenticate_message.h"
+#include "core/protocol/message/password_message.h"
+#include "core/protocol/message/save_message.h"
+#include "core/protocol/message2/message_v2.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "support/frame_recorder.h"
 #include "support/hex.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/data_center/data_center.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/frame_heads.h"
 

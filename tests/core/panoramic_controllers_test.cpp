@@ -1,9 +1,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/data_center/data_center.h"
 #include "core/models/d_bass.h"
 #include "core/models/surround.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
 

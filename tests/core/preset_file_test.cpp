@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/config/config.h"
-#include "core/config/config7.h"
-#include "core/config/preset_file.h"
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
+#include "core/base/console_capture.h"
+#include "core/files/config.h"
+#include "core/files/config7.h"
+#include "core/files/preset_file.h"
+#include "core/store/data_center.h"
 #include "support/hex.h"
 #include "support/store_filler.h"
 #include "support/store_snapshot.h"

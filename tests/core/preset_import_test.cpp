@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/config/config7.h"
-#include "core/data_center/data_center.h"
+#include "core/files/config7.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 
 namespace {

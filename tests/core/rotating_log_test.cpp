@@ -1,4 +1,4 @@
-#include "core/rotating_log.h"
+#include "core/base/rotating_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "core/data_center/data_center.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
@@ -7,7 +6,8 @@
 #include "core/models/mix.h"
 #include "core/models/source.h"
 #include "core/models/volume.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/hex.h"
 

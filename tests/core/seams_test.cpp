@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/communicator.h"
-#include "core/manual_scheduler.h"
-#include "core/notifier.h"
+#include "core/base/manual_scheduler.h"
+#include "core/base/notifier.h"
+#include "core/protocol/communicator.h"
 
 namespace {
 

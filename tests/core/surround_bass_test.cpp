@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/byte_reader.h"
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
-#include "core/message2/surround_bass_block.h"
-#include "core/message2/surround_bass_message.h"
+#include "core/base/byte_reader.h"
+#include "core/base/console_capture.h"
+#include "core/base/range_error.h"
 #include "core/models/settings_arrival.h"
-#include "core/processor_events.h"
-#include "core/range_error.h"
+#include "core/protocol/message2/surround_bass_block.h"
+#include "core/protocol/message2/surround_bass_message.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "support/hex.h"
 #include "support/store_snapshot.h"
 

@@ -4,14 +4,14 @@
 #include <functional>
 #include <vector>
 
-#include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
 #include "core/models/equalizer.h"
 #include "core/models/volume.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 #include "support/frame_heads.h"
 

@@ -8,13 +8,13 @@
 #include <limits>
 #include <vector>
 
-#include "core/data_center/data_center.h"
-#include "core/message2/image_mode_block.h"
 #include "core/models/delay.h"
 #include "core/models/equalizer.h"
 #include "core/models/frequency_mix.h"
 #include "core/models/noise.h"
 #include "core/models/volume.h"
+#include "core/protocol/message2/image_mode_block.h"
+#include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 
 namespace {

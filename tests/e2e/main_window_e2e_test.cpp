@@ -13,11 +13,11 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "core/config/config.h"
-#include "core/data_center/data_center.h"
-#include "core/data_center/store_contents.h"
+#include "core/files/config.h"
 #include "core/models/device.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
+#include "core/store/store_contents.h"
 #include "link/bluetooth_le.h"
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <numeric>
 
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "soak/soak_driver.h"
 #include "ui/shell/main_window.h"
 

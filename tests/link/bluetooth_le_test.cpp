@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QVariantList>
 
-#include "core/console_capture.h"
+#include "core/base/console_capture.h"
 #include "link/ble_ids.h"
 #include "support/recording_plugin.h"
 

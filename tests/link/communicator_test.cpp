@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
-#include "core/message/authenticate_message.h"
-#include "core/message_center.h"
+#include "core/base/console_capture.h"
 #include "core/models/device.h"
-#include "core/processor_events.h"
+#include "core/protocol/message/authenticate_message.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "link/ble_ids.h"
 #include "link/bluetooth.h"
 #include "link/bluetooth_le.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/config/config7.h"
+#include "core/files/config7.h"
 #include "core/models/equalizer.h"
 #include "core/models/preset_import.h"
 #include "support/store_filler.h"

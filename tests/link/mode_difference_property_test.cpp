@@ -2,13 +2,13 @@
 // one to the other in every field its commands carry.
 #include <gtest/gtest.h>
 
-#include "core/communicator.h"
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
-#include "core/manual_scheduler.h"
-#include "core/message/init_message.h"
-#include "core/message_center.h"
+#include "core/base/console_capture.h"
+#include "core/base/manual_scheduler.h"
 #include "core/models/mode_difference.h"
+#include "core/protocol/communicator.h"
+#include "core/protocol/message/init_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
 #include "link/virtual_processor.h"
 #include "support/store_filler.h"
 

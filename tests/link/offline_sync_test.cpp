@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/data_center/store_contents.h"
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "core/models/equalizer.h"
 #include "core/models/offline_sync.h"
 #include "core/models/preset_import.h"
 #include "core/models/volume.h"
+#include "core/store/store_contents.h"
 #include "support/store_filler.h"
 #include "support/virtual_connection_fixture.h"
 

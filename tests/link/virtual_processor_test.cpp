@@ -4,12 +4,12 @@
 
 #include <regex>
 
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
-#include "core/manual_scheduler.h"
-#include "core/message2/load_message.h"
-#include "core/message2/surround_bass_message.h"
+#include "core/base/console_capture.h"
+#include "core/base/manual_scheduler.h"
 #include "core/models/settings_arrival.h"
+#include "core/protocol/message2/load_message.h"
+#include "core/protocol/message2/surround_bass_message.h"
+#include "core/store/data_center.h"
 
 namespace {
 

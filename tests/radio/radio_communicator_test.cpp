@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
+#include "core/base/console_capture.h"
 #include "core/models/device.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "link/qt_scheduler.h"

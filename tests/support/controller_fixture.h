@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/console_capture.h"
-#include "core/manual_scheduler.h"
+#include "core/base/console_capture.h"
+#include "core/base/manual_scheduler.h"
 #include "support/frame_recorder.h"
 
 // The manual clock, the frames reaching the link, and a quiet console.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/communicator.h"
-#include "core/data_center/data_center.h"
+#include "core/protocol/communicator.h"
+#include "core/store/data_center.h"
 
 // Stands in for the link to a connected processor: records every frame handed to it. Without a
 // processor nothing is handed to a link; a test of that says so with `connected` false.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/base/bytes.h"
 
 // "EE 05 01" -> {0xEE, 0x05, 0x01}; blanks between bytes are optional.
 inline Bytes hex(std::string_view text) {

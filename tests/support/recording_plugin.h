@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "link/ble_plugin.h"
 
 // A plugin that records every command with the time it arrived and lets the test deliver events.

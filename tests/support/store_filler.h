@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/data_center/data_center.h"
+#include "core/store/data_center.h"
 
 // Fills the store's six modes, source, switches and names with varied values that every format
 // carries exactly: gains and volumes on the 0.25 dB grid within a signed byte, routes 0 to 100

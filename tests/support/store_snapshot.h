@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data_center/data_center.h"
+#include "core/store/data_center.h"
 
 // Every store field an image or a preset may write, to show that a failed decode changed nothing.
 struct StoreSnapshot {

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "core/console_capture.h"
-#include "core/manual_scheduler.h"
+#include "core/base/console_capture.h"
+#include "core/base/manual_scheduler.h"
 #include "link/bluetooth_le.h"
 #include "link/virtual_plugin.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "widgets/backdrop_dialog.h"
 
 namespace {

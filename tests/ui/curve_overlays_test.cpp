@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <map>
 
-#include "core/data_center/data_center.h"
-#include "core/eq_curve_overlays.h"
 #include "core/models/cross_over.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
 #include "core/models/phase.h"
+#include "core/response/eq_curve_overlays.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"

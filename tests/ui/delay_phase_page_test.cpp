@@ -12,10 +12,10 @@
 #include <functional>
 #include <map>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/listening_distances.h"
 #include "core/models/phase.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/config/config7.h"
-#include "core/console_capture.h"
-#include "core/data_center/data_center.h"
-#include "core/manual_scheduler.h"
+#include "core/base/console_capture.h"
+#include "core/base/manual_scheduler.h"
+#include "core/files/config7.h"
 #include "core/models/device.h"
 #include "core/models/preset_import.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"

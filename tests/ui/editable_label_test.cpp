@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "ui/shell/theme.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "widgets/bounded_number_field.h"
 #include "widgets/delay_tuning_digit_box.h"
 #include "widgets/filter_box.h"

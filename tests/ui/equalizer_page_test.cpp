@@ -15,10 +15,10 @@
 #include <QUndoStack>
 #include <set>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
 #include "core/models/mute.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/measurement_export.h"

@@ -11,9 +11,9 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "core/console_capture.h"
-#include "core/manual_scheduler.h"
-#include "core/scheduler.h"
+#include "core/base/console_capture.h"
+#include "core/base/manual_scheduler.h"
+#include "core/base/scheduler.h"
 #include "link/qt_scheduler.h"
 #include "widgets/toast_overlay.h"
 

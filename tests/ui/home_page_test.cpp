@@ -13,16 +13,16 @@
 #include <fstream>
 #include <functional>
 
-#include "core/config/config.h"
-#include "core/config/config7.h"
-#include "core/console.h"
-#include "core/data_center/data_center.h"
+#include "core/base/console.h"
+#include "core/files/config.h"
+#include "core/files/config7.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
 #include "core/models/equalizer.h"
 #include "core/models/preset_import.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"

@@ -11,7 +11,7 @@
 #include <QRegion>
 #include <QTest>
 
-#include "core/manual_scheduler.h"
+#include "core/base/manual_scheduler.h"
 #include "ui/shell/theme.h"
 #include "widgets/editable_label.h"
 

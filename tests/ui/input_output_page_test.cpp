@@ -13,10 +13,10 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/mix.h"
 #include "core/models/noise.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QXmlStreamReader>
 
-#include "core/data_center/data_center.h"
+#include "core/store/data_center.h"
 #include "support/ui_fixture.h"
 #include "ui/about/about_page.h"
 #include "ui/common/locale_setting.h"

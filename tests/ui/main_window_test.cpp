@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
 #include "support/ui_fixture.h"
 #include "ui/dialogs/init_dialog.h"
 #include "ui/shell/connection_control.h"

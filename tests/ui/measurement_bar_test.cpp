@@ -14,10 +14,10 @@
 #include <QUndoStack>
 #include <cmath>
 
-#include "core/data_center/data_center.h"
-#include "core/eq_measurements.h"
+#include "core/measurements/eq_measurements.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"

@@ -14,10 +14,10 @@
 #include <QUndoStack>
 
 #include <QStyleOptionComboBox>
-#include "core/data_center/data_center.h"
 #include "core/models/d_bass.h"
 #include "core/models/device.h"
 #include "core/models/surround.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/ui_fixture.h"

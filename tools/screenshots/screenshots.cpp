@@ -20,9 +20,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/console.h"
-#include "core/data_center/data_center.h"
-#include "core/manual_scheduler.h"
+#include "core/base/console.h"
+#include "core/base/manual_scheduler.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
@@ -30,6 +29,7 @@
 #include "core/models/equalizer.h"
 #include "core/models/preset_import.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le.h"
 #include "link/virtual_plugin.h"
 #include "ui/about/about_page.h"

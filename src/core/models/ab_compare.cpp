@@ -1,6 +1,6 @@
 #include "core/models/ab_compare.h"
 
-#include "core/data_center/data_center.h"
+#include "core/store/data_center.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "core/data_center/mode_model.h"
+#include "core/base/shared_notifier.h"
 #include "core/models/mode_difference.h"
-#include "core/shared_notifier.h"
+#include "core/store/mode_model.h"
 
 // Two slots, A and B, per mode, to compare two tunings of the active mode by ear. Storing keeps a
 // copy of the active mode's values; recalling takes the active mode, and the processor, to the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings_notifier.h"
+#include "core/models/settings_notifier.h"
 
 // Screens that show bass settings listen here; it has no state of its own and is notified when
 // the whole store is refreshed.

@@ -1,11 +1,11 @@
 #include "core/models/channel_copy.h"
 
-#include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/equalizer.h"
 #include "core/models/phase.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
 
 namespace {
 

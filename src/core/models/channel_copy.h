@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 // An output's EQ and crossover, and on request its level, delay and polarity, put onto other
 // outputs through the controllers, so that each target is stored, redrawn and sent as an edit of

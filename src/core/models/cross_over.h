@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "core/data_center/cross_over_model.h"
-#include "core/send_timer_table.h"
-#include "core/settings_notifier.h"
+#include "core/models/send_timer_table.h"
+#include "core/models/settings_notifier.h"
+#include "core/store/cross_over_model.h"
 
 // The high-pass and low-pass filters of every output. Each quantity has its own 100 ms send timer
 // per channel; the message carries all four values of the channel as the store holds them then.

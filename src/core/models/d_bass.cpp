@@ -1,10 +1,10 @@
 #include "core/models/d_bass.h"
 
-#include "core/data_center/data_center.h"
-#include "core/data_center/record_field.h"
-#include "core/message/panoramic_message.h"
-#include "core/message_center.h"
-#include "core/rounding.h"
+#include "core/base/rounding.h"
+#include "core/protocol/message/panoramic_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
+#include "core/store/record_field.h"
 
 namespace {
 

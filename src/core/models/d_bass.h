@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/settings_notifier.h"
-#include "core/value_limits.h"
+#include "core/base/value_limits.h"
+#include "core/models/settings_notifier.h"
 
 // Bass enhancement of the active mode. Every change is stored, notified and sent at once as a
 // panoramic item (1 to 11, in the order of the settings).

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/send_timer_table.h"
-#include "core/settings_notifier.h"
+#include "core/models/send_timer_table.h"
+#include "core/models/settings_notifier.h"
 
 // Output delays, stored in steps of 0.02 ms. `get` and `set` speak hundredths of a step; the
 // delay page shows twice that value as milliseconds.

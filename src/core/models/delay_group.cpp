@@ -1,7 +1,7 @@
 #include "core/models/delay_group.h"
 
-#include "core/data_center/data_center.h"
-#include "core/rounding.h"
+#include "core/base/rounding.h"
+#include "core/store/data_center.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/data_center/mode_model.h"
+#include "core/base/notifier.h"
 #include "core/models/delay.h"
-#include "core/notifier.h"
+#include "core/store/mode_model.h"
 
 // The delays as the delay page shows them, in milliseconds (twice the unit of `Delay`), and its
 // groups: outputs ticked together step together. A step on a ticked output moves every ticked

@@ -6,24 +6,24 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/communicator.h"
-#include "core/console.h"
-#include "core/data_center/data_center.h"
-#include "core/message/authenticate_message.h"
-#include "core/message/bluetooth_slave_message.h"
-#include "core/message/init_message.h"
-#include "core/message/password_message.h"
-#include "core/message/rename_message.h"
-#include "core/message/reserve1_message.h"
-#include "core/message/reserve2_message.h"
-#include "core/message/reserve3_message.h"
-#include "core/message/reset_message.h"
-#include "core/message2/message_v2.h"
-#include "core/message_center.h"
+#include "core/base/console.h"
+#include "core/base/utf8.h"
 #include "core/models/ab_compare.h"
 #include "core/models/settings_arrival.h"
-#include "core/processor_events.h"
-#include "core/utf8.h"
+#include "core/protocol/communicator.h"
+#include "core/protocol/message/authenticate_message.h"
+#include "core/protocol/message/bluetooth_slave_message.h"
+#include "core/protocol/message/init_message.h"
+#include "core/protocol/message/password_message.h"
+#include "core/protocol/message/rename_message.h"
+#include "core/protocol/message/reserve1_message.h"
+#include "core/protocol/message/reserve2_message.h"
+#include "core/protocol/message/reserve3_message.h"
+#include "core/protocol/message/reset_message.h"
+#include "core/protocol/message2/message_v2.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 
 namespace {
 
@@ -60,6 +60,8 @@ std::chrono::sys_days daysOf(int year, int month, int day) {
 
 Device::Device() {
     _settingsArrival = SettingsArrival::follow();
+    _editUnsent =
+        ProcessorEvents::editUnsent().listen([](const std::monostate&) { markOfflineChange(); });
     _link =
         ProcessorEvents::link().listen([](const ProcessorEvents::Link& event) { _onLink(event); });
     _imageProgress =

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/event_stream.h"
-#include "core/local_date_time.h"
-#include "core/processor_events.h"
-#include "core/settings_notifier.h"
-#include "core/subscription.h"
+#include "core/base/event_stream.h"
+#include "core/base/local_date_time.h"
+#include "core/base/subscription.h"
+#include "core/models/settings_notifier.h"
+#include "core/protocol/processor_events.h"
 
 // The processor as a whole, as the screens watch it: link and initialisation state, download
 // progress, identity, channel names, reserve switches. Everything it reports lives in the store.
@@ -107,6 +107,7 @@ private:
     void _rename(int kind, int channel, std::string_view name);
 
     Subscription _link;
+    Subscription _editUnsent;
     Subscription _imageProgress;
     std::vector<Subscription> _settingsArrival;
 };

@@ -1,8 +1,8 @@
 #include "core/models/edit_snapshot.h"
 
-#include "core/data_center/data_center.h"
 #include "core/models/mode_difference.h"
 #include "core/models/mute.h"
+#include "core/store/data_center.h"
 
 EditSnapshot EditSnapshot::current() {
     return {DataCenter::activeMode, DataCenter::mutes, DataCenter::solos,

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 // What an undoable edit can change: the active mode, and the mute and solo marks of the outputs
 // (with the mutes a lit solo returns to), which belong to no mode.

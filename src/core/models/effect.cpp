@@ -1,9 +1,5 @@
 #include "core/models/effect.h"
 
-#include "core/data_center/data_center.h"
-#include "core/message/effect_message.h"
-#include "core/message/save_message.h"
-#include "core/message_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
@@ -11,7 +7,11 @@
 #include "core/models/mix.h"
 #include "core/models/noise.h"
 #include "core/models/volume.h"
-#include "core/processor_events.h"
+#include "core/protocol/message/effect_message.h"
+#include "core/protocol/message/save_message.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 
 // The processor applies an edit to the mode it is in when the edit arrives: whatever still
 // waits for its timer goes out before the processor switches or copies its mode.

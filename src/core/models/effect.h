@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings_notifier.h"
+#include "core/models/settings_notifier.h"
 
 // The processor's six modes: switching between them and storing the edited settings into one.
 class Effect : public SettingsNotifier<Effect> {

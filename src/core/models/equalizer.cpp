@@ -4,20 +4,20 @@
 #include <array>
 #include <string>
 
-#include "core/console.h"
-#include "core/data_center/data_center.h"
-#include "core/data_center/record_field.h"
-#include "core/list_text.h"
-#include "core/message/equalizer_frequency_message.h"
-#include "core/message/equalizer_gain_message.h"
-#include "core/message/equalizer_q_value_message.h"
-#include "core/message/frequency_message.h"
-#include "core/message/gain_message.h"
-#include "core/message/q_value_message.h"
-#include "core/message_center.h"
+#include "core/base/console.h"
+#include "core/base/list_text.h"
+#include "core/base/rounding.h"
+#include "core/base/shortest_text.h"
 #include "core/models/cross_over.h"
-#include "core/rounding.h"
-#include "core/shortest_text.h"
+#include "core/protocol/message/equalizer_frequency_message.h"
+#include "core/protocol/message/equalizer_gain_message.h"
+#include "core/protocol/message/equalizer_q_value_message.h"
+#include "core/protocol/message/frequency_message.h"
+#include "core/protocol/message/gain_message.h"
+#include "core/protocol/message/q_value_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
+#include "core/store/record_field.h"
 
 namespace {
 

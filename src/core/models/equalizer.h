@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/data_center/mode_model.h"
-#include "core/send_timer_table.h"
-#include "core/settings_notifier.h"
+#include "core/models/send_timer_table.h"
+#include "core/models/settings_notifier.h"
+#include "core/store/mode_model.h"
 
 // The 36-band parametric EQ of every output. Edits go into the active mode, notify at once and
 // reach the processor at most once per 100 ms per channel and band. A band switches itself on

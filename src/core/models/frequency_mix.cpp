@@ -1,9 +1,9 @@
 #include "core/models/frequency_mix.h"
 
-#include "core/data_center/data_center.h"
-#include "core/message/frequency_mix_message.h"
-#include "core/message_center.h"
-#include "core/rounding.h"
+#include "core/base/rounding.h"
+#include "core/protocol/message/frequency_mix_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/shared_notifier.h"
+#include "core/base/shared_notifier.h"
 
 // Frequency mixing: on/off with front and rear shares. Every change is sent at once.
 class FrequencyMix : public SharedNotifier<FrequencyMix> {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/base/shared_notifier.h"
 #include "core/models/time_alignment.h"
-#include "core/shared_notifier.h"
 
 // The distances from the outputs' speakers to the listening position, as last entered for the
 // processor in use; none where no distance is known. They describe the car, not a setting of the

@@ -1,9 +1,9 @@
 #include "core/models/mix.h"
 
-#include "core/data_center/data_center.h"
-#include "core/message/mix_mask_message.h"
-#include "core/message/mix_message.h"
-#include "core/message_center.h"
+#include "core/protocol/message/mix_mask_message.h"
+#include "core/protocol/message/mix_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
 
 namespace {
 

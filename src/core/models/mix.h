@@ -3,9 +3,9 @@
 #include <span>
 #include <tuple>
 
-#include "core/data_center/mode_model.h"
-#include "core/send_timer_table.h"
-#include "core/settings_notifier.h"
+#include "core/models/send_timer_table.h"
+#include "core/models/settings_notifier.h"
+#include "core/store/mode_model.h"
 
 // The four routing matrices (route kind 0 high-level, 1 low-level, 2 digital, 3 mix slot; any
 // other kind means 0), the inputs' polarity and the sources of the six mix slots.

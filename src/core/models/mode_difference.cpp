@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/d_bass.h"
 #include "core/models/delay.h"
@@ -14,6 +13,7 @@
 #include "core/models/phase.h"
 #include "core/models/surround.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
 
 namespace {
 

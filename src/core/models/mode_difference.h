@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 // What takes the active mode, and the processor with it, from one mode state to another: the
 // controller calls for exactly what differs, in the order of the mode's fields. A channel whose

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/data_center/data_center.h"
-#include "core/message/mute_message.h"
-#include "core/message_center.h"
+#include "core/protocol/message/mute_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/data_center/mode_model.h"
-#include "core/settings_notifier.h"
+#include "core/models/settings_notifier.h"
+#include "core/store/mode_model.h"
 
 // Output mute and solo. Neither belongs to a mode; both are switches, sent at once.
 class Mute : public SettingsNotifier<Mute> {

@@ -1,10 +1,10 @@
 #include "core/models/noise.h"
 
-#include "core/data_center/data_center.h"
-#include "core/data_center/record_field.h"
-#include "core/message/noise_message.h"
-#include "core/message_center.h"
-#include "core/rounding.h"
+#include "core/base/rounding.h"
+#include "core/protocol/message/noise_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
+#include "core/store/record_field.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/data_center/mode_model.h"
-#include "core/send_timer_table.h"
-#include "core/settings_notifier.h"
-#include "core/value_limits.h"
+#include "core/base/value_limits.h"
+#include "core/models/send_timer_table.h"
+#include "core/models/settings_notifier.h"
+#include "core/store/mode_model.h"
 
 // The three noise gates. On/off and standby are switches sent at once; threshold and time go
 // through their 100 ms timers. Every message carries all three gates.

@@ -1,14 +1,14 @@
 #include "core/models/offline_sync.h"
 
-#include "core/communicator.h"
-#include "core/console.h"
-#include "core/data_center/data_center.h"
-#include "core/message/effect_message.h"
-#include "core/message_center.h"
+#include "core/base/console.h"
+#include "core/base/scheduler.h"
 #include "core/models/device.h"
 #include "core/models/preset_import.h"
-#include "core/processor_events.h"
-#include "core/scheduler.h"
+#include "core/protocol/communicator.h"
+#include "core/protocol/message/effect_message.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 
 OfflineSync::OfflineSync() {
     _device = Device::instance().listen([this] { _onDevice(); });

@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
-#include "core/data_center/store_contents.h"
+#include "core/base/shared_notifier.h"
+#include "core/base/subscription.h"
 #include "core/models/store_difference.h"
-#include "core/shared_notifier.h"
-#include "core/subscription.h"
+#include "core/store/store_contents.h"
 
 class PresetImport;
 

@@ -1,8 +1,8 @@
 #include "core/models/phase.h"
 
-#include "core/data_center/data_center.h"
-#include "core/message/phase_message.h"
-#include "core/message_center.h"
+#include "core/protocol/message/phase_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
 
 bool Phase::get(int channel) const {
     return DataCenter::activeMode.phases.at(static_cast<std::size_t>(channel)) == 1;

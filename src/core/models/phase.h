@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/settings_notifier.h"
+#include "core/models/settings_notifier.h"
 
 // Output polarity; a switch, sent at once.
 class Phase : public SettingsNotifier<Phase> {

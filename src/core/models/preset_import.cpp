@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "core/config/config.h"
-#include "core/data_center/data_center.h"
-#include "core/message2/import_message.h"
-#include "core/message_center.h"
+#include "core/files/config.h"
 #include "core/models/device.h"
-#include "core/processor_events.h"
+#include "core/protocol/message2/import_message.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 
 PresetImport::~PresetImport() {
     stop();

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/config/load_result.h"
-#include "core/message2/import_message.h"
-#include "core/notifier.h"
-#include "core/subscription.h"
+#include "core/base/notifier.h"
+#include "core/base/subscription.h"
+#include "core/files/load_result.h"
+#include "core/protocol/message2/import_message.h"
 
 // Sends a preset file into the processor. The file is loaded into the store first and nothing is
 // sent when it does not load; every screen then shows the loaded values. Without a connection

@@ -1,8 +1,8 @@
 #include "core/models/preset_save.h"
 
-#include "core/config/config7.h"
-#include "core/data_center/data_center.h"
+#include "core/files/config7.h"
 #include "core/models/device.h"
+#include "core/store/data_center.h"
 
 SaveResult PresetSave::save(const std::string& path, PresetFile::ActiveEdits activeEdits) {
     const bool holdsEverything =

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/config/preset_file.h"
-#include "core/config/save_result.h"
+#include "core/files/preset_file.h"
+#include "core/files/save_result.h"
 
 // Saving the store to a preset file as the user does: what was changed without a processor
 // counts as kept once the file holds all of it, the active mode's edits included.

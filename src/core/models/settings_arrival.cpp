@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "core/data_center/data_center.h"
-#include "core/message/panoramic_message.h"
-#include "core/message_center.h"
 #include "core/models/device.h"
 #include "core/models/offline_sync.h"
-#include "core/processor_events.h"
+#include "core/protocol/message/panoramic_message.h"
+#include "core/protocol/message_center.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 
 namespace {
 

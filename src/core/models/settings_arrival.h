@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "core/message2/parameter_image.h"
-#include "core/message2/surround_bass_message.h"
-#include "core/subscription.h"
+#include "core/base/subscription.h"
+#include "core/protocol/message2/parameter_image.h"
+#include "core/protocol/message2/surround_bass_message.h"
 
 // The processor's settings as they arrive: its parameter image, then, when it has surround or
 // bass enhancement, its surround/bass block. Each arrives decoded; it goes into the store, or is

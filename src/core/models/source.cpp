@@ -1,8 +1,8 @@
 #include "core/models/source.h"
 
-#include "core/data_center/data_center.h"
-#include "core/message/source_message.h"
-#include "core/message_center.h"
+#include "core/protocol/message/source_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
 
 bool Source::enabled(int index) const {
     return index >= 0 && index < 32 && ((DataCenter::masks[5] >> index) & 1) == 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings_notifier.h"
+#include "core/models/settings_notifier.h"
 
 // The processor's input source (0 to 7).
 class Source : public SettingsNotifier<Source> {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/data_center/store_contents.h"
 #include "core/models/mode_difference.h"
+#include "core/store/store_contents.h"
 
 // How two sets of settings differ, as an installer reads it: per mode, the groups of settings
 // that differ and how many channels, cells or items each touches (the steps of the mode

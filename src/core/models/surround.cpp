@@ -1,8 +1,8 @@
 #include "core/models/surround.h"
 
-#include "core/data_center/data_center.h"
-#include "core/message/panoramic_message.h"
-#include "core/message_center.h"
+#include "core/protocol/message/panoramic_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
 
 namespace {
 

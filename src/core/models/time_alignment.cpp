@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/base/rounding.h"
 #include "core/models/delay.h"
 #include "core/models/delay_group.h"
 #include "core/models/listening_distances.h"
-#include "core/rounding.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 // Time alignment from measured distances: every output is delayed so that its sound arrives
 // together with that of the farthest speaker. Sound covers 34 cm per millisecond (the delay

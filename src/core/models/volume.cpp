@@ -1,11 +1,11 @@
 #include "core/models/volume.h"
 
-#include "core/data_center/data_center.h"
-#include "core/data_center/record_field.h"
-#include "core/message/master_volume_message.h"
-#include "core/message/volume_message.h"
-#include "core/message_center.h"
-#include "core/rounding.h"
+#include "core/base/rounding.h"
+#include "core/protocol/message/master_volume_message.h"
+#include "core/protocol/message/volume_message.h"
+#include "core/protocol/message_center.h"
+#include "core/store/data_center.h"
+#include "core/store/record_field.h"
 
 double Volume::output(int channel) const {
     return DataCenter::activeMode.volumes.at(static_cast<std::size_t>(channel)) / 100.0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/send_timer_table.h"
-#include "core/settings_notifier.h"
-#include "core/value_limits.h"
+#include "core/base/value_limits.h"
+#include "core/models/send_timer_table.h"
+#include "core/models/settings_notifier.h"
 
 // Output volumes (hundredths of a dB) and the master volume (whole dB), each sent through its
 // 100 ms timer.

@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
-#include "core/console.h"
-#include "core/data_center/data_center.h"
+#include "core/base/console.h"
 #include "core/models/device.h"
+#include "core/store/data_center.h"
 #include "ui/about/change_password_dialog.h"
 #include "ui/common/locale_setting.h"
 #include "ui/dialogs/rename_dialog.h"

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/subscription.h"
+#include "core/base/subscription.h"
 
 class CheckButton;
 class ClickButton;

@@ -4,8 +4,8 @@
 #include <QSlider>
 #include <QUndoStack>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
+#include "core/store/data_center.h"
 #include "ui/common/edit_command.h"
 
 EditHistory::EditHistory(QObject* parent) : QObject(parent), _stack(new QUndoStack(this)) {

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include "core/base/subscription.h"
 #include "core/models/edit_snapshot.h"
-#include "core/subscription.h"
 
 class QSlider;
 class QUndoStack;

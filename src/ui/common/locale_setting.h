@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "core/shared_notifier.h"
+#include "core/base/shared_notifier.h"
 
 class QThreadPool;
 class QTranslator;

@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-#include "core/data_center/mode_model.h"
+#include "core/base/subscription.h"
 #include "core/models/delay_group.h"
-#include "core/subscription.h"
+#include "core/store/mode_model.h"
 #include "ui/common/icons.h"
 #include "widgets/dark_style.h"
 #include "widgets/fitted_row.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/data_center/mode_model.h"
 #include "core/models/time_alignment.h"
+#include "core/store/mode_model.h"
 #include "widgets/backdrop_dialog.h"
 #include "widgets/typed_limit.h"
 

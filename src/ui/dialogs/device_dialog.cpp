@@ -6,9 +6,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "core/base/scheduler.h"
 #include "core/models/device.h"
-#include "core/processor_events.h"
-#include "core/scheduler.h"
+#include "core/protocol/processor_events.h"
 #include "link/bluetooth_le_communicator.h"
 #include "widgets/click_button.h"
 #include "widgets/password_field.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/lifetime.h"
-#include "core/processor_events.h"
-#include "core/subscription.h"
+#include "core/base/lifetime.h"
+#include "core/base/subscription.h"
+#include "core/protocol/processor_events.h"
 #include "link/scan_result.h"
 #include "widgets/backdrop_dialog.h"
 

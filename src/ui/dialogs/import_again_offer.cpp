@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/preset_import.h"
+#include "core/store/data_center.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/toast_overlay.h"
 

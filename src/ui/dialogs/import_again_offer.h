@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/subscription.h"
+#include "core/base/subscription.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/subscription.h"
+#include "core/base/subscription.h"
 #include "widgets/backdrop_dialog.h"
 
 class PresetImport;

@@ -5,9 +5,9 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "widgets/toast_overlay.h"
 
 namespace {

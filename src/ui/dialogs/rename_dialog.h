@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/data_center/mode_model.h"
-#include "core/subscription.h"
+#include "core/base/subscription.h"
+#include "core/store/mode_model.h"
 #include "widgets/backdrop_dialog.h"
 
 class QLabel;

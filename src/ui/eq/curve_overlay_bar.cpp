@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "core/data_center/data_center.h"
-#include "core/eq_curve_overlays.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/response/eq_curve_overlays.h"
+#include "core/store/data_center.h"
 #include "ui/eq/equalizer_overlay_painter.h"
 #include "widgets/check_button.h"
 #include "widgets/dark_style.h"

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "core/data_center/mode_model.h"
-#include "core/subscription.h"
+#include "core/base/subscription.h"
+#include "core/store/mode_model.h"
 
 class CheckButton;
 class EqCurveOverlays;

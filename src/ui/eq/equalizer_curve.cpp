@@ -3,13 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/data_center/data_center.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
 #include "core/models/listening_distances.h"
 #include "core/models/phase.h"
+#include "core/store/data_center.h"
 #include "ui/eq/equalizer_curve_painter.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/eq_curve_drag.h"
-#include "core/eq_curve_layout.h"
-#include "core/eq_curve_overlays.h"
-#include "core/eq_measurements.h"
-#include "core/eq_response.h"
-#include "core/eq_target_drag.h"
-#include "core/subscription.h"
+#include "core/base/subscription.h"
+#include "core/measurements/eq_measurements.h"
+#include "core/response/eq_curve_drag.h"
+#include "core/response/eq_curve_layout.h"
+#include "core/response/eq_curve_overlays.h"
+#include "core/response/eq_response.h"
+#include "core/response/eq_target_drag.h"
 #include "ui/eq/equalizer_overlay_painter.h"
 
 // The EQ curve of the selected channel with a marker per band. Hovering a marker shows its

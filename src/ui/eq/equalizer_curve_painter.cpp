@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/shortest_text.h"
+#include "core/base/shortest_text.h"
 #include "widgets/dark_style.h"
 
 namespace {

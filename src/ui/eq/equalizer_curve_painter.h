@@ -7,8 +7,8 @@
 #include <QString>
 #include <QVector>
 
-#include "core/eq_curve_layout.h"
-#include "core/eq_response.h"
+#include "core/response/eq_curve_layout.h"
+#include "core/response/eq_response.h"
 
 class QPainter;
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/eq_curve_labels.h"
+#include "core/response/eq_curve_labels.h"
 #include "ui/eq/equalizer_curve_painter.h"
 #include "widgets/dark_style.h"
 

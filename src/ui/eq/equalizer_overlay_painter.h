@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/eq_curve_layout.h"
-#include "core/eq_response.h"
+#include "core/response/eq_curve_layout.h"
+#include "core/response/eq_response.h"
 
 class QPainter;
 

@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/data_center/data_center.h"
+#include "core/base/scheduler.h"
 #include "core/models/channel_copy.h"
 #include "core/models/cross_over.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
 #include "core/models/mute.h"
 #include "core/models/volume.h"
-#include "core/scheduler.h"
+#include "core/store/data_center.h"
 #include "ui/common/edit_history.h"
 #include "ui/common/icons.h"
 #include "ui/eq/channel_copy_menu.h"

@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-#include "core/data_center/mode_model.h"
-#include "core/lifetime.h"
-#include "core/subscription.h"
+#include "core/base/lifetime.h"
+#include "core/base/subscription.h"
+#include "core/store/mode_model.h"
 #include "ui/common/icons.h"
 #include "widgets/dark_style.h"
 #include "widgets/fitted_row.h"

@@ -5,12 +5,12 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "core/data_center/data_center.h"
-#include "core/disk_file.h"
-#include "core/filter_placement.h"
-#include "core/filter_text.h"
+#include "core/base/disk_file.h"
+#include "core/measurements/filter_placement.h"
+#include "core/measurements/filter_text.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/store/data_center.h"
 #include "ui/common/edit_history.h"
 #include "ui/common/user_settings.h"
 #include "ui/eq/placement_dialog.h"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 class ClickButton;
 class EditHistory;

@@ -8,10 +8,10 @@
 #include <QHBoxLayout>
 #include <QMenu>
 
-#include "core/data_center/data_center.h"
-#include "core/eq_measurements.h"
+#include "core/measurements/eq_measurements.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/store/data_center.h"
 #include "ui/common/user_settings.h"
 #include "ui/eq/measurement_memory.h"
 #include "widgets/check_button.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/subscription.h"
+#include "core/base/subscription.h"
 
 class CheckButton;
 class EqMeasurements;

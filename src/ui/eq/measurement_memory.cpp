@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 #include "ui/common/user_settings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 #include "widgets/backdrop_dialog.h"
 
 class ClickButton;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/filter_placement.h"
+#include "core/measurements/filter_placement.h"
 #include "widgets/backdrop_dialog.h"
 
 class ClickButton;

@@ -1,6 +1,6 @@
 #include "ui/routing/digit_route_fragment.h"
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 DigitRouteFragment::DigitRouteFragment(EditHistory& history, QWidget* parent)
     : RouteFragment(

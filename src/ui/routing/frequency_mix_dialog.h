@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/subscription.h"
+#include "core/base/subscription.h"
 #include "widgets/backdrop_dialog.h"
 
 class EditHistory;

@@ -1,7 +1,7 @@
 #include "ui/routing/high_level_route_fragment.h"
 
-#include "core/data_center/mode_model.h"
 #include "core/models/device.h"
+#include "core/store/mode_model.h"
 
 HighLevelRouteFragment::HighLevelRouteFragment(EditHistory& history, QWidget* parent)
     : RouteFragment(

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/console.h"
+#include "core/base/console.h"
 #include "ui/routing/card_style.h"
 #include "ui/routing/remove_button.h"
 #include "widgets/editable_label.h"

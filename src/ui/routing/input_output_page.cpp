@@ -7,10 +7,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/noise.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
 #include "ui/common/edit_history.h"
 #include "ui/routing/digit_route_fragment.h"
 #include "ui/routing/frequency_mix_dialog.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/data_center/mode_model.h"
+#include "core/store/mode_model.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/console.h"
-#include "core/data_center/data_center.h"
+#include "core/base/console.h"
 #include "core/models/device.h"
 #include "core/models/mix.h"
 #include "core/models/volume.h"
+#include "core/store/data_center.h"
 #include "ui/common/edit_history.h"
 #include "ui/routing/card_style.h"
 #include "ui/routing/drop_area.h"

@@ -6,8 +6,8 @@
 
 #include <QScrollArea>
 
-#include "core/data_center/mode_model.h"
-#include "core/subscription.h"
+#include "core/base/subscription.h"
+#include "core/store/mode_model.h"
 #include "widgets/fitted_row.h"
 
 class DropArea;

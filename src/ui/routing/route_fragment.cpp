@@ -4,9 +4,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
 #include "core/models/mix.h"
+#include "core/store/data_center.h"
 #include "ui/common/edit_history.h"
 #include "ui/routing/input_card.h"
 #include "ui/routing/output_columns.h"

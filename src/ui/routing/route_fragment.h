@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "core/subscription.h"
+#include "core/base/subscription.h"
 #include "ui/routing/input_card.h"
 #include "widgets/fitted_row.h"
 

@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QUndoStack>
 
-#include "core/data_center/data_center.h"
 #include "core/models/ab_compare.h"
 #include "core/models/effect.h"
 #include "core/models/store_difference.h"
+#include "core/store/data_center.h"
 #include "ui/common/difference_text.h"
 #include "ui/common/edit_history.h"
 #include "widgets/check_button.h"

@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/data_center/data_center.h"
 #include "core/models/device.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth.h"
 #include "link/bluetooth_le_communicator.h"
 #include "ui/common/icons.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "core/console.h"
+#include "core/base/console.h"
 #include "widgets/toast_overlay.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/data_center/data_center.h"
+#include "core/base/scheduler.h"
 #include "core/models/effect.h"
 #include "core/models/offline_sync.h"
-#include "core/scheduler.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "ui/common/user_settings.h"
 #include "ui/dialogs/init_dialog.h"

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/base/subscription.h"
 #include "core/models/device.h"
-#include "core/subscription.h"
 
 class ConfirmDialog;
 class MyHomePage;

@@ -14,16 +14,16 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/config/config7.h"
-#include "core/console.h"
-#include "core/data_center/data_center.h"
+#include "core/base/console.h"
+#include "core/files/config7.h"
 #include "core/models/device.h"
 #include "core/models/effect.h"
 #include "core/models/offline_sync.h"
 #include "core/models/preset_import.h"
 #include "core/models/preset_save.h"
 #include "core/models/source.h"
-#include "core/processor_events.h"
+#include "core/protocol/processor_events.h"
+#include "core/store/data_center.h"
 #include "link/bluetooth_le.h"
 #include "ui/about/about_page.h"
 #include "ui/common/edit_history.h"

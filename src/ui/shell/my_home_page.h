@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-#include "core/config/preset_file.h"
-#include "core/processor_events.h"
-#include "core/subscription.h"
+#include "core/base/subscription.h"
+#include "core/files/preset_file.h"
+#include "core/protocol/processor_events.h"
 
 class CheckButton;
 class ClickButton;

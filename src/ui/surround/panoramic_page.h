@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-#include "core/data_center/mode_model.h"
-#include "core/subscription.h"
-#include "core/value_limits.h"
+#include "core/base/subscription.h"
+#include "core/base/value_limits.h"
+#include "core/store/mode_model.h"
 #include "widgets/fitted_row.h"
 
 class BoundedNumberField;

@@ -1,7 +1,0 @@
-#include "core/config/config5.h"
-
-#include "core/config/preset_file.h"
-
-bool Config5::load(std::span<const std::uint8_t> bytes) {
-    return PresetFile::load(bytes, version);
-}

@@ -1,7 +1,0 @@
-#include "core/config/config6.h"
-
-#include "core/config/preset_file.h"
-
-bool Config6::load(std::span<const std::uint8_t> bytes) {
-    return PresetFile::load(bytes, version);
-}

@@ -1,7 +1,0 @@
-#include "core/message/bluetooth_slave_message.h"
-
-#include "core/data_center/data_center.h"
-
-Bytes BluetoothSlaveMessage::buildPayload() const {
-    return {static_cast<std::uint8_t>(DataCenter::bluetoothSlave ? 1 : 0)};
-}

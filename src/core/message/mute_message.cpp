@@ -1,9 +1,0 @@
-#include "core/message/mute_message.h"
-
-#include "core/byte_writer.h"
-#include "core/data_center/data_center.h"
-
-Bytes MuteMessage::buildPayload() const {
-    const auto muted = DataCenter::mutes.at(static_cast<std::size_t>(_channel));
-    return ByteWriter().u8(_channel).u8(muted).take();
-}

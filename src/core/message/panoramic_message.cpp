@@ -1,7 +1,0 @@
-#include "core/message/panoramic_message.h"
-
-#include "core/byte_writer.h"
-
-Bytes PanoramicMessage::buildPayload() const {
-    return ByteWriter().u8(_item).u16(_value).take();
-}

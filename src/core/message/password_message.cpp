@@ -1,9 +1,0 @@
-#include "core/message/password_message.h"
-
-#include "core/byte_writer.h"
-
-Bytes PasswordMessage::buildPayload() const {
-    ByteWriter writer;
-    writer.u32(_password);
-    return writer.take();
-}

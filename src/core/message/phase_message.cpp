@@ -1,9 +1,0 @@
-#include "core/message/phase_message.h"
-
-#include "core/byte_writer.h"
-#include "core/data_center/data_center.h"
-
-Bytes PhaseMessage::buildPayload() const {
-    const auto phase = DataCenter::activeMode.phases.at(static_cast<std::size_t>(_channel));
-    return ByteWriter().u8(phase).take();
-}

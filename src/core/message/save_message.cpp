@@ -1,9 +1,0 @@
-#include "core/message/save_message.h"
-
-#include "core/byte_writer.h"
-
-Bytes SaveMessage::buildPayload() const {
-    ByteWriter writer;
-    writer.u8(_slot);
-    return writer.take();
-}
