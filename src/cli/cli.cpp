@@ -29,69 +29,6 @@
 
 namespace {
 
-const std::map<std::string, std::string, std::less<>> helpTexts = {
-    {"dump",
-     "kestovar-cli dump FILE.tuner\n"
-     "  Prints the preset file (version 5, 6 or 7) as JSON.\n"},
-    {"convert",
-     "kestovar-cli convert IN.tuner OUT.tuner\n"
-     "  Reads a preset file of any readable version and writes it as version 7.\n"},
-    {"from-json",
-     "kestovar-cli from-json IN.json OUT.tuner\n"
-     "  Writes a version-7 preset file from JSON in the schema `dump` prints.\n"
-     "  \"version\" is ignored; a missing key keeps its default.\n"},
-    {"decode-image",
-     "kestovar-cli decode-image FILE.bin\n"
-     "  FILE holds a parameter-image payload (first byte 0); prints the store\n"
-     "  after applying it as JSON.\n"},
-    {"import-slices",
-     "kestovar-cli import-slices FILE.tuner --protocol N\n"
-     "  Prints the eight import frames for protocol version N in hexadecimal,\n"
-     "  one per line.\n"},
-    {"scan",
-     "kestovar-cli scan [--seconds N] [--demo] [--verbose]\n"
-     "  Lists the processors in range (name and id), scanning for N seconds (default 5).\n"},
-    {"pull",
-     "kestovar-cli pull (--device ID | --demo) OUT.tuner [--verbose]\n"
-     "  Connects, receives the processor's settings and writes them as a preset file.\n"},
-    {"push",
-     "kestovar-cli push (--device ID | --demo) IN.tuner [--pull OUT.tuner] [--verbose]\n"
-     "  Connects and imports the preset file into the processor; with --pull it then\n"
-     "  reconnects and pulls the settings back into OUT.tuner.\n"},
-    {"eq-export",
-     "kestovar-cli eq-export FILE.tuner --mode M --channel C\n"
-     "  Prints the active EQ bands of output C in mode M as a filter list\n"
-     "  (\"Filter 1: ON PK Fc 100 Hz Gain -3.5 dB Q 2.5\"), sorted by frequency, after a\n"
-     "  comment line naming the output and its crossovers.\n"},
-    {"eq-import",
-     "kestovar-cli eq-import FILE.tuner --mode M --channel C FILTERS.txt OUT.tuner\n"
-     "  Places the peaking filters of FILTERS.txt on the bands of output C in mode M (each\n"
-     "  on the free band nearest in frequency, gains to a quarter dB, gain and Q within the\n"
-     "  boxes' limits, every other band at 0 dB) and writes the result to OUT.tuner. What it\n"
-     "  changed or could not place is listed on stderr; status 1 when nothing was placed.\n"},
-    {"response",
-     "kestovar-cli response FILE.tuner --mode M --channel C\n"
-     "  Prints the EQ curve of output C in mode M as 1024 \"frequency,gainDb\" lines.\n"
-     "  M is 0 to 5 or the name the window shows (\"Mode 1\" to \"Mode 6\"), C is 0 to 15,\n"
-     "  the output's default name (\"1L\", \"1R\" ... \"8R\") or its own name in the file;\n"
-     "  names in any case.\n"},
-};
-
-std::string overview() {
-    std::string text = "Usage: kestovar-cli COMMAND ARGUMENTS...\n\nCommands:\n";
-    for (const auto& [name, help] : helpTexts) {
-        text += help;
-    }
-    text +=
-        "\nkestovar-cli COMMAND --help describes one command; kestovar-cli --version prints\n"
-        "the version.\n"
-        "\nThe connection password comes from the environment variable KESTOVAR_PASSWORD or,\n"
-        "when that is unset, from a prompt. --demo uses a virtual processor in this process;\n"
-        "its password is 123456. --verbose prints the frames sent and received on stderr\n"
-        "(never a password).\n";
-    return text;
-}
-
 // `text` as a whole decimal number within [low, high], or nothing.
 std::optional<int> numberIn(const std::string& text, int low, int high) {
     try {
@@ -214,6 +151,82 @@ std::string describe(const FilterPlacement::Note& note) {
 
 }  // namespace
 
+// Every command: its name, what runs it and its help, the one list that dispatch, the overview
+// and each command's --help read (in the overview's order).
+const std::vector<Cli::Command>& Cli::_commands() {
+    static const std::vector<Command> commands = {
+        {"convert", &Cli::convert,
+         "kestovar-cli convert IN.tuner OUT.tuner\n"
+         "  Reads a preset file of any readable version and writes it as version 7.\n"},
+        {"decode-image", &Cli::decodeImage,
+         "kestovar-cli decode-image FILE.bin\n"
+         "  FILE holds a parameter-image payload (first byte 0); prints the store\n"
+         "  after applying it as JSON.\n"},
+        {"dump", &Cli::dump,
+         "kestovar-cli dump FILE.tuner\n"
+         "  Prints the preset file (version 5, 6 or 7) as JSON.\n"},
+        {"eq-export", &Cli::eqExport,
+         "kestovar-cli eq-export FILE.tuner --mode M --channel C\n"
+         "  Prints the active EQ bands of output C in mode M as a filter list\n"
+         "  (\"Filter 1: ON PK Fc 100 Hz Gain -3.5 dB Q 2.5\"), sorted by frequency, after a\n"
+         "  comment line naming the output and its crossovers.\n"},
+        {"eq-import", &Cli::eqImport,
+         "kestovar-cli eq-import FILE.tuner --mode M --channel C FILTERS.txt OUT.tuner\n"
+         "  Places the peaking filters of FILTERS.txt on the bands of output C in mode M (each\n"
+         "  on the free band nearest in frequency, gains to a quarter dB, gain and Q within the\n"
+         "  boxes' limits, every other band at 0 dB) and writes the result to OUT.tuner. What it\n"
+         "  changed or could not place is listed on stderr; status 1 when nothing was placed.\n"},
+        {"from-json", &Cli::fromJson,
+         "kestovar-cli from-json IN.json OUT.tuner\n"
+         "  Writes a version-7 preset file from JSON in the schema `dump` prints.\n"
+         "  \"version\" is ignored; a missing key keeps its default.\n"},
+        {"import-slices", &Cli::importSlices,
+         "kestovar-cli import-slices FILE.tuner --protocol N\n"
+         "  Prints the eight import frames for protocol version N in hexadecimal,\n"
+         "  one per line.\n"},
+        {"pull", &Cli::pull,
+         "kestovar-cli pull (--device ID | --demo) OUT.tuner [--verbose]\n"
+         "  Connects, receives the processor's settings and writes them as a preset file.\n"},
+        {"push", &Cli::push,
+         "kestovar-cli push (--device ID | --demo) IN.tuner [--pull OUT.tuner] [--verbose]\n"
+         "  Connects and imports the preset file into the processor; with --pull it then\n"
+         "  reconnects and pulls the settings back into OUT.tuner.\n"},
+        {"response", &Cli::response,
+         "kestovar-cli response FILE.tuner --mode M --channel C\n"
+         "  Prints the EQ curve of output C in mode M as 1024 \"frequency,gainDb\" lines.\n"
+         "  M is 0 to 5 or the name the window shows (\"Mode 1\" to \"Mode 6\"), C is 0 to 15,\n"
+         "  the output's default name (\"1L\", \"1R\" ... \"8R\") or its own name in the file;\n"
+         "  names in any case.\n"},
+        {"scan", &Cli::scan,
+         "kestovar-cli scan [--seconds N] [--demo] [--verbose]\n"
+         "  Lists the processors in range (name and id), scanning for N seconds (default 5).\n"},
+    };
+    return commands;
+}
+
+const Cli::Command* Cli::_command(std::string_view name) {
+    const auto& commands = _commands();
+    const auto found =
+        std::find_if(commands.begin(), commands.end(),
+                     [name](const Command& command) { return command.name == name; });
+    return found != commands.end() ? &*found : nullptr;
+}
+
+std::string Cli::_overview() {
+    std::string text = "Usage: kestovar-cli COMMAND ARGUMENTS...\n\nCommands:\n";
+    for (const auto& command : _commands()) {
+        text += command.help;
+    }
+    text +=
+        "\nkestovar-cli COMMAND --help describes one command; kestovar-cli --version prints\n"
+        "the version.\n"
+        "\nThe connection password comes from the environment variable KESTOVAR_PASSWORD or,\n"
+        "when that is unset, from a prompt. --demo uses a virtual processor in this process;\n"
+        "its password is 123456. --verbose prints the frames sent and received on stderr\n"
+        "(never a password).\n";
+    return text;
+}
+
 Cli::Cli(std::ostream& out, std::ostream& err, Environment environment)
     : _out(out), _err(err), _environment(std::move(environment)) {}
 
@@ -225,63 +238,33 @@ Cli::~Cli() {
 
 int Cli::run(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
-        _err << overview();
+        _err << _overview();
         return usageError;
     }
     const auto& command = arguments.front();
     if (command == "--help" || command == "-h") {
-        _out << overview();
+        _out << _overview();
         return success;
     }
     if (command == "--version") {
         _out << "kestovar-cli " KESTOVAR_VERSION "\n";
         return success;
     }
-    const auto help = helpTexts.find(command);
-    if (help == helpTexts.end()) {
-        _err << "kestovar-cli: unknown command '" << command << "'\n\n" << overview();
+    const auto* found = _command(command);
+    if (found == nullptr) {
+        _err << "kestovar-cli: unknown command '" << command << "'\n\n" << _overview();
         return usageError;
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (wantsHelp(rest)) {
-        _out << help->second;
+        _out << found->help;
         return success;
     }
-    if (command == "dump") {
-        return dump(rest);
-    }
-    if (command == "convert") {
-        return convert(rest);
-    }
-    if (command == "from-json") {
-        return fromJson(rest);
-    }
-    if (command == "decode-image") {
-        return decodeImage(rest);
-    }
-    if (command == "response") {
-        return response(rest);
-    }
-    if (command == "eq-export") {
-        return eqExport(rest);
-    }
-    if (command == "eq-import") {
-        return eqImport(rest);
-    }
-    if (command == "scan") {
-        return scan(rest);
-    }
-    if (command == "pull") {
-        return pull(rest);
-    }
-    if (command == "push") {
-        return push(rest);
-    }
-    return importSlices(rest);
+    return (this->*found->run)(rest);
 }
 
 int Cli::usage(const std::string& command, const std::string& problem) {
-    _err << "kestovar-cli " << command << ": " << problem << "\n\n" << helpTexts.at(command);
+    _err << "kestovar-cli " << command << ": " << problem << "\n\n" << _command(command)->help;
     return usageError;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,16 @@ public:
     int run(const std::vector<std::string>& arguments);
 
 private:
+    struct Command {
+        std::string_view name;
+        int (Cli::*run)(const std::vector<std::string>& arguments);
+        const char* help;
+    };
+    static const std::vector<Command>& _commands();
+    // The command named `name`; none for a name no command has.
+    static const Command* _command(std::string_view name);
+    static std::string _overview();
+
     int dump(const std::vector<std::string>& arguments);
     int convert(const std::vector<std::string>& arguments);
     int fromJson(const std::vector<std::string>& arguments);
