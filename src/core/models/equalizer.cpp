@@ -214,17 +214,17 @@ void Equalizer::dragBand(int band, double gain, int frequency, bool send) {
 }
 
 void Equalizer::commitGain(int band, double gain) {
-    setGain(channels(), band, gain);
+    setGain(channels(), band, heldWithin(gain, {minGain, maxGain}));
     linkedSend();
 }
 
 void Equalizer::commitFrequency(int band, int frequency) {
-    setFrequency(channels(), band, frequency);
+    setFrequency(channels(), band, std::clamp(frequency, minFrequency, maxFrequency));
     linkedSend();
 }
 
 void Equalizer::commitQValue(int band, double q) {
-    setQValue(channels(), band, q);
+    setQValue(channels(), band, heldWithin(q, {minQ, maxQ}));
     linkedSend();
 }
 

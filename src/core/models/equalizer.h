@@ -14,11 +14,14 @@ class Equalizer : public SettingsNotifier<Equalizer> {
 public:
     using Channels = std::vector<int>;
 
-    // A drag on the curve moves a band within these limits, in quarter-dB steps.
+    // A drag on the curve or a typed value moves a band within these limits (a drag in
+    // quarter-dB steps); a value beyond a limit is that limit.
     static constexpr double minGain = -30;
     static constexpr double maxGain = 10;
     static constexpr int minFrequency = 20;
     static constexpr int maxFrequency = 20000;
+    static constexpr double minQ = 0.1;
+    static constexpr double maxQ = 10;
 
     double gain(int channel, int band) const;
     int frequency(int channel, int band) const;

@@ -171,4 +171,22 @@ TEST_F(EqualizerTest, LinkedSendCopiesTheSelectedChannelToItsPartner) {
     EXPECT_EQ(link.frames[0][1], 0x70 + 7);
 }
 
+// What the band grid's boxes offer is the controller's rule: a typed value beyond a limit is that
+// limit.
+TEST_F(EqualizerTest, TypedBandValuesAreHeldWithinTheirLimits) {
+    DataCenter::selectedChannel = 3;
+    Equalizer::commitGain(5, -45);
+    EXPECT_DOUBLE_EQ(Equalizer::instance().gain(3, 5), -30);
+    Equalizer::commitGain(5, 12.5);
+    EXPECT_DOUBLE_EQ(Equalizer::instance().gain(3, 5), 10);
+    Equalizer::commitFrequency(5, 5);
+    EXPECT_EQ(Equalizer::instance().frequency(3, 5), 20);
+    Equalizer::commitFrequency(5, 30000);
+    EXPECT_EQ(Equalizer::instance().frequency(3, 5), 20000);
+    Equalizer::commitQValue(5, 0);
+    EXPECT_DOUBLE_EQ(Equalizer::instance().qValue(3, 5), 0.1);
+    Equalizer::commitQValue(5, 25);
+    EXPECT_DOUBLE_EQ(Equalizer::instance().qValue(3, 5), 10);
+}
+
 }  // namespace
