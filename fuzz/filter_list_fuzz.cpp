@@ -7,6 +7,7 @@
 
 #include "core/measurements/filter_placement.h"
 #include "core/measurements/filter_text.h"
+#include "core/models/equalizer.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,11 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(taken >= 0 && taken < bandCount);
         require(!everyOther || taken % 2 == 0);
         const auto& band = result.bands[static_cast<std::size_t>(taken)];
-        require(band.frequency >= FilterPlacement::minFrequency &&
-                band.frequency <= FilterPlacement::maxFrequency);
-        require(band.gain >= FilterPlacement::minGain * 100 &&
-                band.gain <= FilterPlacement::maxGain * 100);
-        require(band.q >= FilterPlacement::minQ * 10 && band.q <= FilterPlacement::maxQ * 10);
+        require(band.frequency >= Equalizer::minFrequency &&
+                band.frequency <= Equalizer::maxFrequency);
+        require(band.gain >= Equalizer::minGain * 100 && band.gain <= Equalizer::maxGain * 100);
+        require(band.q >= Equalizer::minQ * 10 && band.q <= Equalizer::maxQ * 10);
     }
     return 0;
 }

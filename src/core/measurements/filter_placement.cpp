@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/base/rounding.h"
+#include "core/models/equalizer.h"
 
 namespace {
 
@@ -75,15 +76,18 @@ FilterPlacement::Result FilterPlacement::place(const ChannelEqualizers& bands,
                 {Note::overLimit, filter.line, {}, 0, static_cast<double>(limit)});
             continue;
         }
-        const int frequency = roundHalfAway(filter.frequency, {minFrequency, maxFrequency});
+        const int frequency =
+            roundHalfAway(filter.frequency, {Equalizer::minFrequency, Equalizer::maxFrequency});
         const int band = nearestFreeBand(bands, free, frequency);
         if (band < 0) {
             result.notes.push_back({Note::noBandLeft, filter.line, {}, 0, 0});
             continue;
         }
-        const int quarters = roundHalfAway(filter.gain * 4, {minGain * 4, maxGain * 4});
+        const int quarters =
+            roundHalfAway(filter.gain * 4, {Equalizer::minGain * 4, Equalizer::maxGain * 4});
         const double gain = quarters * quarterDb;
-        const int tenths = roundHalfAway(filter.q * 10, {minQ * 10, maxQ * 10});
+        const int tenths =
+            roundHalfAway(filter.q * 10, {Equalizer::minQ * 10, Equalizer::maxQ * 10});
         const double q = tenths / 10.0;
         if (gain != filter.gain) {
             result.notes.push_back({Note::gainChanged, filter.line, {}, filter.gain, gain});

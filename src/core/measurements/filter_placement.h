@@ -9,18 +9,11 @@
 // Puts a filter list onto one output's 36 bands. Each peaking filter takes the free band nearest
 // to it in frequency (on a logarithmic axis) among those the processor offers, within the
 // output's limit of active bands; its frequency is rounded to whole hertz, the gain to the
-// processor's quarter-dB step, and each is held within the limits of the boxes (a value beyond a
+// processor's quarter-dB step, and each is held within the EQ's limits (a value beyond a
 // limit is that limit). Every band no filter takes is set to 0 dB. What could not be placed as
 // written is noted, for the user to see before anything is sent.
 class FilterPlacement {
 public:
-    static constexpr double minGain = -30;
-    static constexpr double maxGain = 10;
-    static constexpr double minQ = 0.1;
-    static constexpr double maxQ = 10;
-    static constexpr int minFrequency = 20;
-    static constexpr int maxFrequency = 20000;
-
     struct Note {
         enum Kind {
             skipped,         // `count` lines are not filters (a header, notes)
