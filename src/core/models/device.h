@@ -30,7 +30,8 @@ public:
     // The store's settings were replaced as a whole: every controller that exists notifies, so
     // that every screen redraws from the store.
     static void refresh();
-    // The processor's image was applied: the device is initialised and init-finished published.
+    // The processor's image was applied: the device is initialised and the end of the download
+    // announced.
     static void init();
     static void connect();
     static void disconnect();
