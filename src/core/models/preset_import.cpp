@@ -1,7 +1,5 @@
 #include "core/models/preset_import.h"
 
-#include <utility>
-
 #include "core/files/config.h"
 #include "core/models/device.h"
 #include "core/protocol/message2/import_message.h"
@@ -37,7 +35,6 @@ void PresetImport::sendStore() {
     if (!_reachesProcessor) {
         return;
     }
-    _listening = true;
     _acknowledgements =
         ProcessorEvents::importAcknowledged().listen([this](int) { _onAcknowledged(); });
     _device = Device::instance().listen([this] { _onDevice(); });
@@ -63,7 +60,7 @@ void PresetImport::_onAcknowledged() {
 }
 
 void PresetImport::_onDevice() {
-    if (DataCenter::connected || !_listening) {
+    if (DataCenter::connected || !_acknowledgements.active()) {
         return;
     }
     stop();
@@ -72,7 +69,7 @@ void PresetImport::_onDevice() {
 
 void PresetImport::stop() {
     _device.reset();
-    if (std::exchange(_listening, false)) {
+    if (_acknowledgements.active()) {
         _acknowledgements.reset();
         _interrupted = _reachesProcessor && !finished();
         if (_interrupted) {

@@ -47,9 +47,9 @@ private:
     void _onDevice();
 
     int _slices = 0;
-    bool _listening = false;
     bool _interrupted = false;
     bool _reachesProcessor = false;
     Subscription _device;
+    // Held from the first slice until the import finishes or stops.
     Subscription _acknowledgements;
 };

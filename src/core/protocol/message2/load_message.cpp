@@ -4,14 +4,11 @@
 #include "core/protocol/processor_events.h"
 
 // An image that does not decode leaves the store holding values that are not the processor's.
+// What hears of the image runs guarded, so only the decoding can throw here.
 void LoadMessage::receive() {
-    const auto bytes = payload();
-    std::optional<ParameterImage> image;
     try {
-        image = ParameterImage::decode(bytes);
+        ProcessorEvents::imageArrived().add(ParameterImage::decode(payload()));
     } catch (const std::exception& error) {
         ProcessorEvents::imageUnreadable().add(error.what());
-        return;
     }
-    ProcessorEvents::imageArrived().add(*image);
 }
