@@ -79,6 +79,8 @@ screenshots: build
 
 bench: build
 	@for program in $(BUILD_DIR)/bench/*_bench; do echo "== $$program"; "$$program"; done
+	@echo "== $(BUILD_DIR)/bench/eq_fit_compare (against the SciPy reference; a few minutes)"
+	$(BUILD_DIR)/bench/eq_fit_compare
 	@echo "== $(BUILD_DIR)/bench/stall_meter (X server, 1920 x 1080)"
 	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD_DIR)/bench/stall_meter
 

@@ -18,6 +18,7 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     nlohmann-json3-dev
+    libceres-dev
     clang
     clang-format
     git
@@ -26,6 +27,7 @@ packages=(
     python3
     python3-dbus
     python3-dbusmock
+    python3-scipy
     fonts-noto-cjk
     fonts-dejavu-core
     qt6-translations-l10n

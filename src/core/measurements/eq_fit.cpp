@@ -25,6 +25,12 @@ using Free = std::array<double, 3>;
 struct Context {
     std::vector<double> frequencies;
     std::vector<OutputResponse::Point> points;
+    // The whole grid, the range and the smoothing's reach beyond it: its points, and the
+    // measured response with the crossovers as powers (NaN where nothing was measured).
+    std::vector<OutputResponse::Point> gridPoints;
+    std::vector<double> basePowers;
+    // Where the range starts on the whole grid.
+    std::size_t first = 0;
     // The measured response with the crossovers, smoothed as the figure smooths.
     std::vector<double> base;
     std::vector<double> target;
@@ -47,6 +53,11 @@ Context contextOf(const EqFit::Problem& problem, const EqFit::Options& options) 
     const auto smooth = TargetError::smoothed(grid, response);
     const auto barred = EqFit::boostBarred(problem);
     Context context;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        context.gridPoints.push_back(OutputResponse::point(grid.frequencies[i]));
+        context.basePowers.push_back(std::pow(10.0, response[i] / 10));
+    }
+    context.first = grid.first;
     for (std::size_t i = grid.first; i < grid.last; ++i) {
         context.frequencies.push_back(grid.frequencies[i]);
         context.points.push_back(OutputResponse::point(grid.frequencies[i]));
@@ -88,6 +99,22 @@ double qOfWidth(double octaves) {
 
 OutputResponse::Section sectionOf(const double* band) {
     return OutputResponse::section(std::exp(band[0]), band[1], std::exp(band[2]));
+}
+
+// The joint fit moves a gain as `upper - softplus(v)`: the largest boost is approached smoothly
+// rather than met as a bound, where a bounded step stalls (with cuts only the bound is 0 dB, which
+// every band that should stay flat presses against).
+double softplus(double v) {
+    return v > 30 ? v : std::log1p(std::exp(v));
+}
+
+double gainOfFree(double v, double upper) {
+    return upper - softplus(v);
+}
+
+double freeOfGain(double gain, double upper) {
+    const double below = std::max(upper - gain, 0.05);
+    return below > 30 ? below : std::log(std::expm1(below));
 }
 
 void addBand(const Context& context, const Free& band, std::vector<double>& eq) {
@@ -141,8 +168,9 @@ std::vector<Free> placeGreedily(const Context& context, int count) {
 }
 
 // The strays of the response with the free bands from the target, less a free level, as the
-// joint fit sees them: where a boost is barred, a response below the target is no stray. With
-// boosts allowed, a second set of residuals holds the summed boost within the largest allowed.
+// figure counts them: the predicted response smoothed, its derivatives through the smoothing's
+// power weights. Where a boost is barred, a response below the target is no stray. With boosts
+// allowed, a second set of residuals holds the summed boost within the largest allowed.
 class Strays : public ceres::CostFunction {
 public:
     Strays(const Context& context, std::size_t bands) : _context(context), _bands(bands) {
@@ -155,58 +183,108 @@ public:
     bool Evaluate(double const* const* parameters, double* residuals,
                   double** jacobians) const override {
         const std::size_t n = _context.size();
-        const bool holdsBoost = _holdsBoost();
-        // The bands' product of |H|^2 at each point: one logarithm a point.
-        std::vector<double> power(n, 1.0);
+        const std::size_t m = _context.gridPoints.size();
+        const std::size_t first = _context.first;
+        const bool wanted = jacobians != nullptr;
+        // The bands' product of |H|^2 on the whole grid, and each band's derivatives in dB.
+        std::vector<double> power(m, 1.0);
+        auto& slopes = _slopes;
+        slopes.resize(wanted ? _bands * m * 3 : 0);
         for (std::size_t b = 0; b < _bands; ++b) {
-            const auto section = sectionOf(parameters[b]);
-            double* jacobian = jacobians != nullptr ? jacobians[b] : nullptr;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (jacobian == nullptr) {
-                    power[i] *= OutputResponse::peakingPower(section, _context.points[i]);
+            const double* band = parameters[b];
+            const auto section = OutputResponse::section(
+                std::exp(band[0]), gainOfFree(band[1], _context.upper), std::exp(band[2]));
+            // d gain / d v = -sigmoid(v).
+            const double gainSlope = -1.0 / (1.0 + std::exp(-band[1]));
+            for (std::size_t k = 0; k < m; ++k) {
+                if (!wanted) {
+                    power[k] *= OutputResponse::peakingPower(section, _context.gridPoints[k]);
                     continue;
                 }
-                const auto slopes = OutputResponse::peakingSlopes(section, _context.points[i]);
-                power[i] *= slopes.power;
-                jacobian[i * 3] = slopes.byLogCentre;
-                jacobian[i * 3 + 1] = slopes.byGain;
-                jacobian[i * 3 + 2] = slopes.byLogQ;
-                if (holdsBoost) {
-                    double* row = jacobian + (n + i) * 3;
-                    row[0] = overBoostWeight * slopes.byLogCentre;
-                    row[1] = overBoostWeight * slopes.byGain;
-                    row[2] = overBoostWeight * slopes.byLogQ;
+                const auto slope = OutputResponse::peakingSlopes(section, _context.gridPoints[k]);
+                power[k] *= slope.power;
+                double* at = &slopes[(b * m + k) * 3];
+                at[0] = slope.byLogCentre;
+                at[1] = slope.byGain * gainSlope;
+                at[2] = slope.byLogQ;
+            }
+        }
+        std::vector<double> predicted(m);
+        for (std::size_t k = 0; k < m; ++k) {
+            predicted[k] = _context.basePowers[k] * power[k];
+        }
+        // Each point's smoothing window, as the weights of its points' powers.
+        constexpr std::size_t window = 2 * TargetError::smoothingReach + 1;
+        std::vector<double> weights(wanted ? n * window : 0, 0.0);
+        std::vector<bool> counted(n, false);
+        const double level = parameters[_bands][0];
+        double* levelJacobian = wanted ? jacobians[_bands] : nullptr;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t from = first + i - TargetError::smoothingReach;
+            double sum = 0;
+            int count = 0;
+            for (std::size_t j = 0; j < window; ++j) {
+                if (!std::isnan(predicted[from + j])) {
+                    sum += predicted[from + j];
+                    ++count;
+                }
+            }
+            const double stray =
+                count == 0 ? 0.0 : 10.0 * std::log10(sum / count) - _context.target[i] - level;
+            counted[i] = count > 0 && !std::isnan(stray) && (stray > 0 || !_context.barred[i]);
+            residuals[i] = counted[i] ? stray : 0.0;
+            if (levelJacobian != nullptr) {
+                levelJacobian[i] = counted[i] ? -1.0 : 0.0;
+            }
+            if (wanted && counted[i]) {
+                for (std::size_t j = 0; j < window; ++j) {
+                    const double p = predicted[from + j];
+                    weights[i * window + j] = std::isnan(p) ? 0.0 : p / sum;
                 }
             }
         }
-        std::vector<double> eq(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            eq[i] = dbPerLn * std::log(power[i]);
-        }
-        const double level = parameters[_bands][0];
-        double* levelJacobian = jacobians != nullptr ? jacobians[_bands] : nullptr;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double stray = _context.base[i] + eq[i] - _context.target[i] - level;
-            const bool counts = _context.usable[i] && (stray > 0 || !_context.barred[i]);
-            residuals[i] = counts ? stray : 0.0;
-            if (levelJacobian != nullptr) {
-                levelJacobian[i] = counts ? -1.0 : 0.0;
+        for (std::size_t b = 0; wanted && b < _bands; ++b) {
+            if (jacobians[b] == nullptr) {
+                continue;
             }
-            if (!counts) {
-                _clearRow(jacobians, i);
+            for (std::size_t i = 0; i < n; ++i) {
+                double* row = jacobians[b] + i * 3;
+                const double* at = &slopes[(b * m + first + i - TargetError::smoothingReach) * 3];
+                const double* weight = &weights[i * window];
+                double byCentre = 0;
+                double byGain = 0;
+                double byQ = 0;
+                for (std::size_t j = 0; j < window; ++j) {
+                    byCentre += weight[j] * at[j * 3];
+                    byGain += weight[j] * at[j * 3 + 1];
+                    byQ += weight[j] * at[j * 3 + 2];
+                }
+                row[0] = byCentre;
+                row[1] = byGain;
+                row[2] = byQ;
             }
         }
-        if (!holdsBoost) {
+        if (!_holdsBoost()) {
             return true;
         }
         for (std::size_t i = 0; i < n; ++i) {
-            const double over = eq[i] - _context.upper;
+            const double over = dbPerLn * std::log(power[first + i]) - _context.upper;
             residuals[n + i] = over > 0 ? overBoostWeight * over : 0.0;
+            if (!wanted) {
+                continue;
+            }
             if (levelJacobian != nullptr) {
                 levelJacobian[n + i] = 0.0;
             }
-            if (over <= 0) {
-                _clearRow(jacobians, n + i);
+            for (std::size_t b = 0; b < _bands; ++b) {
+                if (jacobians[b] == nullptr) {
+                    continue;
+                }
+                double* row = jacobians[b] + (n + i) * 3;
+                const double* at = &slopes[(b * m + first + i) * 3];
+                for (int j = 0; j < 3; ++j) {
+                    row[j] = over > 0 ? overBoostWeight * at[j] : 0.0;
+                }
             }
         }
         return true;
@@ -215,29 +293,39 @@ public:
 private:
     bool _holdsBoost() const { return _context.upper > 0; }
 
-    void _clearRow(double** jacobians, std::size_t row) const {
-        if (jacobians == nullptr) {
-            return;
-        }
-        for (std::size_t b = 0; b < _bands; ++b) {
-            if (jacobians[b] != nullptr) {
-                std::fill_n(jacobians[b] + row * 3, 3, 0.0);
-            }
-        }
-    }
-
     const Context& _context;
     std::size_t _bands;
+    // Each band's derivatives on the whole grid: kept between evaluations, since a fit asks for
+    // them some fifty times at half a megabyte each (Ceres evaluates on one thread here).
+    mutable std::vector<double> _slopes;
 };
+
+// Where the bands leave the mean stray: the level the fit starts from.
+double startingLevel(const Context& context, const std::vector<Free>& bands) {
+    std::vector<double> eq(context.size(), 0.0);
+    for (const auto& band : bands) {
+        addBand(context, band, eq);
+    }
+    double sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < context.size(); ++i) {
+        if (context.usable[i]) {
+            sum += context.base[i] + eq[i] - context.target[i];
+            ++count;
+        }
+    }
+    return count == 0 ? 0.0 : sum / count;
+}
 
 void fitJointly(const Context& context, std::vector<Free>& bands) {
     if (bands.empty()) {
         return;
     }
-    double level = 0;
+    double level = startingLevel(context, bands);
     ceres::Problem problem;
     std::vector<double*> blocks;
     for (auto& band : bands) {
+        band[1] = freeOfGain(band[1], context.upper);
         blocks.push_back(band.data());
     }
     blocks.push_back(&level);
@@ -245,19 +333,22 @@ void fitJointly(const Context& context, std::vector<Free>& bands) {
     for (auto& band : bands) {
         problem.SetParameterLowerBound(band.data(), 0, context.logFrom);
         problem.SetParameterUpperBound(band.data(), 0, context.logTo);
-        problem.SetParameterLowerBound(band.data(), 1, EqFit::minGain);
-        problem.SetParameterUpperBound(band.data(), 1, context.upper);
+        problem.SetParameterUpperBound(band.data(), 1, freeOfGain(EqFit::minGain, context.upper));
         problem.SetParameterLowerBound(band.data(), 2, std::log(EqFit::minQ));
         problem.SetParameterUpperBound(band.data(), 2, std::log(EqFit::maxQ));
     }
     ceres::Solver::Options options;
-    options.linear_solver_type = ceres::DENSE_QR;
+    // Far more residuals than parameters: the normal equations are the cheaper dense solve.
+    options.linear_solver_type = ceres::DENSE_NORMAL_CHOLESKY;
     options.max_num_iterations = 100;
     options.function_tolerance = 1e-7;
     options.logging_type = ceres::SILENT;
     options.minimizer_progress_to_stdout = false;
     ceres::Solver::Summary summary;
     ceres::Solve(options, &problem, &summary);
+    for (auto& band : bands) {
+        band[1] = gainOfFree(band[1], context.upper);
+    }
 }
 
 EqFit::Band stepped(const Free& band, const Context& context) {
