@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "cli/auto_eq_arguments.h"
 #include "cli/device_session.h"
 #include "cli/selection_argument.h"
 #include "cli/store_json.h"
@@ -15,6 +16,8 @@
 #include "core/files/preset_file.h"
 #include "core/measurements/filter_placement.h"
 #include "core/measurements/filter_text.h"
+#include "core/measurements/measurement.h"
+#include "core/measurements/target_match.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
 #include "core/models/preset_save.h"
@@ -155,6 +158,18 @@ std::string describe(const FilterPlacement::Note& note) {
 // and each command's --help read (in the overview's order).
 const std::vector<Cli::Command>& Cli::_commands() {
     static const std::vector<Command> commands = {
+        {"auto-eq", &Cli::autoEq,
+         "kestovar-cli auto-eq FILE.tuner --mode M --channel C --measurement MEAS.txt\n"
+         "    [--measurement MORE.txt ...] [--target FILE | --target-level DB] [--from HZ]\n"
+         "    [--to HZ] [--max-boost DB] [--cuts-only] [--bands N] [--measured-flat] OUT.tuner\n"
+         "  Fits the EQ bands of output C in mode M to bring its measured response (the power\n"
+         "  average of the measurements given) to the target, flat or a house curve, between\n"
+         "  the crossover points unless --from and --to say otherwise, with at most 6 dB of boost\n"
+         "  unless --max-boost says otherwise, and writes OUT.tuner with that output's 36 bands\n"
+         "  replaced and nothing else changed. The measurement was taken with the settings in\n"
+         "  FILE, or with the output flat under --measured-flat. Prints the error before and\n"
+         "  after, the bands used and the largest boost; status 1 when a file cannot be read or\n"
+         "  no band can be used.\n"},
         {"convert", &Cli::convert,
          "kestovar-cli convert IN.tuner OUT.tuner\n"
          "  Reads a preset file of any readable version and writes it as version 7.\n"},
@@ -498,6 +513,74 @@ int Cli::eqImport(const std::vector<std::string>& arguments) {
     }
     _err << "placed " << result.placed << (result.placed == 1 ? " filter" : " filters") << " on "
          << Device::instance().outputName(channel) << " in Mode " << mode + 1 << "\n";
+    return success;
+}
+
+int Cli::autoEq(const std::vector<std::string>& arguments) {
+    std::string problem;
+    const auto asked = AutoEqArguments::parse(arguments, problem);
+    if (!asked) {
+        return usage("auto-eq", problem);
+    }
+    if (!loadPreset(asked->preset)) {
+        return failure;
+    }
+    const auto selection =
+        _modeAndChannel("auto-eq", {{"--mode", asked->mode}, {"--channel", asked->channel}});
+    if (!selection) {
+        return usageError;
+    }
+    const auto [mode, channel] = *selection;
+    std::string error;
+    std::vector<Measurement> measurements;
+    for (const auto& path : asked->measurements) {
+        auto measurement = Measurement::read(path, error);
+        if (!measurement) {
+            _err << error << "\n";
+            return failure;
+        }
+        measurements.push_back(std::move(*measurement));
+    }
+    std::optional<Measurement> shape;
+    if (asked->targetFile) {
+        shape = Measurement::read(*asked->targetFile, error);
+        if (!shape) {
+            _err << error << "\n";
+            return failure;
+        }
+    }
+    auto& slot = DataCenter::modes.at(static_cast<std::size_t>(mode));
+    const auto at = static_cast<std::size_t>(channel);
+    const OutputSettings now{slot.equalizers.at(at), slot.crossOvers.at(at)};
+    std::vector<TargetMatch::Position> positions;
+    for (const auto& measurement : measurements) {
+        positions.push_back({&measurement, asked->measuredFlat ? OutputSettings{} : now});
+    }
+    TargetMatch::Settings settings;
+    settings.target = {asked->targetLevel.value_or(0), shape ? &*shape : nullptr, false};
+    settings.from = asked->from;
+    settings.to = asked->to;
+    settings.maxBoost = asked->maxBoost;
+    settings.cutsOnly = asked->cutsOnly;
+    settings.bands = asked->bands;
+    const auto proposal = TargetMatch::propose(
+        positions, now, [](int band) { return Equalizer::isEnabled(band); },
+        DataCenter::eqValidNumbers.at(at), settings, error);
+    if (!proposal) {
+        _err << "kestovar-cli auto-eq: " << error << "\n";
+        return failure;
+    }
+    slot.equalizers.at(at) = proposal->bands;
+    DataCenter::selectMode(DataCenter::modeIndex);
+    if (!savePreset(asked->output)) {
+        return failure;
+    }
+    std::array<char, 128> line{};
+    std::snprintf(line.data(), line.size(),
+                  "error before %.2f dB, after %.2f dB; %zu bands; largest boost %.2f dB\n",
+                  proposal->fit.errorBefore, proposal->fit.errorAfter, proposal->fit.bands.size(),
+                  proposal->fit.largestBoost);
+    _out << line.data();
     return success;
 }
 

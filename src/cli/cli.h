@@ -58,6 +58,7 @@ private:
     int response(const std::vector<std::string>& arguments);
     int eqExport(const std::vector<std::string>& arguments);
     int eqImport(const std::vector<std::string>& arguments);
+    int autoEq(const std::vector<std::string>& arguments);
     int scan(const std::vector<std::string>& arguments);
     int pull(const std::vector<std::string>& arguments);
     int push(const std::vector<std::string>& arguments);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <tuple>
 
@@ -16,6 +17,7 @@
 #include "core/store/data_center.h"
 #include "support/measurement_export.h"
 #include "support/store_filler.h"
+#include "support/synthetic_room.h"
 
 namespace {
 
@@ -398,6 +400,71 @@ TEST_F(CliTest, SavingOverAReadOnlyPresetIsRefused) {
     EXPECT_EQ(err.str(), path("locked.tuner") + " is read-only\n");
     const auto kept = read("locked.tuner");
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "locked");
+}
+
+// The automatic EQ on a room with modes: one line of figures, the output's bands replaced and
+// nothing else in the file changed; unreadable files, no range and usage errors.
+TEST_F(CliTest, AutoEqReplacesOnlyThatOutputsBandsAndSaysHowFarItGot) {
+    DataCenter::modes[1].equalizers[5][12] = {1, -300, 500, 20};
+    DataCenter::modes[1].crossOvers[5] = {30, -24, 20000, 0};
+    DataCenter::modes[1].volumes[5] = -250;
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    const auto before = DataCenter::modes;
+    write("room.txt", fitCases()[0].positions[0].text());
+
+    ASSERT_EQ(run({"auto-eq", path("a.tuner"), "--mode", "1", "--channel", "5", "--measurement",
+                   path("room.txt"), "--measured-flat", "--max-boost", "4", path("b.tuner")}),
+              0)
+        << err.str();
+    const std::regex line(
+        R"(error before (\d+\.\d\d) dB, after (\d+\.\d\d) dB; (\d+) bands; largest boost (\d+\.\d\d) dB\n)");
+    std::smatch figures;
+    const auto printed = out.str();
+    ASSERT_TRUE(std::regex_match(printed, figures, line)) << printed;
+    EXPECT_LT(std::stod(figures[2]), std::stod(figures[1]));
+    EXPECT_LE(std::stod(figures[4]), 4.0);
+
+    DataCenter::modes = {};
+    ASSERT_TRUE(Config::load(read("b.tuner")).ok());
+    auto after = DataCenter::modes;
+    int active = 0;
+    for (const auto& band : after[1].equalizers[5]) {
+        active += band.enabled;
+    }
+    EXPECT_EQ(active, std::stoi(figures[3]));
+    after[1].equalizers[5] = before[1].equalizers[5];
+    EXPECT_EQ(after, before);
+
+    EXPECT_EQ(run({"auto-eq", path("a.tuner"), "--mode", "1", "--channel", "5", "--measurement",
+                   path("missing.txt"), path("c.tuner")}),
+              1);
+    EXPECT_NE(err.str().find("missing.txt"), std::string::npos);
+    EXPECT_EQ(run({"auto-eq", path("a.tuner"), "--mode", "1", "--channel", "5", "--measurement",
+                   path("room.txt"), "--from", "21000", "--to", "30000", path("c.tuner")}),
+              1);
+    EXPECT_EQ(err.str(),
+              "kestovar-cli auto-eq: no range to fit: the range lies outside the measurement or "
+              "is too narrow\n");
+    EXPECT_FALSE(std::filesystem::exists(path("c.tuner")));
+    const auto room = path("room.txt");
+    const auto out = path("c.tuner");
+    const std::vector<std::vector<std::string>> misuses = {
+        {"--channel", "5", "--measurement", room},
+        {"--channel", "5", out},
+        {"--channel", "5", "--measurement", room, "--bands", "0", out},
+        {"--channel", "5", "--measurement", room, "--bands", "2.5", out},
+        {"--channel", "5", "--measurement", room, "--target", room, "--target-level", "2", out},
+        {"--channel", "5", "--measurement", room, "--from", "500", "--to", "100", out},
+        {"--channel", "5", "--measurement", room, "--max-boost", "lots", out},
+        {"--channel", "5", "--measurement", room, "--boost", "3", out},
+        {"--channel", "16", "--measurement", room, out},
+    };
+    for (const auto& misuse : misuses) {
+        std::vector<std::string> arguments = {"auto-eq", path("a.tuner"), "--mode", "1"};
+        arguments.insert(arguments.end(), misuse.begin(), misuse.end());
+        EXPECT_EQ(run(arguments), 2) << misuse[misuse.size() - 2];
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 }  // namespace
