@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
+
+#include "core/response/output_response.h"
+#include "core/store/data_center.h"
 
 namespace {
 
@@ -27,10 +31,7 @@ EqResponse::Curve flatCurve(double level) {
     return curve;
 }
 
-// The levels on the grid, NaN outside the measured range, less their average over the grid.
-EqResponse::Magnitudes gridLevels(const Measurement& measurement,
-                                  Measurement::Smoothing smoothing) {
-    const auto levels = measurement.levelsAt(gridFrequencies(), smoothing);
+double averageOf(const EqResponse::Magnitudes& levels) {
     double sum = 0;
     std::size_t count = 0;
     for (const double level : levels) {
@@ -39,12 +40,25 @@ EqResponse::Magnitudes gridLevels(const Measurement& measurement,
             ++count;
         }
     }
-    const double average = count == 0 ? 0 : sum / static_cast<double>(count);
-    EqResponse::Magnitudes shifted{};
-    for (std::size_t i = 0; i < shifted.size(); ++i) {
-        shifted[i] = levels[i] - average;
+    return count == 0 ? 0 : sum / static_cast<double>(count);
+}
+
+// The power average of the levels at each point of the grid, NaN where none is measured.
+EqResponse::Magnitudes powerAverage(const std::vector<EqResponse::Magnitudes>& positions) {
+    EqResponse::Magnitudes average{};
+    for (std::size_t i = 0; i < average.size(); ++i) {
+        double power = 0;
+        int count = 0;
+        for (const auto& levels : positions) {
+            if (!std::isnan(levels[i])) {
+                power += std::pow(10.0, levels[i] / 10.0);
+                ++count;
+            }
+        }
+        average[i] = count == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                : 10.0 * std::log10(power / count);
     }
-    return shifted;
+    return average;
 }
 
 }  // namespace
@@ -62,26 +76,52 @@ const EqMeasurements::Loaded& EqMeasurements::_at(int channel) const {
     return _loaded.at(static_cast<std::size_t>(channel));
 }
 
-bool EqMeasurements::load(int channel, const std::string& path, std::string& error) {
-    auto measurement = Measurement::read(path, error);
-    if (!measurement) {
-        return false;
-    }
-    set(channel, std::move(*measurement), path);
-    return true;
+EqMeasurements::Taken EqMeasurements::_taken(int channel, Measurement measurement,
+                                             const std::string& path) {
+    const auto at = static_cast<std::size_t>(channel);
+    Taken taken{
+        std::move(measurement),
+        path,
+        {DataCenter::activeMode.equalizers.at(at), DataCenter::activeMode.crossOvers.at(at)},
+        {}};
+    const auto gain = OutputResponse::db(taken.settings, gridFrequencies());
+    std::copy(gain.begin(), gain.end(), taken.settingsGain.begin());
+    return taken;
 }
 
-void EqMeasurements::set(int channel, Measurement measurement, const std::string& path) {
+void EqMeasurements::_place(int channel, Taken taken, bool replace) {
     auto& loaded = _at(channel);
-    loaded.measurement = std::move(measurement);
-    loaded.path = path;
+    if (replace) {
+        loaded.taken.clear();
+    }
+    loaded.taken.push_back(std::move(taken));
     _resample(loaded);
     _changes.notifyListeners();
 }
 
+bool EqMeasurements::load(int channel, const std::string& path, std::string& error) {
+    auto measurement = Measurement::read(path, error);
+    if (measurement) {
+        _place(channel, _taken(channel, std::move(*measurement), path), true);
+    }
+    return measurement.has_value();
+}
+
+bool EqMeasurements::add(int channel, const std::string& path, std::string& error) {
+    auto measurement = Measurement::read(path, error);
+    if (measurement) {
+        _place(channel, _taken(channel, std::move(*measurement), path), false);
+    }
+    return measurement.has_value();
+}
+
+void EqMeasurements::set(int channel, Measurement measurement, const std::string& path) {
+    _place(channel, _taken(channel, std::move(measurement), path), true);
+}
+
 void EqMeasurements::remove(int channel) {
     auto& loaded = _at(channel);
-    if (!loaded.measurement) {
+    if (loaded.taken.empty()) {
         return;
     }
     loaded = Loaded{};
@@ -89,11 +129,47 @@ void EqMeasurements::remove(int channel) {
 }
 
 bool EqMeasurements::has(int channel) const {
-    return _at(channel).measurement.has_value();
+    return !_at(channel).taken.empty();
 }
 
 const std::string& EqMeasurements::path(int channel) const {
-    return _at(channel).path;
+    static const std::string none;
+    const auto& taken = _at(channel).taken;
+    return taken.empty() ? none : taken.front().path;
+}
+
+std::vector<std::string> EqMeasurements::paths(int channel) const {
+    std::vector<std::string> paths;
+    for (const auto& taken : _at(channel).taken) {
+        paths.push_back(taken.path);
+    }
+    return paths;
+}
+
+void EqMeasurements::setMeasuredFlat(int channel, bool flat) {
+    auto& loaded = _at(channel);
+    if (loaded.measuredFlat == flat) {
+        return;
+    }
+    loaded.measuredFlat = flat;
+    if (!loaded.taken.empty()) {
+        _resample(loaded);
+    }
+    _changes.notifyListeners();
+}
+
+bool EqMeasurements::measuredFlat(int channel) const {
+    return _at(channel).measuredFlat;
+}
+
+std::vector<TargetMatch::Position> EqMeasurements::positions(int channel) const {
+    const auto& loaded = _at(channel);
+    std::vector<TargetMatch::Position> positions;
+    for (const auto& taken : loaded.taken) {
+        positions.push_back(
+            {&taken.measurement, loaded.measuredFlat ? OutputSettings{} : taken.settings});
+    }
+    return positions;
 }
 
 void EqMeasurements::setSmoothing(Measurement::Smoothing smoothing) {
@@ -102,18 +178,36 @@ void EqMeasurements::setSmoothing(Measurement::Smoothing smoothing) {
     }
     _smoothing = smoothing;
     for (auto& loaded : _loaded) {
-        if (loaded.measurement) {
+        if (!loaded.taken.empty()) {
             _resample(loaded);
         }
     }
     _changes.notifyListeners();
 }
 
+// Measurements carry absolute levels, so positions average as measured; the average is then
+// drawn with its mean over the grid at 0 dB, and the bare response on that same scale.
 void EqMeasurements::_resample(Loaded& loaded) {
-    const auto levels = gridLevels(*loaded.measurement, _smoothing);
+    std::vector<EqResponse::Magnitudes> heard;
+    std::vector<EqResponse::Magnitudes> bare;
+    for (const auto& taken : loaded.taken) {
+        const auto levels = taken.measurement.levelsAt(gridFrequencies(), _smoothing);
+        EqResponse::Magnitudes level{};
+        EqResponse::Magnitudes without{};
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            level[i] = levels[i];
+            without[i] = levels[i] - (loaded.measuredFlat ? 0.0 : taken.settingsGain[i]);
+        }
+        heard.push_back(level);
+        bare.push_back(without);
+    }
+    const auto average = powerAverage(heard);
+    const double mean = averageOf(average);
+    loaded.bare = powerAverage(bare);
     const auto& frequencies = gridFrequencies();
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        loaded.measured[i] = {frequencies[i], levels[i]};
+    for (std::size_t i = 0; i < average.size(); ++i) {
+        loaded.measured[i] = {frequencies[i], average[i] - mean};
+        loaded.bare[i] -= mean;
     }
     loaded.revision = ++_lastRevision;
 }
@@ -133,7 +227,7 @@ const EqMeasurements::Curve& EqMeasurements::predicted(int channel, const EqResp
     }
     const auto& gains = response.freqGainPairs();
     for (std::size_t i = 0; i < gains.size(); ++i) {
-        loaded.predicted[i] = {gains[i].frequency, loaded.measured[i].gain + gains[i].gain};
+        loaded.predicted[i] = {gains[i].frequency, loaded.bare[i] + gains[i].gain};
     }
     loaded.predictedFrom = loaded.revision;
     loaded.responseFrom = response.revision();

@@ -4,17 +4,25 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/notifier.h"
 #include "core/base/subscription.h"
 #include "core/measurements/measurement.h"
+#include "core/measurements/target_match.h"
 #include "core/response/eq_response.h"
 #include "core/store/mode_model.h"
 
 // The measurements loaded for the outputs and the target they are tuned to, as the EQ curve draws
-// them on its grid: the measured curve of an output, the curve predicted once its EQ and
-// crossovers play (the measurement plus their gain), the target, and the predicted curve minus the
-// target. None of it is a processor setting.
+// them on its grid: the measured curve of an output, the curve predicted with its EQ and
+// crossovers as they are now, the target, and the predicted curve minus the target. None of it is
+// a processor setting.
+//
+// A measurement records the settings the output played while it was taken: the output's settings
+// when the file is loaded, or the output flat when the user says so. The prediction takes their
+// gain out and puts the present settings' in, so a tweeter measured with its high-pass on does not
+// have it counted twice. An output may have several measurements (seats, microphone positions):
+// they are averaged by power.
 //
 // A measurement is resampled to the grid once when it is loaded and again when the smoothing
 // changes; during a drag only the sums with the output's response are formed again, and only when
@@ -31,14 +39,25 @@ public:
 
     EqMeasurements();
 
-    // Reads `path` for `channel`; a file that cannot be read or parsed changes nothing, and
-    // `error` says why (the line, for a wrong one).
+    // Reads `path` as the measurement of `channel`, taken with its settings as they are now; a
+    // file that cannot be read or parsed changes nothing, and `error` says why (the line, for a
+    // wrong one).
     bool load(int channel, const std::string& path, std::string& error);
+    // Reads `path` as one more measurement of `channel` (another position).
+    bool add(int channel, const std::string& path, std::string& error);
     void set(int channel, Measurement measurement, const std::string& path);
     void remove(int channel);
     bool has(int channel) const;
-    // Empty without a measurement.
+    // The first measurement's file; empty without a measurement.
     const std::string& path(int channel) const;
+    std::vector<std::string> paths(int channel) const;
+
+    // Whether the output's measurements were taken with the output flat rather than with the
+    // settings it had when each was loaded.
+    void setMeasuredFlat(int channel, bool flat);
+    bool measuredFlat(int channel) const;
+    // The measurements with the settings each was taken with, for the automatic EQ.
+    std::vector<TargetMatch::Position> positions(int channel) const;
 
     void setSmoothing(Measurement::Smoothing smoothing);
     Measurement::Smoothing smoothing() const { return _smoothing; }
@@ -47,7 +66,8 @@ public:
     const Curve& measured(int channel) const;
     // Changes whenever `measured(channel)` is resampled.
     std::uint64_t measuredRevision(int channel) const;
-    // `measured(channel)` plus the gain of `response` (that output's EQ and crossovers).
+    // `measured(channel)` without the gain of the settings it was taken with, plus the gain of
+    // `response` (that output's EQ and crossovers now).
     const Curve& predicted(int channel, const EqResponse& response);
 
     // The target is flat at its level, or a curve read from a file raised by that level.
@@ -74,10 +94,20 @@ public:
     }
 
 private:
-    struct Loaded {
-        std::optional<Measurement> measurement;
+    struct Taken {
+        Measurement measurement;
         std::string path;
+        // What the output played while it was measured, as loaded, and its gain on the grid.
+        OutputSettings settings;
+        EqResponse::Magnitudes settingsGain{};
+    };
+    struct Loaded {
+        std::vector<Taken> taken;
+        bool measuredFlat = false;
         Curve measured{};
+        // The power average of the measurements without the settings they were taken with, on
+        // the same scale as `measured`.
+        EqResponse::Magnitudes bare{};
         std::uint64_t revision = 0;
         Curve predicted{};
         // What `predicted` was formed from.
@@ -87,6 +117,9 @@ private:
 
     Loaded& _at(int channel);
     const Loaded& _at(int channel) const;
+    // The measurement as taken with `channel`'s settings as they are now.
+    static Taken _taken(int channel, Measurement measurement, const std::string& path);
+    void _place(int channel, Taken taken, bool replace);
     void _resample(Loaded& loaded);
     void _updateTarget();
 

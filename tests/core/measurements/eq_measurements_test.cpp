@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/models/cross_over.h"
 #include "core/models/equalizer.h"
+#include "core/response/output_response.h"
 #include "core/store/data_center.h"
 #include "support/controller_fixture.h"
 
@@ -78,6 +80,60 @@ TEST_F(EqMeasurementsTest, PredictedIsTheMeasurementPlusTheOutputsResponse) {
     EXPECT_NEAR(predicted[gridIndexNear(30)].gain - measured[gridIndexNear(30)].gain, 0, 0.1);
     // The slope survives the shift to its average: 6 dB per octave.
     EXPECT_NEAR(measured[gridIndexNear(100)].gain - measured[gridIndexNear(800)].gain, 18, 1);
+}
+
+// A tweeter measured with its high-pass on: the prediction does not count the high-pass twice,
+// follows what changed since, and counts the settings in full once the user says the output was
+// measured flat.
+TEST_F(EqMeasurementsTest, AMeasurementTakenWithTheSettingsOnDoesNotCountThemTwice) {
+    DataCenter::activeMode.crossOvers[2] = {2000, -24, 20000, 0};
+    std::string text = "* tweeter\n";
+    for (double hertz = 500; hertz <= 20000; hertz *= 1.02) {
+        const std::vector<double> at = {hertz};
+        text += std::to_string(hertz) + " " +
+                std::to_string(90 + OutputResponse::crossOverDb({2000, -24, 20000, 0}, at)[0]) +
+                "\n";
+    }
+    std::string error;
+    ASSERT_TRUE(measurements.load(2, writeFile("tweeter.txt", text), error)) << error;
+    EqResponse tweeter;
+    tweeter.followChannel(2);
+    const auto corner = gridIndexNear(2000);
+    const auto high = gridIndexNear(8000);
+    const auto drop = [&] {
+        const auto& predicted = measurements.predicted(2, tweeter);
+        return predicted[corner].gain - predicted[high].gain;
+    };
+    EXPECT_NEAR(drop(), -3, 0.2);
+
+    CrossOver::setHighFrequency({2}, 1000);
+    EXPECT_NEAR(drop(), 0, 0.1);
+    measurements.setMeasuredFlat(2, true);
+    EXPECT_TRUE(measurements.measuredFlat(2));
+    EXPECT_NEAR(drop(), -3, 0.2);
+    EXPECT_FALSE(measurements.measuredFlat(0));
+}
+
+// Two positions average by power: 80 and 70 dB make 77.4 dB, not 75.
+TEST_F(EqMeasurementsTest, SeveralPositionsAverageByPower) {
+    const auto file = [](const std::string& name, double above) {
+        std::string text;
+        for (double hertz = 20; hertz <= 20000; hertz *= 1.05) {
+            text +=
+                std::to_string(hertz) + " " + (hertz < 1000 ? "80" : std::to_string(above)) + "\n";
+        }
+        return writeFile(name, text);
+    };
+    std::string error;
+    ASSERT_TRUE(measurements.load(4, file("seat.txt", 80), error)) << error;
+    ASSERT_TRUE(measurements.add(4, file("head.txt", 70), error)) << error;
+    EXPECT_EQ(measurements.paths(4).size(), 2U);
+    EXPECT_EQ(measurements.positions(4).size(), 2U);
+    const auto& measured = measurements.measured(4);
+    EXPECT_NEAR(measured[gridIndexNear(300)].gain - measured[gridIndexNear(5000)].gain,
+                80 - 10 * std::log10((1e8 + 1e7) / 2), 1e-6);
+    ASSERT_TRUE(measurements.load(4, file("one.txt", 80), error));
+    EXPECT_EQ(measurements.paths(4).size(), 1U);
 }
 
 TEST_F(EqMeasurementsTest, ResamplesOnLoadAndSmoothingOnlyAndFollowsEveryEdit) {
