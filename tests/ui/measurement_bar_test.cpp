@@ -106,12 +106,13 @@ TEST_F(MeasurementBarTest, LoadsForTheSelectedOutputAndABadFileChangesNothing) {
 TEST_F(MeasurementBarTest, RemembersPathsPerProcessorAndOutputAndSkipsAMissingFile) {
     const auto first = writeFile(QStringLiteral("first.txt"), risingText());
     const auto second = writeFile(QStringLiteral("second.txt"), risingText());
-    MeasurementMemory::save(QStringLiteral("AA:BB"), 2, first);
-    MeasurementMemory::save(QStringLiteral("AA:BB"), 7, QStringLiteral("/nowhere/gone.txt"));
-    MeasurementMemory::save(QStringLiteral("CC:DD"), 5, second);
+    MeasurementMemory::save(QStringLiteral("AA:BB"), 2, {first, second});
+    MeasurementMemory::save(QStringLiteral("AA:BB"), 7, {QStringLiteral("/nowhere/gone.txt")});
+    MeasurementMemory::save(QStringLiteral("CC:DD"), 5, {second});
 
     bar->restore(QStringLiteral("AA:BB"));
-    EXPECT_EQ(measurements.path(2), first.toStdString());
+    EXPECT_EQ(measurements.paths(2),
+              (std::vector<std::string>{first.toStdString(), second.toStdString()}));
     EXPECT_FALSE(measurements.has(7));
     EXPECT_FALSE(measurements.has(5));
     ASSERT_FALSE(toasts->messages().isEmpty());
@@ -122,11 +123,11 @@ TEST_F(MeasurementBarTest, RemembersPathsPerProcessorAndOutputAndSkipsAMissingFi
     EXPECT_EQ(measurements.path(5), second.toStdString());
 
     // Without a processor the files loaded offline come back when the processor's data are seen.
-    MeasurementMemory::save({}, 9, second);
+    MeasurementMemory::save({}, 9, {second});
     Device::refresh();
     EXPECT_EQ(measurements.path(9), second.toStdString());
     const auto kept = MeasurementMemory::load(QStringLiteral("AA:BB"));
-    EXPECT_EQ(kept[2], first);
+    EXPECT_EQ(kept[2], QStringList({first, second}));
     EXPECT_TRUE(MeasurementMemory::load(QStringLiteral("CC:DD"))[2].isEmpty());
 }
 

@@ -302,3 +302,27 @@ const EqMeasurements::Curve& EqMeasurements::difference(int channel, const EqRes
     _differenceResponse = response.revision();
     return _difference;
 }
+
+void EqMeasurements::showProposal(int channel, const ChannelEqualizers& bands) {
+    const auto& loaded = _at(channel);
+    const OutputSettings settings{
+        bands, DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel))};
+    const auto gain = OutputResponse::db(settings, gridFrequencies());
+    for (std::size_t i = 0; i < _proposal.size(); ++i) {
+        _proposal[i] = {gridFrequencies()[i], loaded.bare[i] + gain[i]};
+    }
+    _proposalChannel = channel;
+    _changes.notifyListeners();
+}
+
+void EqMeasurements::hideProposal() {
+    if (!_proposalChannel) {
+        return;
+    }
+    _proposalChannel.reset();
+    _changes.notifyListeners();
+}
+
+const EqMeasurements::Curve* EqMeasurements::proposal(int channel) const {
+    return _proposalChannel == channel ? &_proposal : nullptr;
+}

@@ -81,12 +81,21 @@ public:
     void removeTargetFile();
     // Empty for a flat target.
     const std::string& targetPath() const { return _targetPath; }
+    // The house curve as read; none for a flat target.
+    const Measurement* targetFile() const { return _targetFile ? &*_targetFile : nullptr; }
     const Curve& target() const { return _target; }
 
     void setDifferenceShown(bool shown);
     bool differenceShown() const { return _differenceShown; }
     // `predicted(channel, response)` minus the target.
     const Curve& difference(int channel, const EqResponse& response);
+
+    // The prediction with `bands` in place of the channel's bands, drawn dashed while the user
+    // weighs an automatic EQ; nothing of it reaches the store.
+    void showProposal(int channel, const ChannelEqualizers& bands);
+    void hideProposal();
+    // None unless a proposal shows for `channel`.
+    const Curve* proposal(int channel) const;
 
     // Called after every change of what is loaded or shown.
     [[nodiscard]] Subscription listen(Notifier::Listener listener) {
@@ -140,5 +149,7 @@ private:
     std::uint64_t _differenceResponse = 0;
     int _differenceChannel = -1;
     std::uint64_t _lastRevision = 0;
+    std::optional<int> _proposalChannel;
+    Curve _proposal{};
     Notifier _changes;
 };

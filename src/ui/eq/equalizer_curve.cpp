@@ -109,6 +109,9 @@ void EqualizerCurve::_paintPredicted(QPainter& painter, const EqualizerOverlayPa
     }
     over.paintLevels(painter, _measurements.predicted(selected, _response),
                      EqualizerOverlayPainter::predictedColour(), 1.5, false);
+    if (const auto* proposal = _measurements.proposal(selected)) {
+        over.paintLevels(painter, *proposal, EqualizerOverlayPainter::predictedColour(), 1.5, true);
+    }
     if (_measurements.differenceShown()) {
         over.paintLevels(painter, _measurements.difference(selected, _response),
                          EqualizerOverlayPainter::differenceColour(), 1, false);
@@ -121,6 +124,9 @@ std::vector<std::pair<QColor, QString>> EqualizerCurve::_legendEntries() const {
     if (measured) {
         entries.emplace_back(EqualizerOverlayPainter::measuredColour(), tr("Measured"));
         entries.emplace_back(EqualizerOverlayPainter::predictedColour(), tr("Predicted"));
+    }
+    if (_measurements.proposal(DataCenter::selectedChannel) != nullptr) {
+        entries.emplace_back(EqualizerOverlayPainter::predictedColour(), tr("Proposed (dashed)"));
     }
     if (_measurements.targetShown()) {
         entries.emplace_back(EqualizerOverlayPainter::targetColour(), tr("Target"));

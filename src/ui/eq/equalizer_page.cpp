@@ -25,6 +25,7 @@
 #include "ui/eq/curve_overlay_bar.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/filter_list_menu.h"
+#include "ui/eq/match_target_panel.h"
 #include "ui/eq/measurement_bar.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
@@ -65,7 +66,11 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     layout->addWidget(_channelStrip());
     layout->addWidget(_curve, 1);
     layout->addWidget(_overlayRow());
-    layout->addWidget(_bandRows());
+    _bandArea = _bandRows();
+    layout->addWidget(_bandArea);
+    _matchPanel = new MatchTargetPanel(_curve->measurements(), history, this);
+    layout->addWidget(_matchPanel);
+    connect(_matchPanel, &MatchTargetPanel::closed, this, [this] { _bandArea->show(); });
     layout->addWidget(_bottomBar());
     _retranslate();
     _connectCurve();
@@ -77,10 +82,13 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     _updateMutes();
     _updateBands();
     _updateCrossOver();
+    _updateMatchTarget();
     _listeners.push_back(Equalizer::instance().listen([this] {
         _updateStrip();
         _updateBands();
+        _updateMatchTarget();
     }));
+    _listeners.push_back(_curve->measurements().listen([this] { _updateMatchTarget(); }));
     _listeners.push_back(CrossOver::instance().listen([this] { _updateCrossOver(); }));
     _listeners.push_back(Volume::instance().listen([this] { _updateVolumes(); }));
     _listeners.push_back(Mute::instance().listen([this] { _updateMutes(); }));
@@ -210,6 +218,14 @@ QWidget* EqualizerPage::_overlayRow() {
     row->setContentsMargins(0, 0, 0, 0);
     _measurementBar = new MeasurementBar(_curve->measurements(), holder);
     row->addWidget(_measurementBar);
+    _matchTarget = new ClickButton({}, holder);
+    _matchTarget->setObjectName(QStringLiteral("matchTargetButton"));
+    _matchTarget->setFocusPolicy(Qt::NoFocus);
+    _matchTarget->setAction([this] {
+        _bandArea->hide();
+        _matchPanel->start();
+    });
+    row->addWidget(_matchTarget);
     row->addWidget(new CurveOverlayBar(_curve->overlays(), holder), 1);
     return holder;
 }
@@ -456,8 +472,16 @@ void EqualizerPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void EqualizerPage::_updateMatchTarget() {
+    _matchTarget->setEnabled(_curve->measurements().has(DataCenter::selectedChannel));
+}
+
 void EqualizerPage::_retranslate() {
     _filterList->retranslate();
+    _matchTarget->setText(tr("Match target…"));
+    _matchTarget->setToolTip(
+        tr("Fits the bands of the output shown to bring its measurement to the target, within "
+           "what the processor offers, and shows the result dashed before anything changes"));
     _nameSlopes();
     _linked->setText(tr("Linked"));
     _volume->setText(tr("Volume"));

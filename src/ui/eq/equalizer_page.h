@@ -19,6 +19,7 @@ class EditHistory;
 class EqualizerCurve;
 class FilterBox;
 class FilterListMenu;
+class MatchTargetPanel;
 class MeasurementBar;
 class FieldGrid;
 class QComboBox;
@@ -41,6 +42,8 @@ public:
     ChannelCopyMenu* copyMenu() const { return _copyMenu; }
     FilterListMenu* filterList() const { return _filterList; }
     MeasurementBar* measurementBar() const { return _measurementBar; }
+    ClickButton* matchTargetButton() const { return _matchTarget; }
+    MatchTargetPanel* matchTargetPanel() const { return _matchPanel; }
     CheckButton* linkedButton() const { return _linked; }
     ClickButton* volumeButton() const { return _volume; }
     ClickButton* resetButton() const { return _reset; }
@@ -94,6 +97,7 @@ private:
     void _updateMutes();
     void _updateBands();
     void _updateCrossOver();
+    void _updateMatchTarget();
     void _retranslate();
     void _nameSlopes();
     void _openResetDialog();
@@ -111,6 +115,11 @@ private:
     ChannelCopyMenu* _copyMenu;
     FilterListMenu* _filterList;
     MeasurementBar* _measurementBar = nullptr;
+    ClickButton* _matchTarget = nullptr;
+    // While the automatic EQ proposes bands it takes the place of the band rows, whose values are
+    // not the proposal's.
+    MatchTargetPanel* _matchPanel = nullptr;
+    QWidget* _bandArea = nullptr;
     CheckButton* _linked;
     ClickButton* _volume;
     ClickButton* _reset;

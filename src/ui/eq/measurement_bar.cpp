@@ -96,7 +96,24 @@ void MeasurementBar::_buildMenu() {
             loadMeasurement(path);
         }
     });
+    _add = _menu->addAction({}, this, [this] {
+        const auto path = _choose(tr("Add a measurement of another position"));
+        if (!path.isEmpty()) {
+            addMeasurement(path);
+        }
+    });
     _remove = _menu->addAction({}, this, [this] { removeMeasurement(); });
+    _takenMenu = _menu->addMenu(QString());
+    _takenMenu->setToolTipsVisible(true);
+    auto* taken = new QActionGroup(this);
+    _takenWithSettings = _takenMenu->addAction(
+        {}, this, [this] { _measurements.setMeasuredFlat(DataCenter::selectedChannel, false); });
+    _takenFlat = _takenMenu->addAction(
+        {}, this, [this] { _measurements.setMeasuredFlat(DataCenter::selectedChannel, true); });
+    for (auto* action : {_takenWithSettings, _takenFlat}) {
+        action->setCheckable(true);
+        taken->addAction(action);
+    }
     _smoothingMenu = _menu->addMenu(QString());
     _smoothingMenu->setToolTipsVisible(true);
     auto* group = new QActionGroup(this);
@@ -131,13 +148,31 @@ void MeasurementBar::loadMeasurement(const QString& path) {
         ToastOverlay::show(tr("Not loaded: %1").arg(QString::fromStdString(error)));
         return;
     }
-    MeasurementMemory::save(_processor(), channel, path);
+    _remember(channel);
+}
+
+void MeasurementBar::addMeasurement(const QString& path) {
+    const int channel = DataCenter::selectedChannel;
+    std::string error;
+    if (!_measurements.add(channel, path.toStdString(), error)) {
+        ToastOverlay::show(tr("Not loaded: %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    _remember(channel);
+}
+
+void MeasurementBar::_remember(int channel) {
+    QStringList paths;
+    for (const auto& path : _measurements.paths(channel)) {
+        paths.push_back(QString::fromStdString(path));
+    }
+    MeasurementMemory::save(_processor(), channel, paths);
 }
 
 void MeasurementBar::removeMeasurement() {
     const int channel = DataCenter::selectedChannel;
     _measurements.remove(channel);
-    MeasurementMemory::save(_processor(), channel, {});
+    MeasurementMemory::save(_processor(), channel, QStringList());
 }
 
 void MeasurementBar::loadTarget(const QString& path) {
@@ -149,16 +184,27 @@ void MeasurementBar::loadTarget(const QString& path) {
 
 void MeasurementBar::restore(const QString& processor) {
     _restored = processor;
-    const auto paths = MeasurementMemory::load(processor);
+    const auto remembered = MeasurementMemory::load(processor);
     QStringList skipped;
     for (int channel = 0; channel < outputCount; ++channel) {
-        const auto& path = paths[channel];
-        if (path.isEmpty() || _measurements.path(channel) == path.toStdString()) {
+        const auto& paths = remembered[static_cast<std::size_t>(channel)];
+        std::vector<std::string> wanted;
+        for (const auto& path : paths) {
+            wanted.push_back(path.toStdString());
+        }
+        if (wanted.empty() || _measurements.paths(channel) == wanted) {
             continue;
         }
-        std::string error;
-        if (!_measurements.load(channel, path.toStdString(), error)) {
-            skipped.push_back(tr("%1 (%2)").arg(nameOf(channel), QFileInfo(path).fileName()));
+        bool first = true;
+        for (const auto& path : paths) {
+            std::string error;
+            const bool read = first ? _measurements.load(channel, path.toStdString(), error)
+                                    : _measurements.add(channel, path.toStdString(), error);
+            if (!read) {
+                skipped.push_back(tr("%1 (%2)").arg(nameOf(channel), QFileInfo(path).fileName()));
+                continue;
+            }
+            first = false;
         }
     }
     if (!skipped.isEmpty()) {
@@ -171,6 +217,11 @@ void MeasurementBar::_update() {
     const bool loaded = _measurements.has(DataCenter::selectedChannel);
     _measurement->setChecked(loaded);
     _remove->setEnabled(loaded);
+    _add->setEnabled(loaded);
+    _takenMenu->setEnabled(loaded);
+    const bool flat = _measurements.measuredFlat(DataCenter::selectedChannel);
+    _takenFlat->setChecked(flat);
+    _takenWithSettings->setChecked(!flat);
     _flatTarget->setEnabled(!_measurements.targetPath().empty());
     for (std::size_t i = 0; i < smoothings.size(); ++i) {
         _smoothings[i]->setChecked(smoothings[i] == _measurements.smoothing());
@@ -195,8 +246,21 @@ void MeasurementBar::_retranslate() {
                              formats());
     _load->setText(tr("Load measurement…"));
     _load->setToolTip(formats());
+    _add->setText(tr("Add another position…"));
+    _add->setToolTip(
+        tr("Loads one more measurement of the selected output, from another seat or "
+           "microphone position; the measurements are averaged by power"));
     _remove->setText(tr("Remove measurement"));
     _remove->setToolTip(tr("Stops drawing the selected output's measurement and forgets its file"));
+    _takenMenu->setTitle(tr("Measured with"));
+    _takenMenu->menuAction()->setToolTip(
+        tr("What the output played while it was measured, so that the prediction does not "
+           "count its EQ and crossovers twice"));
+    _takenWithSettings->setText(tr("This output's current settings"));
+    _takenWithSettings->setToolTip(
+        tr("The output's settings as they were when each measurement was loaded"));
+    _takenFlat->setText(tr("The output flat"));
+    _takenFlat->setToolTip(tr("The output measured with no EQ and no crossovers"));
     _smoothingMenu->setTitle(tr("Smoothing"));
     _smoothingMenu->menuAction()->setToolTip(
         tr("How much the measurement is smoothed for the display"));

@@ -35,9 +35,12 @@ public:
     QDoubleSpinBox* levelBox() const { return _level; }
     CheckButton* differenceButton() const { return _difference; }
     QAction* smoothingAction(int index) const { return _smoothings.at(index); }
+    QAction* measuredFlatAction() const { return _takenFlat; }
 
     // For the selected output; a file that fails says why and changes nothing.
     void loadMeasurement(const QString& path);
+    // Another position for the selected output, averaged with those loaded.
+    void addMeasurement(const QString& path);
     void removeMeasurement();
     void loadTarget(const QString& path);
     // The files remembered for `processor` loaded again; those that fail are named in one message.
@@ -50,6 +53,7 @@ private:
     void _buildMenu();
     QString _choose(const QString& title);
     void _update();
+    void _remember(int channel);
     void _retranslate();
     static QString _processor();
 
@@ -57,7 +61,11 @@ private:
     CheckButton* _measurement;
     QMenu* _menu;
     QAction* _load;
+    QAction* _add;
     QAction* _remove;
+    QMenu* _takenMenu;
+    QAction* _takenWithSettings;
+    QAction* _takenFlat;
     QMenu* _smoothingMenu;
     std::array<QAction*, 6> _smoothings{};
     QAction* _loadTarget;

@@ -15,14 +15,28 @@ QString keyOf(const QString& processor) {
 
 }  // namespace
 
-QStringList MeasurementMemory::load(const QString& processor) {
-    auto paths = UserSettings::open()->value(keyOf(processor)).toStringList();
-    paths.resize(outputCount);
+namespace {
+
+QStringList entries(const QString& processor) {
+    auto entries = UserSettings::open()->value(keyOf(processor)).toStringList();
+    entries.resize(outputCount);
+    return entries;
+}
+
+}  // namespace
+
+std::array<QStringList, outputCount> MeasurementMemory::load(const QString& processor) {
+    const auto saved = entries(processor);
+    std::array<QStringList, outputCount> paths;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        paths[static_cast<std::size_t>(channel)] =
+            saved[channel].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
     return paths;
 }
 
-void MeasurementMemory::save(const QString& processor, int channel, const QString& path) {
-    auto paths = load(processor);
-    paths[channel] = path;
-    UserSettings::open()->setValue(keyOf(processor), paths);
+void MeasurementMemory::save(const QString& processor, int channel, const QStringList& paths) {
+    auto saved = entries(processor);
+    saved[channel] = paths.join(QLatin1Char('\n'));
+    UserSettings::open()->setValue(keyOf(processor), saved);
 }
