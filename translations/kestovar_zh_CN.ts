@@ -593,6 +593,10 @@
         <source>Pair sum, electrical</source>
         <translation>配对叠加（电学）</translation>
     </message>
+    <message>
+        <source>Proposed (dashed)</source>
+        <translation>建议（虚线）</translation>
+    </message>
 </context>
 <context>
     <name>EqualizerPage</name>
@@ -743,6 +747,14 @@ Which side should both outputs of each pair take?</source>
     <message>
         <source>Solo: only this output plays; click again and every output plays or stays muted as before — double-click: all play</source>
         <translation>独奏：只有此输出发声；再次点击，各输出恢复独奏前的播放或静音 — 双击：全部播放</translation>
+    </message>
+    <message>
+        <source>Match target…</source>
+        <translation>匹配目标…</translation>
+    </message>
+    <message>
+        <source>Fits the bands of the output shown to bring its measurement to the target, within what the processor offers, and shows the result dashed before anything changes</source>
+        <translation>在处理器提供的范围内拟合当前输出的频段，使其测量结果接近目标，并在任何更改之前以虚线显示结果</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1041,81 @@ Preamp: -4 dB
     </message>
 </context>
 <context>
+    <name>MatchTargetPanel</name>
+    <message>
+        <source>No fit: %1</source>
+        <translation>无法拟合：%1</translation>
+    </message>
+    <message>
+        <source>Error before %1 dB, after %2 dB; %3 bands; largest boost %4 dB</source>
+        <translation>误差：之前 %1 dB，之后 %2 dB；%3 个频段；最大提升 %4 dB</translation>
+    </message>
+    <message>
+        <source>automatic EQ on %1</source>
+        <translation>%1 的自动均衡</translation>
+    </message>
+    <message>
+        <source>Target: flat at %1 dB</source>
+        <translation>目标：平直 %1 dB</translation>
+    </message>
+    <message>
+        <source>Target: %1, raised by %2 dB</source>
+        <translation>目标：%1，提高 %2 dB</translation>
+    </message>
+    <message>
+        <source>Follow the crossovers outside the passband</source>
+        <translation>通带外跟随分频</translation>
+    </message>
+    <message>
+        <source>Below the high-pass and above the low-pass the target falls with the crossovers</source>
+        <translation>在高通以下和低通以上，目标随分频下降</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s range: by default between the crossover points, within the measurement</source>
+        <translation>拟合范围：默认在分频点之间，且在测量范围内</translation>
+    </message>
+    <message>
+        <source>Largest boost</source>
+        <translation>最大提升</translation>
+    </message>
+    <message>
+        <source>The most the bands together may raise any frequency</source>
+        <translation>所有频段合计对任一频率的最大提升</translation>
+    </message>
+    <message>
+        <source>Cuts only</source>
+        <translation>仅衰减</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>The most bands the fit may use: by default every band the processor offers on this output, within its limit of active bands</source>
+        <translation>拟合最多可用的频段数：默认为处理器在此输出上提供的全部频段，不超过其有效频段上限</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Puts the proposed bands on the output as one step of the history</source>
+        <translation>将建议的频段应用到输出，作为历史记录中的一步</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementBar</name>
     <message>
         <source>A measurement program&apos;s text export, one point a line:
@@ -1171,6 +1258,42 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>The target&apos;s level in dB on the curve&apos;s scale, where a measurement is drawn with its average at 0 dB; the dashed line can be dragged too</source>
         <translation>目标电平（dB），以曲线的刻度为准；测量曲线以其平均值为 0 dB 绘制；也可拖动虚线</translation>
+    </message>
+    <message>
+        <source>Add a measurement of another position</source>
+        <translation>添加另一位置的测量</translation>
+    </message>
+    <message>
+        <source>Add another position…</source>
+        <translation>添加另一位置…</translation>
+    </message>
+    <message>
+        <source>Loads one more measurement of the selected output, from another seat or microphone position; the measurements are averaged by power</source>
+        <translation>为所选输出再加载一个测量（另一座位或麦克风位置）；各测量按功率平均</translation>
+    </message>
+    <message>
+        <source>Measured with</source>
+        <translation>测量时的设置</translation>
+    </message>
+    <message>
+        <source>What the output played while it was measured, so that the prediction does not count its EQ and crossovers twice</source>
+        <translation>测量时输出所用的设置，使预测不会重复计入其均衡和分频</translation>
+    </message>
+    <message>
+        <source>This output&apos;s current settings</source>
+        <translation>此输出的当前设置</translation>
+    </message>
+    <message>
+        <source>The output&apos;s settings as they were when each measurement was loaded</source>
+        <translation>加载每个测量时输出的设置</translation>
+    </message>
+    <message>
+        <source>The output flat</source>
+        <translation>输出平直</translation>
+    </message>
+    <message>
+        <source>The output measured with no EQ and no crossovers</source>
+        <translation>测量时输出没有均衡也没有分频</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,7 @@
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/eq/filter_list_menu.h"
+#include "ui/eq/match_target_panel.h"
 #include "ui/eq/measurement_bar.h"
 #include "ui/eq/paste_dialog.h"
 #include "ui/eq/placement_dialog.h"
@@ -454,7 +455,7 @@ QByteArray syntheticMeasurement() {
 }
 
 // 2L measured, with its predicted result, a target 2 dB down and the difference; then the menu
-// open. Written to and read from a folder of its own.
+// open, and the automatic EQ's proposal. Written to and read from a folder of its own.
 void shootMeasurement(Renderer& r, MainWindow& window) {
     const QTemporaryDir folder;
     const auto path = folder.path() + QStringLiteral("/door_woofer.txt");
@@ -481,6 +482,14 @@ void shootMeasurement(Renderer& r, MainWindow& window) {
         menu->move(button->mapToGlobal(QPoint(0, -menu->height())));
         r.shoot(QStringLiteral("tab_eq_measurement_menu"));
         menu->hide();
+        page->matchTargetButton()->click();
+        r.shoot(QStringLiteral("tab_eq_match_target"));
+        // Its options in one row on a small laptop's screen.
+        const auto size = window.size();
+        window.resize(1280, 720);
+        r.shoot(QStringLiteral("tab_eq_match_target_1280x720"));
+        window.resize(size);
+        page->matchTargetPanel()->cancel();
     }
     bar->removeMeasurement();
     bar->targetButton()->click();
