@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/models/equalizer.h"
 #include "core/response/output_response.h"
 
 namespace {
@@ -66,9 +67,10 @@ Context contextOf(const EqFit::Problem& problem, const EqFit::Options& options) 
         context.usable.push_back(!std::isnan(smooth[i]) && !std::isnan(problem.target[i]));
         context.barred.push_back(barred[i]);
     }
-    context.upper = options.cutsOnly ? 0.0 : std::clamp(options.maxBoost, 0.0, EqFit::maxGain);
-    context.logFrom = std::log(std::max<double>(context.frequencies.front(), EqFit::minFrequency));
-    context.logTo = std::log(std::min<double>(context.frequencies.back(), EqFit::maxFrequency));
+    context.upper = options.cutsOnly ? 0.0 : std::clamp(options.maxBoost, 0.0, Equalizer::maxGain);
+    context.logFrom =
+        std::log(std::max<double>(context.frequencies.front(), Equalizer::minFrequency));
+    context.logTo = std::log(std::min<double>(context.frequencies.back(), Equalizer::maxFrequency));
     return context;
 }
 
@@ -159,8 +161,8 @@ std::vector<Free> placeGreedily(const Context& context, int count) {
         }
         const double octaves = std::max(
             static_cast<double>(right - left + 1) / TargetError::pointsPerOctave, 1.0 / 24);
-        const double gain =
-            peak > 0 ? std::max(-peak, EqFit::minGain) : std::min(-peak, context.upper - eq[at]);
+        const double gain = peak > 0 ? std::max(-peak, Equalizer::minGain)
+                                     : std::min(-peak, context.upper - eq[at]);
         bands.push_back({std::log(context.frequencies[at]), gain, std::log(qOfWidth(octaves))});
         addBand(context, bands.back(), eq);
     }
@@ -333,9 +335,10 @@ void fitJointly(const Context& context, std::vector<Free>& bands) {
     for (auto& band : bands) {
         problem.SetParameterLowerBound(band.data(), 0, context.logFrom);
         problem.SetParameterUpperBound(band.data(), 0, context.logTo);
-        problem.SetParameterUpperBound(band.data(), 1, freeOfGain(EqFit::minGain, context.upper));
-        problem.SetParameterLowerBound(band.data(), 2, std::log(EqFit::minQ));
-        problem.SetParameterUpperBound(band.data(), 2, std::log(EqFit::maxQ));
+        problem.SetParameterUpperBound(band.data(), 1,
+                                       freeOfGain(Equalizer::minGain, context.upper));
+        problem.SetParameterLowerBound(band.data(), 2, std::log(Equalizer::minQ));
+        problem.SetParameterUpperBound(band.data(), 2, std::log(Equalizer::maxQ));
     }
     ceres::Solver::Options options;
     // Far more residuals than parameters: the normal equations are the cheaper dense solve.
@@ -355,12 +358,13 @@ EqFit::Band stepped(const Free& band, const Context& context) {
     const double centre =
         std::clamp(std::exp(band[0]), std::exp(context.logFrom), std::exp(context.logTo));
     return {
-        std::clamp(static_cast<int>(std::lround(centre)), EqFit::minFrequency, EqFit::maxFrequency),
-        std::clamp(std::round(band[1] / EqFit::gainStep) * EqFit::gainStep, EqFit::minGain,
+        std::clamp(static_cast<int>(std::lround(centre)), Equalizer::minFrequency,
+                   Equalizer::maxFrequency),
+        std::clamp(std::round(band[1] / EqFit::gainStep) * EqFit::gainStep, Equalizer::minGain,
                    context.upper),
         // Tenths over ten, as the bands hold them, so that a value compares equal to its store.
-        std::clamp(static_cast<double>(std::lround(std::exp(band[2]) * 10)) / 10, EqFit::minQ,
-                   EqFit::maxQ),
+        std::clamp(static_cast<double>(std::lround(std::exp(band[2]) * 10)) / 10, Equalizer::minQ,
+                   Equalizer::maxQ),
     };
 }
 
@@ -479,8 +483,8 @@ private:
 
     bool _allowed(const EqFit::Band& band) const {
         const double logCentre = std::log(band.frequency);
-        return band.gain >= EqFit::minGain && band.gain <= _context.upper &&
-               band.q >= EqFit::minQ - 1e-9 && band.q <= EqFit::maxQ + 1e-9 &&
+        return band.gain >= Equalizer::minGain && band.gain <= _context.upper &&
+               band.q >= Equalizer::minQ - 1e-9 && band.q <= Equalizer::maxQ + 1e-9 &&
                logCentre >= _context.logFrom - 1e-9 && logCentre <= _context.logTo + 1e-9 &&
                !(band.gain > 0 && _barredAt(band.frequency));
     }

@@ -17,12 +17,7 @@
 // boost of all bands stays within the largest boost allowed at every frequency.
 class EqFit {
 public:
-    static constexpr double minGain = -30;
-    static constexpr double maxGain = 10;
-    static constexpr int minFrequency = 20;
-    static constexpr int maxFrequency = 20000;
-    static constexpr double minQ = 0.1;
-    static constexpr double maxQ = 10;
+    // Within the EQ's own limits of gain, frequency and Q, on these steps.
     static constexpr double gainStep = 0.25;
     static constexpr double qStep = 0.1;
     static constexpr double smallestGain = 0.5;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
+#include "core/measurements/power_average.h"
 #include "core/response/output_response.h"
 #include "core/store/data_center.h"
 
@@ -43,22 +43,12 @@ double averageOf(const EqResponse::Magnitudes& levels) {
     return count == 0 ? 0 : sum / static_cast<double>(count);
 }
 
-// The power average of the levels at each point of the grid, NaN where none is measured.
 EqResponse::Magnitudes powerAverage(const std::vector<EqResponse::Magnitudes>& positions) {
-    EqResponse::Magnitudes average{};
-    for (std::size_t i = 0; i < average.size(); ++i) {
-        double power = 0;
-        int count = 0;
-        for (const auto& levels : positions) {
-            if (!std::isnan(levels[i])) {
-                power += std::pow(10.0, levels[i] / 10.0);
-                ++count;
-            }
-        }
-        average[i] = count == 0 ? std::numeric_limits<double>::quiet_NaN()
-                                : 10.0 * std::log10(power / count);
-    }
-    return average;
+    const std::vector<std::span<const double>> spans(positions.begin(), positions.end());
+    const auto average = PowerAverage::ofEach(spans);
+    EqResponse::Magnitudes magnitudes{};
+    std::copy(average.begin(), average.end(), magnitudes.begin());
+    return magnitudes;
 }
 
 }  // namespace

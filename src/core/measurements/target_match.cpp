@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "core/measurements/filter_placement.h"
+#include "core/measurements/power_average.h"
 #include "core/models/cross_over.h"
+#include "core/models/equalizer.h"
 #include "core/response/output_response.h"
 
 namespace {
-
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Each position's response on the grid as if the output were flat.
 std::vector<std::vector<double>> flatPositions(std::span<const TargetMatch::Position> positions,
@@ -26,26 +26,6 @@ std::vector<std::vector<double>> flatPositions(std::span<const TargetMatch::Posi
         flat.push_back(std::move(levels));
     }
     return flat;
-}
-
-// The power average of the positions at each point, NaN where none was measured.
-std::vector<double> powerAverage(const std::vector<std::vector<double>>& positions,
-                                 std::size_t size) {
-    std::vector<double> average(size, nan);
-    for (std::size_t i = 0; i < size; ++i) {
-        double power = 0;
-        int count = 0;
-        for (const auto& levels : positions) {
-            if (!std::isnan(levels[i])) {
-                power += std::pow(10.0, levels[i] / 10.0);
-                ++count;
-            }
-        }
-        if (count > 0) {
-            average[i] = 10.0 * std::log10(power / count);
-        }
-    }
-    return average;
 }
 
 // How far the positions, each smoothed as the figure smooths and less its mean, lie apart.
@@ -102,8 +82,8 @@ std::optional<std::pair<double, double>> TargetMatch::range(std::span<const Posi
                                                             const CrossOverModel& crossOver,
                                                             std::optional<double> from,
                                                             std::optional<double> to) {
-    double low = EqFit::minFrequency;
-    double high = EqFit::maxFrequency;
+    double low = Equalizer::minFrequency;
+    double high = Equalizer::maxFrequency;
     for (const auto& position : positions) {
         const auto& points = position.measurement->points();
         low = std::max(low, points.front().frequency);
@@ -111,10 +91,10 @@ std::optional<std::pair<double, double>> TargetMatch::range(std::span<const Posi
     }
     const double start =
         from.value_or(CrossOver::orderOfSlope(crossOver.highSlope) > 0 ? crossOver.highFrequency
-                                                                       : EqFit::minFrequency);
+                                                                       : Equalizer::minFrequency);
     const double end =
         to.value_or(CrossOver::orderOfSlope(crossOver.lowSlope) > 0 ? crossOver.lowFrequency
-                                                                    : EqFit::maxFrequency);
+                                                                    : Equalizer::maxFrequency);
     low = std::max(low, start);
     high = std::min(high, end);
     // Less than a sixth of an octave leaves nothing to fit.
@@ -130,7 +110,7 @@ EqFit::Problem TargetMatch::problem(std::span<const Position> positions, const O
     problem.grid = TargetError::grid(from, to);
     const auto& frequencies = problem.grid.frequencies;
     const auto flat = flatPositions(positions, problem.grid);
-    problem.measured = powerAverage(flat, frequencies.size());
+    problem.measured = PowerAverage::ofEach({flat.begin(), flat.end()});
     problem.spread = spreadOf(flat, problem.grid);
     problem.crossOvers = OutputResponse::crossOverDb(now.crossOver, frequencies);
     problem.current = OutputResponse::bandsDb(now.bands, frequencies);
