@@ -1,21 +1,8 @@
 #include "cli/auto_eq_arguments.h"
 
-#include <charconv>
 #include <cmath>
 
-namespace {
-
-std::optional<double> numberIn(const std::string& text) {
-    double value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
+#include "core/base/decimal_text.h"
 
 std::optional<AutoEqArguments> AutoEqArguments::parse(const std::vector<std::string>& arguments,
                                                       std::string& problem) {
@@ -42,7 +29,7 @@ std::optional<AutoEqArguments> AutoEqArguments::parse(const std::vector<std::str
             return std::nullopt;
         }
         const auto& value = arguments[++i];
-        const auto number = numberIn(value);
+        const auto number = decimalOf(value);
         if (argument == "--mode") {
             mode = value;
         } else if (argument == "--channel") {

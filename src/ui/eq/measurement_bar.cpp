@@ -142,19 +142,19 @@ QString MeasurementBar::_choose(const QString& title) {
 }
 
 void MeasurementBar::loadMeasurement(const QString& path) {
-    const int channel = DataCenter::selectedChannel;
-    std::string error;
-    if (!_measurements.load(channel, path.toStdString(), error)) {
-        ToastOverlay::show(tr("Not loaded: %1").arg(QString::fromStdString(error)));
-        return;
-    }
-    _remember(channel);
+    _read(path, false);
 }
 
 void MeasurementBar::addMeasurement(const QString& path) {
+    _read(path, true);
+}
+
+void MeasurementBar::_read(const QString& path, bool another) {
     const int channel = DataCenter::selectedChannel;
     std::string error;
-    if (!_measurements.add(channel, path.toStdString(), error)) {
+    const bool read = another ? _measurements.add(channel, path.toStdString(), error)
+                              : _measurements.load(channel, path.toStdString(), error);
+    if (!read) {
         ToastOverlay::show(tr("Not loaded: %1").arg(QString::fromStdString(error)));
         return;
     }

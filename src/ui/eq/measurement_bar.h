@@ -53,6 +53,8 @@ private:
     void _buildMenu();
     QString _choose(const QString& title);
     void _update();
+    // The file as the selected output's measurement, or as another position of it.
+    void _read(const QString& path, bool another);
     void _remember(int channel);
     void _retranslate();
     static QString _processor();
