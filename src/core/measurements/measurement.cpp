@@ -119,6 +119,10 @@ std::optional<Measurement> Measurement::parse(std::string_view text, std::string
     return Measurement(std::move(points));
 }
 
+Measurement Measurement::fromPoints(std::vector<Point> points) {
+    return Measurement(std::move(points));
+}
+
 std::optional<Measurement> Measurement::read(const std::string& path, std::string& error) {
     const auto bytes = Config::readFile(path, error);
     if (!bytes) {

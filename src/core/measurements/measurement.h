@@ -32,6 +32,8 @@ public:
     static std::optional<Measurement> parse(std::string_view text, std::string& error);
     // `path` read and parsed; none with the reason in `error`.
     static std::optional<Measurement> read(const std::string& path, std::string& error);
+    // Points worked out here (from an impulse): sorted by frequency, each within the limits.
+    static Measurement fromPoints(std::vector<Point> points);
 
     const std::vector<Point>& points() const { return _points; }
     // The level at each of `frequencies`, interpolated on a logarithmic frequency axis between

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/measurements/impulse.h"
+#include "core/measurements/measurement.h"
+
+// The frequency response of an impulse, magnitude and phase, through an FFT (Eigen's) of a
+// windowed stretch around its peak: faded in before the peak, flat, then faded out over the
+// second half of what follows it. The phase is that of the response from the measurement's time
+// zero, so that two outputs' responses sum as they arrive.
+class ImpulseResponse {
+public:
+    struct Window {
+        double before = 0.001;  // seconds before the peak
+        double after = 0.3;     // seconds after it
+
+        // Long enough after the peak for six periods of `lowest` Hz, at least 20 ms.
+        static Window forLowest(double lowest);
+    };
+
+    // Up to half the sample rate (at most 100 kHz), from the first frequency of the FFT's grid
+    // at or above 1 Hz.
+    static Measurement of(const Impulse& impulse, const Window& window);
+    // Where the window starts and ends on the samples: [first, last).
+    static std::pair<std::size_t, std::size_t> span(const Impulse& impulse, const Window& window);
+};
