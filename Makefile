@@ -12,7 +12,8 @@ SANITIZE_DIR ?= build-sanitize
 
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = load_message surround_bass preset receive_stream measurement filter_list
+FUZZ_TARGETS = load_message surround_bass preset receive_stream measurement filter_list impulse_text \
+	impulse_wav
 
 .PHONY: all deps configure build run test format-check package package-check icons sanitize bench soak screenshots \
 	fuzz clean

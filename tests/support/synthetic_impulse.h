@@ -21,6 +21,8 @@ struct SyntheticImpulse {
     double reflectionDelay = 0;   // seconds after the direct sound; 0 for none
     double reflectionLevel = -6;  // dB
     double noiseBelowPeak = 0;    // dB; 0 for none
+    // A cabin mode near 50 Hz this many dB high; 0 for none.
+    double cabinMode = 0;
     double rate = 48000;
     double seconds = 1;
     // Recorded from before time zero, as measurement programs do: the ringing of the band's
@@ -34,9 +36,13 @@ struct SyntheticImpulse {
         const double pi = 3.141592653589793;
         for (std::size_t bin = 0; bin < spectrum.size(); ++bin) {
             const double f = static_cast<double>(bin) * rate / static_cast<double>(size);
-            const double band =
+            double band =
                 f <= 0 ? 0
                        : 1.0 / std::sqrt((1 + std::pow(low / f, 8)) * (1 + std::pow(f / high, 8)));
+            if (cabinMode > 0 && f > 0) {
+                const double x = std::log2(f / 50) * 4;
+                band *= std::pow(10.0, cabinMode * std::exp(-x * x) / 20);
+            }
             const double at = preRoll + delay;
             auto value = std::polar(band, -2 * pi * f * at);
             if (reflectionDelay > 0) {

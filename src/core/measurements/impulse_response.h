@@ -1,5 +1,9 @@
 #pragma once
 
+#include <complex>
+#include <span>
+#include <vector>
+
 #include "core/measurements/impulse.h"
 #include "core/measurements/measurement.h"
 
@@ -20,6 +24,15 @@ public:
     // Up to half the sample rate (at most 100 kHz), from the first frequency of the FFT's grid
     // at or above 1 Hz.
     static Measurement of(const Impulse& impulse, const Window& window);
+    // The complex response at each of `frequencies`, from the same window, evaluated directly.
+    static std::vector<std::complex<double>> at(const Impulse& impulse, const Window& window,
+                                                std::span<const double> frequencies);
+    // The complex response at each of `frequencies` of the stretch within `halfWidth` seconds of
+    // `centre` (from time zero), under a Hann window: symmetric, so that it turns no phase of a
+    // pulse centred there.
+    static std::vector<std::complex<double>> around(const Impulse& impulse, double centre,
+                                                    double halfWidth,
+                                                    std::span<const double> frequencies);
     // Where the window starts and ends on the samples: [first, last).
     static std::pair<std::size_t, std::size_t> span(const Impulse& impulse, const Window& window);
 };

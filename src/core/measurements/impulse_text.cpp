@@ -1,5 +1,6 @@
 #include "core/measurements/impulse_text.h"
 
+#include <cmath>
 #include <map>
 
 #include "core/base/decimal_text.h"
@@ -91,6 +92,10 @@ std::optional<Impulse> ImpulseText::parse(std::string_view text, std::string& er
     if (peak != header.end() && peak->second != 0) {
         for (auto& sample : samples) {
             sample *= peak->second;
+            if (!std::isfinite(sample)) {
+                error = "the samples overflow once scaled back by the peak value";
+                return std::nullopt;
+            }
         }
     }
     const auto start = header.find(startTime);

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -101,6 +102,10 @@ std::optional<Impulse> ImpulseWav::parse(std::span<const std::uint8_t> bytes, st
     samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0)));
     if (samples.empty()) {
         error = "the WAV file holds no sample";
+        return std::nullopt;
+    }
+    if (!std::all_of(samples.begin(), samples.end(), [](double s) { return std::isfinite(s); })) {
+        error = "a sample of the WAV file is not a number";
         return std::nullopt;
     }
     if (timeZero >= samples.size()) {
