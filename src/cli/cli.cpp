@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "cli/align_arguments.h"
 #include "cli/auto_eq_arguments.h"
 #include "cli/device_session.h"
 #include "cli/selection_argument.h"
@@ -16,6 +17,8 @@
 #include "core/files/preset_file.h"
 #include "core/measurements/filter_placement.h"
 #include "core/measurements/filter_text.h"
+#include "core/measurements/impulse.h"
+#include "core/measurements/impulse_alignment.h"
 #include "core/measurements/measurement.h"
 #include "core/measurements/target_match.h"
 #include "core/models/device.h"
@@ -158,6 +161,16 @@ std::string describe(const FilterPlacement::Note& note) {
 // and each command's --help read (in the overview's order).
 const std::vector<Cli::Command>& Cli::_commands() {
     static const std::vector<Command> commands = {
+        {"align", &Cli::align,
+         "kestovar-cli align FILE.tuner --mode M --impulse C=PATH [--impulse C=PATH ...]\n"
+         "    [--t0 C=SAMPLE ...] OUT.tuner\n"
+         "  Reads an impulse response of each output C (a measurement program's text export,\n"
+         "  or a mono WAV file whose time zero is at sample SAMPLE, 0 unless --t0 says\n"
+         "  otherwise), proposes the delays and polarities that make their sound arrive\n"
+         "  together, and writes OUT.tuner with those set in mode M. The impulses were measured\n"
+         "  with the delays and polarities in FILE. Prints a table: output, arrival ms,\n"
+         "  confidence dB, delay ms, polarity. Status 1 when an impulse cannot be read or is\n"
+         "  too close to its noise (12 dB).\n"},
         {"auto-eq", &Cli::autoEq,
          "kestovar-cli auto-eq FILE.tuner --mode M --channel C --measurement MEAS.txt\n"
          "    [--measurement MORE.txt ...] [--target FILE | --target-level DB] [--from HZ]\n"
@@ -581,6 +594,86 @@ int Cli::autoEq(const std::vector<std::string>& arguments) {
                   proposal->fit.errorBefore, proposal->fit.errorAfter, proposal->fit.bands.size(),
                   proposal->fit.largestBoost);
     _out << line.data();
+    return success;
+}
+
+int Cli::align(const std::vector<std::string>& arguments) {
+    std::string problem;
+    const auto asked = AlignArguments::parse(arguments, problem);
+    if (!asked) {
+        return usage("align", problem);
+    }
+    if (!loadPreset(asked->preset)) {
+        return failure;
+    }
+    const auto mode = SelectionArgument::mode(asked->mode);
+    if (!mode) {
+        return usage("align", "unknown mode '" + asked->mode + "': --mode takes " +
+                                  SelectionArgument::modeChoices());
+    }
+    std::vector<int> channels;
+    for (const auto& [text, path] : asked->impulses) {
+        const auto channel = SelectionArgument::channel(text);
+        if (!channel) {
+            return usage("align", "unknown channel '" + text + "': --impulse takes " +
+                                      SelectionArgument::channelChoices());
+        }
+        channels.push_back(*channel);
+    }
+    for (const auto& [text, sample] : asked->timeZeros) {
+        if (!SelectionArgument::channel(text)) {
+            return usage("align", "unknown channel '" + text + "' in --t0");
+        }
+    }
+    std::vector<Impulse> impulses;
+    for (const auto& [text, path] : asked->impulses) {
+        const auto timeZero = asked->timeZeros.find(text);
+        std::string error;
+        auto impulse =
+            Impulse::read(path, timeZero == asked->timeZeros.end() ? 0 : timeZero->second, error);
+        if (!impulse) {
+            _err << error << "\n";
+            return failure;
+        }
+        impulses.push_back(std::move(*impulse));
+    }
+    auto& slot = DataCenter::modes.at(static_cast<std::size_t>(*mode));
+    std::vector<ImpulseAlignment::Output> outputs;
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const auto at = static_cast<std::size_t>(channels[i]);
+        outputs.push_back({channels[i], &impulses[i], slot.crossOvers.at(at),
+                           slot.delays.at(at) * ImpulseAlignment::step, slot.phases.at(at) == 1});
+    }
+    const auto result = ImpulseAlignment::propose(outputs);
+    if (!result.refused.empty()) {
+        for (const int channel : result.refused) {
+            _err << "kestovar-cli align: " << Device::instance().outputName(channel)
+                 << ": the impulse is within 12 dB of its noise; nothing written\n";
+        }
+        return failure;
+    }
+    if (result.held) {
+        _err << "kestovar-cli align: a delay over 20 ms was held at 20 ms\n";
+    }
+    std::array<char, 128> line{};
+    std::snprintf(line.data(), line.size(), "%-12s %10s %13s %8s %s\n", "output", "arrival ms",
+                  "confidence dB", "delay ms", "polarity");
+    std::string table = line.data();
+    for (const auto& proposal : result.outputs) {
+        const auto at = static_cast<std::size_t>(proposal.channel);
+        slot.delays.at(at) = static_cast<int>(std::lround(proposal.delay / ImpulseAlignment::step));
+        slot.phases.at(at) = proposal.inverted ? 1 : 0;
+        std::snprintf(line.data(), line.size(), "%-12s %10.3f %13.1f %8.2f %s\n",
+                      Device::instance().outputName(proposal.channel).c_str(),
+                      proposal.arrival * 1000, proposal.confidence, proposal.delay * 1000,
+                      proposal.inverted ? "inverted" : "normal");
+        table += line.data();
+    }
+    DataCenter::selectMode(DataCenter::modeIndex);
+    if (!savePreset(asked->output)) {
+        return failure;
+    }
+    _out << table;
     return success;
 }
 

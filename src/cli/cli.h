@@ -59,6 +59,7 @@ private:
     int eqExport(const std::vector<std::string>& arguments);
     int eqImport(const std::vector<std::string>& arguments);
     int autoEq(const std::vector<std::string>& arguments);
+    int align(const std::vector<std::string>& arguments);
     int scan(const std::vector<std::string>& arguments);
     int pull(const std::vector<std::string>& arguments);
     int push(const std::vector<std::string>& arguments);

@@ -17,6 +17,7 @@
 #include "core/store/data_center.h"
 #include "support/measurement_export.h"
 #include "support/store_filler.h"
+#include "support/synthetic_impulse.h"
 #include "support/synthetic_room.h"
 
 namespace {
@@ -465,6 +466,83 @@ TEST_F(CliTest, AutoEqReplacesOnlyThatOutputsBandsAndSaysHowFarItGot) {
         EXPECT_EQ(run(arguments), 2) << misuse[misuse.size() - 2];
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A measurement program's impulse export of a synthetic pulse.
+std::string impulseExport(const SyntheticImpulse& pulse) {
+    const auto impulse = pulse.make();
+    std::string text = "* Impulse Response data\n";
+    text += std::to_string(impulse.samples().size()) + " // Response length\n";
+    char line[64];
+    std::snprintf(line, sizeof line, "%.17g // Sample interval (seconds)\n", impulse.interval());
+    text += line;
+    std::snprintf(line, sizeof line, "%.17g // Start time (seconds)\n", impulse.startTime());
+    text += line;
+    for (const double sample : impulse.samples()) {
+        std::snprintf(line, sizeof line, "%.9g\n", sample);
+        text += line;
+    }
+    return text;
+}
+
+// A mid and a tweeter of the left side, the tweeter 0.8 ms nearer and wired the wrong way round:
+// the table, the delays and polarities written, and nothing else changed; a buried impulse and
+// misuse.
+TEST_F(CliTest, AlignSetsTheDelaysAndPolaritiesThatMakeTheImpulsesArriveTogether) {
+    DataCenter::modes[0].crossOvers[4] = {400, -24, 3000, -24};
+    DataCenter::modes[0].crossOvers[6] = {3000, -24, 20000, 0};
+    ASSERT_TRUE(Config7::save(path("a.tuner")).ok());
+    const auto before = DataCenter::modes;
+    SyntheticImpulse mid{400, 3000, 0.0031, false, 0, -6, 60};
+    SyntheticImpulse tweeter{3000, 20000, 0.0023, true, 0, -6, 60};
+    mid.seconds = tweeter.seconds = 0.25;
+    write("mid.txt", impulseExport(mid));
+    write("tweeter.txt", impulseExport(tweeter));
+
+    ASSERT_EQ(run({"align", path("a.tuner"), "--mode", "0", "--impulse", "3L=" + path("mid.txt"),
+                   "--impulse", "4L=" + path("tweeter.txt"), path("b.tuner")}),
+              0)
+        << err.str();
+    // The confidences are those of the noise drawn: only their form is fixed.
+    const std::regex table(
+        "output       arrival ms confidence dB delay ms polarity\n"
+        "3L                3\\.(099|100|101) +[0-9]{2}\\.[0-9]     0\\.00 normal\n"
+        "4L                2\\.(299|300|301) +[0-9]{2}\\.[0-9]     0\\.80 inverted\n");
+    EXPECT_TRUE(std::regex_match(out.str(), table)) << out.str();
+    DataCenter::modes = {};
+    ASSERT_TRUE(Config::load(read("b.tuner")).ok());
+    auto after = DataCenter::modes;
+    EXPECT_EQ(after[0].delays[6], 40);
+    EXPECT_EQ(after[0].phases[6], 1);
+    after[0].delays[6] = before[0].delays[6];
+    after[0].phases[6] = before[0].phases[6];
+    EXPECT_EQ(after, before);
+
+    SyntheticImpulse buried{400, 3000, 0.003, false, 0, -6, 0.5};
+    buried.seconds = 0.25;
+    write("buried.txt", impulseExport(buried));
+    EXPECT_EQ(run({"align", path("a.tuner"), "--mode", "0", "--impulse", "3L=" + path("buried.txt"),
+                   path("c.tuner")}),
+              1);
+    EXPECT_EQ(err.str(),
+              "kestovar-cli align: 3L: the impulse is within 12 dB of its noise; nothing "
+              "written\n");
+    EXPECT_EQ(run({"align", path("a.tuner"), "--mode", "0", "--impulse",
+                   "3L=" + path("missing.txt"), path("c.tuner")}),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(path("c.tuner")));
+    for (const auto& misuse : std::vector<std::vector<std::string>>{
+             {"--mode", "0", path("c.tuner")},
+             {"--mode", "0", "--impulse", path("mid.txt"), path("c.tuner")},
+             {"--mode", "0", "--impulse", "9Z=" + path("mid.txt"), path("c.tuner")},
+             {"--mode", "0", "--impulse", "3L=" + path("mid.txt"), "--t0", "3L=-4",
+              path("c.tuner")},
+             {"--mode", "9", "--impulse", "3L=" + path("mid.txt"), path("c.tuner")},
+         }) {
+        std::vector<std::string> arguments = {"align", path("a.tuner")};
+        arguments.insert(arguments.end(), misuse.begin(), misuse.end());
+        EXPECT_EQ(run(arguments), 2) << misuse[misuse.size() - 2];
+    }
 }
 
 }  // namespace
