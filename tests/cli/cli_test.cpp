@@ -468,23 +468,6 @@ TEST_F(CliTest, AutoEqReplacesOnlyThatOutputsBandsAndSaysHowFarItGot) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
-// A measurement program's impulse export of a synthetic pulse.
-std::string impulseExport(const SyntheticImpulse& pulse) {
-    const auto impulse = pulse.make();
-    std::string text = "* Impulse Response data\n";
-    text += std::to_string(impulse.samples().size()) + " // Response length\n";
-    char line[64];
-    std::snprintf(line, sizeof line, "%.17g // Sample interval (seconds)\n", impulse.interval());
-    text += line;
-    std::snprintf(line, sizeof line, "%.17g // Start time (seconds)\n", impulse.startTime());
-    text += line;
-    for (const double sample : impulse.samples()) {
-        std::snprintf(line, sizeof line, "%.9g\n", sample);
-        text += line;
-    }
-    return text;
-}
-
 // A mid and a tweeter of the left side, the tweeter 0.8 ms nearer and wired the wrong way round:
 // the table, the delays and polarities written, and nothing else changed; a buried impulse and
 // misuse.
@@ -496,8 +479,8 @@ TEST_F(CliTest, AlignSetsTheDelaysAndPolaritiesThatMakeTheImpulsesArriveTogether
     SyntheticImpulse mid{400, 3000, 0.0031, false, 0, -6, 60};
     SyntheticImpulse tweeter{3000, 20000, 0.0023, true, 0, -6, 60};
     mid.seconds = tweeter.seconds = 0.25;
-    write("mid.txt", impulseExport(mid));
-    write("tweeter.txt", impulseExport(tweeter));
+    write("mid.txt", impulseExport(mid.make()));
+    write("tweeter.txt", impulseExport(tweeter.make()));
 
     ASSERT_EQ(run({"align", path("a.tuner"), "--mode", "0", "--impulse", "3L=" + path("mid.txt"),
                    "--impulse", "4L=" + path("tweeter.txt"), path("b.tuner")}),
@@ -520,7 +503,7 @@ TEST_F(CliTest, AlignSetsTheDelaysAndPolaritiesThatMakeTheImpulsesArriveTogether
 
     SyntheticImpulse buried{400, 3000, 0.003, false, 0, -6, 0.5};
     buried.seconds = 0.25;
-    write("buried.txt", impulseExport(buried));
+    write("buried.txt", impulseExport(buried.make()));
     EXPECT_EQ(run({"align", path("a.tuner"), "--mode", "0", "--impulse", "3L=" + path("buried.txt"),
                    path("c.tuner")}),
               1);

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/measurements/impulse.h"
@@ -69,3 +71,19 @@ struct SyntheticImpulse {
         return Impulse(std::move(samples), 1 / rate, -preRoll, 0);
     }
 };
+
+// The impulse as a measurement program exports it.
+inline std::string impulseExport(const Impulse& impulse) {
+    std::string text = "* Impulse Response data\n";
+    text += std::to_string(impulse.samples().size()) + " // Response length\n";
+    char line[64];
+    std::snprintf(line, sizeof line, "%.17g // Sample interval (seconds)\n", impulse.interval());
+    text += line;
+    std::snprintf(line, sizeof line, "%.17g // Start time (seconds)\n", impulse.startTime());
+    text += line;
+    for (const double sample : impulse.samples()) {
+        std::snprintf(line, sizeof line, "%.9g\n", sample);
+        text += line;
+    }
+    return text;
+}

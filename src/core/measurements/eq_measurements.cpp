@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/files/config.h"
+#include "core/measurements/impulse.h"
+#include "core/measurements/impulse_arrival.h"
+#include "core/measurements/impulse_response.h"
 #include "core/measurements/power_average.h"
 #include "core/response/output_response.h"
 #include "core/store/data_center.h"
@@ -89,8 +93,28 @@ void EqMeasurements::_place(int channel, Taken taken, bool replace) {
     _changes.notifyListeners();
 }
 
+// A frequency response, or an impulse turned into one with its phase: windowed long enough for
+// the lowest frequency the output plays.
+std::optional<Measurement> EqMeasurements::_readFile(int channel, const std::string& path,
+                                                     std::string& error) {
+    const auto bytes = Config::readFile(path, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    if (!Impulse::isImpulse(path, *bytes)) {
+        return Measurement::read(path, error);
+    }
+    const auto impulse = Impulse::read(path, 0, error);
+    if (!impulse) {
+        return std::nullopt;
+    }
+    const auto& crossOver = DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel));
+    const auto lowest = ImpulseArrival::passbandOf(crossOver).low;
+    return ImpulseResponse::of(*impulse, ImpulseResponse::Window::forLowest(lowest));
+}
+
 bool EqMeasurements::load(int channel, const std::string& path, std::string& error) {
-    auto measurement = Measurement::read(path, error);
+    auto measurement = _readFile(channel, path, error);
     if (measurement) {
         _place(channel, _taken(channel, std::move(*measurement), path), true);
     }
@@ -98,7 +122,7 @@ bool EqMeasurements::load(int channel, const std::string& path, std::string& err
 }
 
 bool EqMeasurements::add(int channel, const std::string& path, std::string& error) {
-    auto measurement = Measurement::read(path, error);
+    auto measurement = _readFile(channel, path, error);
     if (measurement) {
         _place(channel, _taken(channel, std::move(*measurement), path), false);
     }

@@ -39,9 +39,10 @@ public:
 
     EqMeasurements();
 
-    // Reads `path` as the measurement of `channel`, taken with its settings as they are now; a
-    // file that cannot be read or parsed changes nothing, and `error` says why (the line, for a
-    // wrong one).
+    // Reads `path` as the measurement of `channel`, taken with its settings as they are now: a
+    // frequency response, or an impulse response (a WAV file, time zero at its first sample, or
+    // a text export), whose response is taken with its phase. A file that cannot be read or
+    // parsed changes nothing, and `error` says why (the line, for a wrong one).
     bool load(int channel, const std::string& path, std::string& error);
     // Reads `path` as one more measurement of `channel` (another position).
     bool add(int channel, const std::string& path, std::string& error);
@@ -126,6 +127,8 @@ private:
 
     Loaded& _at(int channel);
     const Loaded& _at(int channel) const;
+    static std::optional<Measurement> _readFile(int channel, const std::string& path,
+                                                std::string& error);
     // The measurement as taken with `channel`'s settings as they are now.
     static Taken _taken(int channel, Measurement measurement, const std::string& path);
     void _place(int channel, Taken taken, bool replace);

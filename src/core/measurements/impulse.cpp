@@ -28,6 +28,11 @@ Impulse::Impulse(std::vector<double> samples, double interval, double startTime,
       _startTime(startTime),
       _levelOffset(levelOffset) {}
 
+bool Impulse::isImpulse(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return endsInWav(path) || text.find("// Sample interval (seconds)") != std::string_view::npos;
+}
+
 std::optional<Impulse> Impulse::read(const std::string& path, std::size_t timeZero,
                                      std::string& error) {
     const auto bytes = Config::readFile(path, error);

@@ -25,6 +25,10 @@ public:
     static std::optional<Impulse> read(const std::string& path, std::size_t timeZero,
                                        std::string& error);
 
+    // Whether the file at `path` holding `bytes` is an impulse rather than a frequency response:
+    // a WAV file, or text with the export's sample interval line.
+    static bool isImpulse(const std::string& path, std::span<const std::uint8_t> bytes);
+
     const std::vector<double>& samples() const { return _samples; }
     double interval() const { return _interval; }
     double sampleRate() const { return 1.0 / _interval; }

@@ -137,8 +137,9 @@ void MeasurementBar::_buildMenu() {
 }
 
 QString MeasurementBar::_choose(const QString& title) {
-    return QFileDialog::getOpenFileName(window(), title, UserSettings::presetFolder(),
-                                        tr("Measurements (*.txt *.csv *.frd);;All files (*)"));
+    return QFileDialog::getOpenFileName(
+        window(), title, UserSettings::presetFolder(),
+        tr("Measurements and impulse responses (*.txt *.csv *.frd *.wav);;All files (*)"));
 }
 
 void MeasurementBar::loadMeasurement(const QString& path) {
@@ -245,7 +246,11 @@ void MeasurementBar::_retranslate() {
                                 "result its EQ and crossovers predict.\n\n") +
                              formats());
     _load->setText(tr("Load measurement…"));
-    _load->setToolTip(formats());
+    const auto impulses =
+        tr("Or an impulse response, whose response is taken with its phase: a measurement "
+           "program's impulse export, or a mono WAV file whose time zero is its first sample "
+           "(its timing is only as good as that).");
+    _load->setToolTip(formats() + QStringLiteral("\n\n") + impulses);
     _add->setText(tr("Add another position…"));
     _add->setToolTip(
         tr("Loads one more measurement of the selected output, from another seat or "

@@ -13,6 +13,7 @@
 #include "core/response/output_response.h"
 #include "core/store/data_center.h"
 #include "support/controller_fixture.h"
+#include "support/synthetic_impulse.h"
 
 namespace {
 
@@ -134,6 +135,23 @@ TEST_F(EqMeasurementsTest, SeveralPositionsAverageByPower) {
                 80 - 10 * std::log10((1e8 + 1e7) / 2), 1e-6);
     ASSERT_TRUE(measurements.load(4, file("one.txt", 80), error));
     EXPECT_EQ(measurements.paths(4).size(), 1U);
+}
+
+// An impulse response loads as a measurement too, its response taken with its phase.
+TEST_F(EqMeasurementsTest, AnImpulseResponseLoadsAsAMeasurementWithItsPhase) {
+    SyntheticImpulse pulse;
+    pulse.low = 40;
+    pulse.seconds = 0.5;
+    std::string error;
+    ASSERT_TRUE(measurements.load(5, writeFile("impulse.txt", impulseExport(pulse.make())), error))
+        << error;
+    const auto positions = measurements.positions(5);
+    ASSERT_EQ(positions.size(), 1U);
+    const auto& points = positions[0].measurement->points();
+    ASSERT_FALSE(points.empty());
+    EXPECT_TRUE(points.front().phase.has_value());
+    const auto& measured = measurements.measured(5);
+    EXPECT_NEAR(measured[gridIndexNear(200)].gain, measured[gridIndexNear(5000)].gain, 0.5);
 }
 
 TEST_F(EqMeasurementsTest, ResamplesOnLoadAndSmoothingOnlyAndFollowsEveryEdit) {
