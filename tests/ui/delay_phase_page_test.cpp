@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -18,10 +19,12 @@
 #include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
+#include "support/synthetic_impulse.h"
 #include "support/ui_fixture.h"
 #include "ui/common/edit_history.h"
 #include "ui/delay/distance_memory.h"
 #include "ui/delay/distances_dialog.h"
+#include "ui/delay/impulse_alignment_dialog.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/delay_tuning_digit_box.h"
@@ -261,6 +264,55 @@ TEST_F(DistancesDialogTest, TheDistancesRememberedAreKnownToTheListeningPosition
     DistanceMemory::save(QString(), remembered);
     const DelayPhasePage another(history);
     EXPECT_EQ(ListeningDistances::instance().distances(), remembered);
+}
+
+QString writeImpulse(const QString& name, const SyntheticImpulse& pulse) {
+    const auto path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/") + name;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromStdString(impulseExport(pulse.make())));
+    return path;
+}
+
+// A mid and a tweeter of the left side, the tweeter 0.8 ms nearer and wired the wrong way round:
+// the proposal shown, applied as one step only where it differs, and undone; a buried impulse
+// refused by name.
+TEST_F(DelayPhasePageTest, ImpulsesProposeDelaysAndPolaritiesAppliedAsOneStep) {
+    DataCenter::activeMode.crossOvers[4] = {400, -24, 3000, -24};
+    DataCenter::activeMode.crossOvers[6] = {3000, -24, 20000, 0};
+    SyntheticImpulse mid{400, 3000, 0.0031, false, 0, -6, 60};
+    SyntheticImpulse tweeter{3000, 20000, 0.0023, true, 0, -6, 60};
+    SyntheticImpulse buried{3000, 20000, 0.0023, false, 0, -6, 0.5};
+    mid.seconds = tweeter.seconds = buried.seconds = 0.25;
+    const auto delays = DataCenter::activeMode.delays;
+    const auto phases = DataCenter::activeMode.phases;
+
+    ImpulseAlignmentDialog dialog(&window, history);
+    dialog.choose(4, writeImpulse(QStringLiteral("mid.txt"), mid));
+    dialog.choose(6, writeImpulse(QStringLiteral("buried.txt"), buried));
+    dialog.propose();
+    EXPECT_EQ(dialog.message()->text(),
+              QStringLiteral("Too close to their noise (under 12 dB), nothing proposed: 4L"));
+    EXPECT_FALSE(dialog.applyButton()->isEnabled());
+
+    dialog.choose(6, writeImpulse(QStringLiteral("tweeter.txt"), tweeter));
+    dialog.choose(8, QStringLiteral("/nowhere/impulse.txt"));
+    EXPECT_TRUE(dialog.message()->text().startsWith(QStringLiteral("Not read: ")));
+    dialog.proposeButton()->click();
+    EXPECT_EQ(dialog.delayText(4)->text(), QStringLiteral("0.00 ms"));
+    EXPECT_EQ(dialog.delayText(6)->text(), QStringLiteral("0.80 ms"));
+    EXPECT_EQ(dialog.polarityText(6)->text(), QStringLiteral("180°"));
+    EXPECT_TRUE(dialog.delayText(8)->text().isEmpty());
+    ASSERT_TRUE(dialog.applyButton()->isEnabled());
+
+    dialog.applyButton()->click();
+    ASSERT_EQ(history.stack()->count(), 1);
+    EXPECT_EQ(DataCenter::activeMode.delays[6], 40);
+    EXPECT_EQ(DataCenter::activeMode.phases[6], 1);
+    EXPECT_EQ(DataCenter::activeMode.delays[4], delays[4]);
+    history.undo();
+    EXPECT_EQ(DataCenter::activeMode.delays, delays);
+    EXPECT_EQ(DataCenter::activeMode.phases, phases);
 }
 
 }  // namespace

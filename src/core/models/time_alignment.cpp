@@ -1,11 +1,14 @@
 #include "core/models/time_alignment.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/base/rounding.h"
 #include "core/models/delay.h"
 #include "core/models/delay_group.h"
 #include "core/models/listening_distances.h"
+#include "core/models/phase.h"
+#include "core/store/data_center.h"
 
 namespace {
 
@@ -58,6 +61,19 @@ TimeAlignment::Plan TimeAlignment::apply(const Distances& distances) {
         }
     }
     return planned;
+}
+
+void TimeAlignment::applyMeasured(std::span<const ImpulseAlignment::Proposal> proposals) {
+    for (const auto& proposal : proposals) {
+        const auto at = static_cast<std::size_t>(proposal.channel);
+        const int steps = static_cast<int>(std::lround(proposal.delay / ImpulseAlignment::step));
+        if (DataCenter::activeMode.delays.at(at) != steps) {
+            Delay::set({proposal.channel}, steps / 100.0);
+        }
+        if ((DataCenter::activeMode.phases.at(at) == 1) != proposal.inverted) {
+            Phase::set({proposal.channel}, proposal.inverted);
+        }
+    }
 }
 
 std::optional<double> TimeAlignment::Plan::milliseconds(int channel) const {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "core/measurements/impulse_alignment.h"
 #include "core/store/mode_model.h"
 
 // Time alignment from measured distances: every output is delayed so that its sound arrives
@@ -30,4 +32,7 @@ public:
     // Sets the planned delays, one output after the other, when every output is within reach.
     // The distances become the ones known for the listening position either way.
     static Plan apply(const Distances& distances);
+    // The delays and polarities proposed from impulse responses, each set only where it differs
+    // from the output's own.
+    static void applyMeasured(std::span<const ImpulseAlignment::Proposal> proposals);
 };

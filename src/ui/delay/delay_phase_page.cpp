@@ -16,6 +16,7 @@
 #include "ui/common/icons.h"
 #include "ui/delay/distance_memory.h"
 #include "ui/delay/distances_dialog.h"
+#include "ui/delay/impulse_alignment_dialog.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/delay_tuning_digit_box.h"
@@ -32,12 +33,18 @@ QString nameOf(int channel) {
 }  // namespace
 
 DelayPhasePage::DelayPhasePage(EditHistory& history, QWidget* parent)
-    : QWidget(parent), _history(history), _distances(new ClickButton({}, this)) {
+    : QWidget(parent),
+      _history(history),
+      _distances(new ClickButton({}, this)),
+      _impulses(new ClickButton({}, this)) {
     setObjectName(QStringLiteral("delayPhasePage"));
     _distances->setFocusPolicy(Qt::NoFocus);
     _distances->setAction([this] { _openDistances(); });
+    _impulses->setFocusPolicy(Qt::NoFocus);
+    _impulses->setAction([this] { _openImpulses(); });
     auto* top = new QHBoxLayout;
     top->addStretch(1);
+    top->addWidget(_impulses);
     top->addWidget(_distances);
     auto* table = new QHBoxLayout;
     for (const auto& channels : columns) {
@@ -158,6 +165,12 @@ void DelayPhasePage::_openDistances() {
     dialog->present();
 }
 
+void DelayPhasePage::_openImpulses() {
+    auto* dialog = new ImpulseAlignmentDialog(window(), _history);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
+}
+
 void DelayPhasePage::_restoreDistances() {
     const auto processor = _processor();
     if (_distancesOf == processor) {
@@ -222,6 +235,10 @@ void DelayPhasePage::changeEvent(QEvent* event) {
 }
 
 void DelayPhasePage::_retranslate() {
+    _impulses->setText(tr("Impulses…"));
+    _impulses->setToolTip(
+        tr("Time alignment and polarity from impulse responses measured at the "
+           "listening position"));
     _distances->setText(tr("Distances…"));
     _distances->setToolTip(
         tr("Time alignment: enter each speaker's distance to the listener, and the delays follow"));

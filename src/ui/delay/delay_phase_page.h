@@ -42,6 +42,7 @@ public:
     CheckButton* phaseButton(int channel) const { return _rows[at(channel)].phase; }
     QToolButton* muteButton(int channel) const { return _rows[at(channel)].mute; }
     ClickButton* distancesButton() const { return _distances; }
+    ClickButton* impulsesButton() const { return _impulses; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -64,6 +65,7 @@ private:
     QString _namesOf(const Delay::Channels& channels) const;
     static QString _processor();
     void _openDistances();
+    void _openImpulses();
     // The distances entered before for the processor in use become the known ones again.
     void _restoreDistances();
     void _updateGroups();
@@ -76,6 +78,7 @@ private:
     EditHistory& _history;
     DelayGroup _group;
     ClickButton* _distances;
+    ClickButton* _impulses;
     std::array<Row, outputCount> _rows{};
     FittedRow _names;
     std::vector<Subscription> _listeners;

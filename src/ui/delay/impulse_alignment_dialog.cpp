@@ -1,0 +1,244 @@
+#include "ui/delay/impulse_alignment_dialog.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/models/device.h"
+#include "core/models/time_alignment.h"
+#include "core/store/data_center.h"
+#include "ui/common/edit_history.h"
+#include "ui/common/user_settings.h"
+#include "widgets/click_button.h"
+
+namespace {
+
+QString nameOf(int channel) {
+    return QString::fromStdString(Device::instance().outputName(channel));
+}
+
+QString milliseconds(double seconds) {
+    return QString::number(seconds * 1000, 'f', 2);
+}
+
+}  // namespace
+
+ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& history)
+    : BackdropDialog(window, QSize(900, 600)),
+      _history(history),
+      _title(new QLabel(panel())),
+      _hint(new QLabel(panel())),
+      _message(new QLabel(panel())),
+      _propose(new ClickButton({}, panel())),
+      _cancel(new ClickButton({}, panel())),
+      _apply(new ClickButton({}, panel())) {
+    setObjectName(QStringLiteral("impulseAlignmentDialog"));
+    _title->setObjectName(QStringLiteral("dialogTitle"));
+    _title->setAlignment(Qt::AlignCenter);
+    _hint->setAlignment(Qt::AlignCenter);
+    _hint->setWordWrap(true);
+    _message->setObjectName(QStringLiteral("dialogMessage"));
+    _message->setWordWrap(true);
+    for (auto* button : {_propose, _cancel, _apply}) {
+        button->setAutoDefault(false);
+    }
+    _propose->setAction([this] { propose(); });
+    _cancel->setAction([this] { reject(); });
+    _apply->setAction([this] { _applyProposal(); });
+    _apply->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(_message, 1);
+    buttons->addWidget(_propose);
+    buttons->addWidget(_cancel);
+    buttons->addWidget(_apply);
+    content()->addWidget(_title);
+    content()->addWidget(_hint);
+    content()->addWidget(_grid(), 1);
+    content()->addLayout(buttons);
+    _retranslate();
+}
+
+QWidget* ImpulseAlignmentDialog::_grid() {
+    auto* grid = new QWidget(panel());
+    auto* layout = new QGridLayout(grid);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(2);
+    for (std::size_t column = 0; column < _headers.size(); ++column) {
+        _headers[column] = new QLabel(grid);
+        _headers[column]->setObjectName(QStringLiteral("columnHeader"));
+        layout->addWidget(_headers[column], 0, static_cast<int>(column) + 1);
+    }
+    for (int channel = 0; channel < outputCount; ++channel) {
+        auto& row = _rows[static_cast<std::size_t>(channel)];
+        row.name = new QLabel(grid);
+        row.file = new ClickButton({}, grid);
+        row.file->setFixedWidth(180);
+        row.file->setAction([this, channel] {
+            const auto path = QFileDialog::getOpenFileName(
+                window(), tr("Impulse response of %1").arg(nameOf(channel)),
+                UserSettings::presetFolder(), tr("Impulse responses (*.txt *.wav);;All files (*)"));
+            if (!path.isEmpty()) {
+                choose(channel, path);
+            }
+        });
+        row.timeZero = new QSpinBox(grid);
+        row.timeZero->setRange(0, static_cast<int>(Impulse::maxSamples) - 1);
+        row.timeZero->setKeyboardTracking(false);
+        row.timeZero->setEnabled(false);
+        connect(row.timeZero, &QSpinBox::valueChanged, this, [this, channel] { _read(channel); });
+        row.arrival = new QLabel(grid);
+        row.distance = new QLabel(grid);
+        row.delay = new QLabel(grid);
+        row.polarity = new QLabel(grid);
+        row.confidence = new QLabel(grid);
+        const int line = channel + 1;
+        layout->addWidget(row.name, line, 0);
+        layout->addWidget(row.file, line, 1);
+        layout->addWidget(row.timeZero, line, 2);
+        int column = 3;
+        for (auto* cell : {row.arrival, row.distance, row.delay, row.polarity, row.confidence}) {
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            layout->addWidget(cell, line, column++);
+        }
+    }
+    return grid;
+}
+
+void ImpulseAlignmentDialog::choose(int channel, const QString& path) {
+    auto& row = _rows[static_cast<std::size_t>(channel)];
+    const auto previous = row.path;
+    row.path = path;
+    row.timeZero->setEnabled(path.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive));
+    _read(channel);
+    if (!row.impulse) {
+        row.path = previous;
+    }
+}
+
+void ImpulseAlignmentDialog::_read(int channel) {
+    auto& row = _rows[static_cast<std::size_t>(channel)];
+    if (row.path.isEmpty()) {
+        return;
+    }
+    std::string error;
+    auto impulse = Impulse::read(row.path.toStdString(),
+                                 static_cast<std::size_t>(row.timeZero->value()), error);
+    _clearProposal();
+    if (!impulse) {
+        _message->setText(tr("Not read: %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    _message->clear();
+    row.impulse = std::move(impulse);
+    row.file->setText(QFileInfo(row.path).fileName());
+    row.file->setToolTip(row.path);
+}
+
+void ImpulseAlignmentDialog::propose() {
+    std::vector<ImpulseAlignment::Output> outputs;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        const auto& row = _rows[static_cast<std::size_t>(channel)];
+        if (!row.impulse) {
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(channel);
+        outputs.push_back({channel, &*row.impulse, DataCenter::activeMode.crossOvers.at(at),
+                           DataCenter::activeMode.delays.at(at) * ImpulseAlignment::step,
+                           DataCenter::activeMode.phases.at(at) == 1});
+    }
+    _clearProposal();
+    if (outputs.empty()) {
+        _message->setText(tr("Choose an impulse response for at least one output"));
+        return;
+    }
+    _result = ImpulseAlignment::propose(outputs);
+    _showProposal();
+}
+
+void ImpulseAlignmentDialog::_clearProposal() {
+    _result.reset();
+    _apply->setEnabled(false);
+    for (auto& row : _rows) {
+        for (auto* cell : {row.arrival, row.distance, row.delay, row.polarity, row.confidence}) {
+            cell->clear();
+        }
+    }
+}
+
+void ImpulseAlignmentDialog::_showProposal() {
+    if (!_result) {
+        return;
+    }
+    if (!_result->refused.empty()) {
+        QStringList names;
+        for (const int channel : _result->refused) {
+            names.push_back(nameOf(channel));
+        }
+        _message->setText(tr("Too close to their noise (under 12 dB), nothing proposed: %1")
+                              .arg(names.join(QStringLiteral(", "))));
+        return;
+    }
+    for (const auto& proposal : _result->outputs) {
+        const auto at = static_cast<std::size_t>(proposal.channel);
+        auto& row = _rows[at];
+        const double measuredDelay = DataCenter::activeMode.delays.at(at) * ImpulseAlignment::step;
+        const double acoustic = proposal.arrival - measuredDelay;
+        row.arrival->setText(tr("%1 ms").arg(milliseconds(proposal.arrival)));
+        row.distance->setText(tr("%1 cm").arg(
+            QString::number(acoustic * 1000 * TimeAlignment::centimetresPerMillisecond, 'f', 0)));
+        row.delay->setText(tr("%1 ms").arg(milliseconds(proposal.delay)));
+        row.polarity->setText(proposal.inverted ? tr("180°") : tr("0°"));
+        row.confidence->setText(tr("%1 dB").arg(QString::number(proposal.confidence, 'f', 0)));
+    }
+    _message->setText(_result->held ? tr("A delay over 20 ms is held at 20 ms") : QString());
+    _apply->setEnabled(true);
+}
+
+void ImpulseAlignmentDialog::_applyProposal() {
+    if (!_result || !_result->refused.empty()) {
+        return;
+    }
+    const auto proposals = _result->outputs;
+    _history.record(tr("alignment from impulses"),
+                    [proposals] { TimeAlignment::applyMeasured(proposals); });
+    accept();
+}
+
+void ImpulseAlignmentDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        _retranslate();
+    }
+    BackdropDialog::changeEvent(event);
+}
+
+void ImpulseAlignmentDialog::_retranslate() {
+    _title->setText(tr("Time alignment from impulse responses"));
+    _hint->setText(
+        tr("An impulse response of each output measured at the listening position, "
+           "taken with its delay and polarity as they are now. A WAV file's timing is "
+           "only as good as the sample given as its time zero."));
+    const std::array<QString, 7> headers = {tr("Impulse"),    tr("Time zero"), tr("Arrival"),
+                                            tr("Distance"),   tr("Delay"),     tr("Polarity"),
+                                            tr("Above noise")};
+    for (std::size_t column = 0; column < headers.size(); ++column) {
+        _headers[column]->setText(headers[column]);
+    }
+    for (int channel = 0; channel < outputCount; ++channel) {
+        auto& row = _rows[static_cast<std::size_t>(channel)];
+        row.name->setText(nameOf(channel));
+        if (row.path.isEmpty()) {
+            row.file->setText(tr("Choose…"));
+        }
+        row.timeZero->setToolTip(tr("The sample of a WAV file at the measurement's time zero"));
+    }
+    _propose->setText(tr("Propose"));
+    _cancel->setText(tr("Cancel"));
+    _apply->setText(tr("Apply"));
+    _showProposal();
+}

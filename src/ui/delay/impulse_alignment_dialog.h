@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QString>
+
+#include "core/measurements/impulse.h"
+#include "core/measurements/impulse_alignment.h"
+#include "core/store/mode_model.h"
+#include "widgets/backdrop_dialog.h"
+
+class ClickButton;
+class EditHistory;
+class QLabel;
+class QSpinBox;
+
+// Time alignment from impulse responses: an impulse file for each output measured (a measurement
+// program's text export, or a mono WAV file with its time zero at the sample given), then
+// "Propose" lists each output's arrival, the distance it stands for, the proposed delay and
+// polarity and how far above its noise the impulse is. "Apply" sets them as one step of the edit
+// history, only where they differ. An impulse too close to its noise is refused and named.
+class ImpulseAlignmentDialog : public BackdropDialog {
+    Q_OBJECT
+
+public:
+    ImpulseAlignmentDialog(QWidget* window, EditHistory& history);
+
+    // Reads `path` as the impulse of `channel`; a file that fails says why and keeps the one
+    // chosen before.
+    void choose(int channel, const QString& path);
+    void propose();
+
+    QSpinBox* timeZeroBox(int channel) const {
+        return _rows[static_cast<std::size_t>(channel)].timeZero;
+    }
+    QLabel* delayText(int channel) const { return _rows[static_cast<std::size_t>(channel)].delay; }
+    QLabel* polarityText(int channel) const {
+        return _rows[static_cast<std::size_t>(channel)].polarity;
+    }
+    QLabel* message() const { return _message; }
+    ClickButton* proposeButton() const { return _propose; }
+    ClickButton* applyButton() const { return _apply; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Row {
+        QLabel* name = nullptr;
+        ClickButton* file = nullptr;
+        QSpinBox* timeZero = nullptr;
+        QLabel* arrival = nullptr;
+        QLabel* distance = nullptr;
+        QLabel* delay = nullptr;
+        QLabel* polarity = nullptr;
+        QLabel* confidence = nullptr;
+        QString path;
+        std::optional<Impulse> impulse;
+    };
+
+    QWidget* _grid();
+    void _read(int channel);
+    void _clearProposal();
+    void _showProposal();
+    void _applyProposal();
+    void _retranslate();
+
+    EditHistory& _history;
+    QLabel* _title;
+    QLabel* _hint;
+    std::array<QLabel*, 7> _headers{};
+    std::array<Row, outputCount> _rows;
+    std::optional<ImpulseAlignment::Result> _result;
+    QLabel* _message;
+    ClickButton* _propose;
+    ClickButton* _cancel;
+    ClickButton* _apply;
+};
