@@ -386,6 +386,14 @@
         <source>Mute</source>
         <translation>静音</translation>
     </message>
+    <message>
+        <source>Impulses…</source>
+        <translation>脉冲响应…</translation>
+    </message>
+    <message>
+        <source>Time alignment and polarity from impulse responses measured at the listening position</source>
+        <translation>根据在聆听位置测得的脉冲响应进行时间校准和极性设置</translation>
+    </message>
 </context>
 <context>
     <name>DelayTuningDigitBox</name>
@@ -893,6 +901,113 @@ Preamp: -4 dB
     </message>
 </context>
 <context>
+    <name>ImpulseAlignmentDialog</name>
+    <message>
+        <source>Impulse response of %1</source>
+        <translation>%1 的脉冲响应</translation>
+    </message>
+    <message>
+        <source>Impulse responses (*.txt *.wav);;All files (*)</source>
+        <translation>脉冲响应 (*.txt *.wav);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>未读取：%1</translation>
+    </message>
+    <message>
+        <source>Choose an impulse response for at least one output</source>
+        <translation>请至少为一个输出选择脉冲响应</translation>
+    </message>
+    <message>
+        <source>Too close to their noise (under 12 dB), nothing proposed: %1</source>
+        <translation>与噪声过于接近（低于 12 dB），未给出建议：%1</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>A delay over 20 ms is held at 20 ms</source>
+        <translation>超过 20 ms 的延时保持为 20 ms</translation>
+    </message>
+    <message>
+        <source>alignment from impulses</source>
+        <translation>根据脉冲响应校准</translation>
+    </message>
+    <message>
+        <source>Time alignment from impulse responses</source>
+        <translation>根据脉冲响应进行时间校准</translation>
+    </message>
+    <message>
+        <source>An impulse response of each output measured at the listening position, taken with its delay and polarity as they are now. A WAV file&apos;s timing is only as good as the sample given as its time zero.</source>
+        <translation>每个输出在聆听位置测得的脉冲响应，测量时使用当前的延时和极性。WAV 文件的时间精度取决于所给的零时刻采样点。</translation>
+    </message>
+    <message>
+        <source>Impulse</source>
+        <translation>脉冲响应</translation>
+    </message>
+    <message>
+        <source>Time zero</source>
+        <translation>零时刻</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>到达</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Above noise</source>
+        <translation>高于噪声</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>The sample of a WAV file at the measurement&apos;s time zero</source>
+        <translation>WAV 文件中对应测量零时刻的采样点</translation>
+    </message>
+    <message>
+        <source>Propose</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
     <name>InitDialog</name>
     <message>
         <source>Initializing</source>
@@ -1140,10 +1255,6 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
         <translation>加载目标曲线</translation>
     </message>
     <message>
-        <source>Measurements (*.txt *.csv *.frd);;All files (*)</source>
-        <translation>测量文件 (*.txt *.csv *.frd);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Not loaded: %1</source>
         <translation>未加载：%1</translation>
     </message>
@@ -1294,6 +1405,14 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>The output measured with no EQ and no crossovers</source>
         <translation>测量时输出没有均衡也没有分频</translation>
+    </message>
+    <message>
+        <source>Measurements and impulse responses (*.txt *.csv *.frd *.wav);;All files (*)</source>
+        <translation>测量与脉冲响应 (*.txt *.csv *.frd *.wav);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Or an impulse response, whose response is taken with its phase: a measurement program&apos;s impulse export, or a mono WAV file whose time zero is its first sample (its timing is only as good as that).</source>
+        <translation>也可以是脉冲响应（其响应连同相位一起读取）：测量程序导出的脉冲响应，或以第一个采样点为零时刻的单声道 WAV 文件（时间精度仅限于此）。</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 #include "core/base/console.h"
 #include "core/base/manual_scheduler.h"
@@ -38,6 +39,7 @@
 #include "ui/common/locale_setting.h"
 #include "ui/delay/delay_phase_page.h"
 #include "ui/delay/distances_dialog.h"
+#include "ui/delay/impulse_alignment_dialog.h"
 #include "ui/dialogs/device_dialog.h"
 #include "ui/dialogs/import_again_offer.h"
 #include "ui/dialogs/import_dialog.h"
@@ -245,6 +247,43 @@ void prepareDelays(MainWindow& window) {
 }
 
 // Distances measured in a car, with the subwoofer so far that one output cannot wait for it.
+// A driver's impulse as a measurement program exports it: a pulse at `hertz` dying away over a
+// few periods, arriving `delay` seconds after time zero, at 48 kHz, over a little noise.
+QByteArray syntheticImpulse(double hertz, double delay, bool inverted) {
+    QByteArray text =
+        "* Impulse Response data\n2.0833333333333333E-5 // Sample interval (seconds)\n";
+    constexpr double pi = 3.141592653589793;
+    for (int n = 0; n < 12000; ++n) {
+        const double t = n / 48000.0 - delay;
+        const double pulse = t < 0 ? 0 : std::sin(2 * pi * hertz * t) * std::exp(-t * hertz / 1.5);
+        const double noise = 1e-4 * std::sin(n * 12.9898);
+        text += QByteArray::number((inverted ? -pulse : pulse) + noise, 'g', 6) + '\n';
+    }
+    return text;
+}
+
+// The left side's tweeter, mid and woofer, the mid wired the wrong way round, proposed. Their
+// files are read as they are chosen, from a folder of their own.
+ImpulseAlignmentDialog* openImpulses(MainWindow& window) {
+    const QTemporaryDir folder;
+    auto* dialog = new ImpulseAlignmentDialog(&window, window.homePage()->history());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
+    const std::array<std::tuple<int, double, double, bool>, 3> drivers = {
+        {{0, 8000, 0.0021, false}, {2, 1000, 0.0027, true}, {4, 150, 0.0034, false}}};
+    for (const auto& [channel, hertz, delay, inverted] : drivers) {
+        const auto path = folder.path() + QStringLiteral("/impulse_%1.txt").arg(channel);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(syntheticImpulse(hertz, delay, inverted));
+            file.close();
+            dialog->choose(channel, path);
+        }
+    }
+    dialog->propose();
+    return dialog;
+}
+
 DistancesDialog* openDistances(MainWindow& window) {
     auto* dialog = new DistancesDialog(&window, window.homePage()->history(), QString());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -620,6 +659,7 @@ int main(int argc, char* argv[]) {
                  return dialog;
              }},
             {QStringLiteral("distances_dialog"), [&] { return openDistances(window); }},
+            {QStringLiteral("impulse_alignment_dialog"), [&] { return openImpulses(window); }},
             {QStringLiteral("frequency_mix_dialog"),
              [&] {
                  auto* dialog = new FrequencyMixDialog(&window, window.homePage()->history());
