@@ -10,11 +10,11 @@
 // Each output's arrival is taken in its own band (ImpulseArrival) less the delay it was measured
 // with; the delays make those arrivals coincide, the latest at 0 ms, and each polarity undoes a
 // driver that sounds inverted. Then at each crossover between two measured outputs of one side
-// whose passbands meet, from the highest down, the lower output's delay (on the processor's
-// 0.02 ms grid, within half a period of the crossover either way) and its polarity are searched
-// together for the loudest sum from half to twice the crossover frequency, on the measured
-// responses around their arrivals as the new delays and polarities turn them. Everything stays
-// within 0 to 20 ms.
+// (the even outputs, 1L, 2L ..., or the odd ones) whose passbands meet, from the highest down, the
+// lower output's delay (on the processor's 0.02 ms grid, within half a period of the crossover
+// either way) and its polarity are searched together for the loudest sum from half to twice the
+// crossover frequency, on the measured responses around their arrivals as the new delays and
+// polarities turn them. Everything stays within 0 to 20 ms.
 class ImpulseAlignment {
 public:
     static constexpr double step = 0.00002;    // seconds
