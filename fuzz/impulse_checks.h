@@ -14,7 +14,8 @@ inline constexpr std::size_t transformedSamples = 8192;
 inline void checkImpulse(const Impulse& impulse) {
     const auto& samples = impulse.samples();
     require(!samples.empty() && samples.size() <= Impulse::maxSamples);
-    require(impulse.interval() >= Impulse::minInterval && impulse.interval() <= Impulse::maxInterval);
+    require(impulse.interval() >= Impulse::minInterval &&
+            impulse.interval() <= Impulse::maxInterval);
     require(std::isfinite(impulse.startTime()) && std::isfinite(impulse.levelOffset()));
     for (const double sample : samples) {
         require(std::isfinite(sample));
