@@ -19,6 +19,7 @@ packages=(
     libbenchmark-dev
     nlohmann-json3-dev
     libceres-dev
+    libeigen3-dev
     libsndfile1-dev
     clang
     clang-format
