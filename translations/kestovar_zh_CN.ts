@@ -1006,6 +1006,10 @@ Preamp: -4 dB
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>At the crossovers the outputs sum %1 dB below adding in phase as measured, %2 dB as proposed</source>
+        <translation>在分频点处，各输出的叠加比同相叠加低：测量时 %1 dB，建议后 %2 dB</translation>
+    </message>
 </context>
 <context>
     <name>InitDialog</name>

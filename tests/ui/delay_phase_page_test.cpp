@@ -303,6 +303,9 @@ TEST_F(DelayPhasePageTest, ImpulsesProposeDelaysAndPolaritiesAppliedAsOneStep) {
     EXPECT_EQ(dialog.delayText(6)->text(), QStringLiteral("0.80 ms"));
     EXPECT_EQ(dialog.polarityText(6)->text(), QStringLiteral("180°"));
     EXPECT_TRUE(dialog.delayText(8)->text().isEmpty());
+    EXPECT_TRUE(
+        dialog.sumText()->text().startsWith(QStringLiteral("At the crossovers the outputs sum ")))
+        << dialog.sumText()->text().toStdString();
     ASSERT_TRUE(dialog.applyButton()->isEnabled());
 
     dialog.applyButton()->click();

@@ -67,37 +67,73 @@ std::vector<std::complex<double>> turned(const std::vector<std::complex<double>>
     return result;
 }
 
-void refineAt(const Meeting& meeting, std::span<const ImpulseAlignment::Output> outputs,
-              std::vector<ImpulseAlignment::Proposal>& proposals) {
+// What a crossover is weighed on: the two outputs' sound around their arrivals, as measured, from
+// half to twice the crossover frequency.
+struct Weighed {
+    Meeting meeting;
     std::vector<double> frequencies;
+    std::vector<std::complex<double>> higher;
+    std::vector<std::complex<double>> lower;
+};
+
+Weighed weigh(const Meeting& meeting, std::span<const ImpulseAlignment::Output> outputs,
+              const std::vector<ImpulseAlignment::Proposal>& proposals) {
+    Weighed weighed{meeting, {}, {}, {}};
     for (int k = 0; k < crossoverPoints; ++k) {
-        frequencies.push_back(meeting.frequency *
-                              std::exp2(-1.0 + 2.0 * k / (crossoverPoints - 1)));
+        weighed.frequencies.push_back(meeting.frequency *
+                                      std::exp2(-1.0 + 2.0 * k / (crossoverPoints - 1)));
     }
-    // Each output's sound around its arrival, symmetrically so that the window turns no phase:
-    // a period and a half of the crossover either way, at least 0.4 ms, so that above a couple
-    // of kilohertz a reflection half a millisecond later stays out of what is weighed (below,
-    // the two cannot be told apart anyway).
+    // Symmetric around each arrival, so that the window turns no phase: a period and a half of
+    // the crossover either way, at least 0.4 ms, so that above a couple of kilohertz a
+    // reflection half a millisecond later stays out of what is weighed (below, the two cannot
+    // be told apart anyway).
     const double halfWidth = std::max(0.0004, 1.5 / meeting.frequency);
-    const auto responseOf = [&](std::size_t index) {
-        const auto& output = outputs[index];
-        const auto& proposal = proposals[index];
-        return turned(
-            ImpulseResponse::around(*output.impulse, proposal.arrival, halfWidth, frequencies),
-            frequencies, proposal.delay - output.delay, proposal.inverted != output.inverted);
+    const auto around = [&](std::size_t index) {
+        return ImpulseResponse::around(*outputs[index].impulse, proposals[index].arrival, halfWidth,
+                                       weighed.frequencies);
     };
-    const auto higher = responseOf(meeting.higher);
-    const auto lower = responseOf(meeting.lower);
+    weighed.higher = around(meeting.higher);
+    weighed.lower = around(meeting.lower);
+    return weighed;
+}
+
+// One side of a crossover as the proposed delay and polarity turn what was measured.
+std::vector<std::complex<double>> proposedSide(
+    const Weighed& weighed, bool higher, std::span<const ImpulseAlignment::Output> outputs,
+    const std::vector<ImpulseAlignment::Proposal>& proposals) {
+    const auto index = higher ? weighed.meeting.higher : weighed.meeting.lower;
+    return turned(higher ? weighed.higher : weighed.lower, weighed.frequencies,
+                  proposals[index].delay - outputs[index].delay,
+                  proposals[index].inverted != outputs[index].inverted);
+}
+
+// How loud the two sum against both adding in phase everywhere, in dB (0 at best).
+double sumAgainstInPhase(const std::vector<std::complex<double>>& a,
+                         const std::vector<std::complex<double>>& b) {
+    double sum = 0;
+    double inPhase = 0;
+    for (std::size_t m = 0; m < a.size(); ++m) {
+        sum += std::norm(a[m] + b[m]);
+        inPhase += (std::abs(a[m]) + std::abs(b[m])) * (std::abs(a[m]) + std::abs(b[m]));
+    }
+    return inPhase > 0 && sum > 0 ? 10 * std::log10(sum / inPhase) : 0;
+}
+
+void refineAt(const Weighed& weighed, std::span<const ImpulseAlignment::Output> outputs,
+              std::vector<ImpulseAlignment::Proposal>& proposals) {
+    const auto higher = proposedSide(weighed, true, outputs, proposals);
+    const auto lower = proposedSide(weighed, false, outputs, proposals);
     const auto reach =
-        static_cast<int>(std::lround(0.5 / meeting.frequency / ImpulseAlignment::step));
+        static_cast<int>(std::lround(0.5 / weighed.meeting.frequency / ImpulseAlignment::step));
     double best = -1;
     int bestShift = 0;
     bool bestFlip = false;
     for (int shift = -reach; shift <= reach; ++shift) {
         for (const bool flip : {false, true}) {
-            const auto moved = turned(lower, frequencies, shift * ImpulseAlignment::step, flip);
+            const auto moved =
+                turned(lower, weighed.frequencies, shift * ImpulseAlignment::step, flip);
             double power = 0;
-            for (std::size_t m = 0; m < frequencies.size(); ++m) {
+            for (std::size_t m = 0; m < weighed.frequencies.size(); ++m) {
                 power += std::norm(higher[m] + moved[m]);
             }
             // Nearer the arrivals wins a tie.
@@ -109,7 +145,7 @@ void refineAt(const Meeting& meeting, std::span<const ImpulseAlignment::Output> 
             }
         }
     }
-    auto& proposal = proposals[meeting.lower];
+    auto& proposal = proposals[weighed.meeting.lower];
     proposal.delay += bestShift * ImpulseAlignment::step;
     proposal.inverted = proposal.inverted != bestFlip;
 }
@@ -138,8 +174,10 @@ ImpulseAlignment::Result ImpulseAlignment::propose(std::span<const Output> outpu
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         result.outputs[i].delay = std::round((latest - acoustic[i]) / step) * step;
     }
+    std::vector<Weighed> crossovers;
     for (const auto& meeting : meetingsOf(outputs)) {
-        refineAt(meeting, outputs, result.outputs);
+        crossovers.push_back(weigh(meeting, outputs, result.outputs));
+        refineAt(crossovers.back(), outputs, result.outputs);
     }
     double earliest = 0;
     for (const auto& proposal : result.outputs) {
@@ -150,5 +188,18 @@ ImpulseAlignment::Result ImpulseAlignment::propose(std::span<const Output> outpu
         result.held |= delay > maxDelay + step / 2;
         proposal.delay = std::min(delay, maxDelay);
     }
+    if (crossovers.empty()) {
+        return result;
+    }
+    double before = 0;
+    double after = 0;
+    for (const auto& weighed : crossovers) {
+        before += sumAgainstInPhase(weighed.higher, weighed.lower);
+        after += sumAgainstInPhase(proposedSide(weighed, true, outputs, result.outputs),
+                                   proposedSide(weighed, false, outputs, result.outputs));
+    }
+    const auto count = static_cast<double>(crossovers.size());
+    result.sumBefore = before / count;
+    result.sumAfter = after / count;
     return result;
 }

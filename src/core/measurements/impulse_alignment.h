@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
         std::vector<int> refused;
         // Whether a delay had to be held at 20 ms.
         bool held = false;
+        // How loud the outputs sum at their crossovers against adding in phase there, in dB
+        // (0 at best), as measured and as proposed, the mean over the crossovers weighed; none
+        // without a crossover between two outputs measured.
+        std::optional<double> sumBefore;
+        std::optional<double> sumAfter;
     };
 
     static Result propose(std::span<const Output> outputs);

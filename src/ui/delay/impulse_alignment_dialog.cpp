@@ -33,6 +33,7 @@ ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& his
       _history(history),
       _title(new QLabel(panel())),
       _hint(new QLabel(panel())),
+      _sum(new QLabel(panel())),
       _message(new QLabel(panel())),
       _propose(new ClickButton({}, panel())),
       _cancel(new ClickButton({}, panel())),
@@ -60,6 +61,7 @@ ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& his
     content()->addWidget(_title);
     content()->addWidget(_hint);
     content()->addWidget(_grid(), 1);
+    content()->addWidget(_sum);
     content()->addLayout(buttons);
     _retranslate();
 }
@@ -164,6 +166,7 @@ void ImpulseAlignmentDialog::propose() {
 void ImpulseAlignmentDialog::_clearProposal() {
     _result.reset();
     _apply->setEnabled(false);
+    _sum->clear();
     for (auto& row : _rows) {
         for (auto* cell : {row.arrival, row.distance, row.delay, row.polarity, row.confidence}) {
             cell->clear();
@@ -195,6 +198,12 @@ void ImpulseAlignmentDialog::_showProposal() {
         row.delay->setText(tr("%1 ms").arg(milliseconds(proposal.delay)));
         row.polarity->setText(proposal.inverted ? tr("180°") : tr("0°"));
         row.confidence->setText(tr("%1 dB").arg(QString::number(proposal.confidence, 'f', 0)));
+    }
+    if (_result->sumBefore && _result->sumAfter) {
+        _sum->setText(tr("At the crossovers the outputs sum %1 dB below adding in phase as "
+                         "measured, %2 dB as proposed")
+                          .arg(QString::number(-*_result->sumBefore, 'f', 1),
+                               QString::number(-*_result->sumAfter, 'f', 1)));
     }
     _message->setText(_result->held ? tr("A delay over 20 ms is held at 20 ms") : QString());
     _apply->setEnabled(true);

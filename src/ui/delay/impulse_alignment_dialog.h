@@ -39,6 +39,8 @@ public:
         return _rows[static_cast<std::size_t>(channel)].polarity;
     }
     QLabel* message() const { return _message; }
+    // How the outputs sum at their crossovers as measured and as proposed.
+    QLabel* sumText() const { return _sum; }
     ClickButton* proposeButton() const { return _propose; }
     ClickButton* applyButton() const { return _apply; }
 
@@ -72,6 +74,7 @@ private:
     std::array<QLabel*, 7> _headers{};
     std::array<Row, outputCount> _rows;
     std::optional<ImpulseAlignment::Result> _result;
+    QLabel* _sum;
     QLabel* _message;
     ClickButton* _propose;
     ClickButton* _cancel;

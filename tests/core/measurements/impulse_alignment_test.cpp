@@ -81,6 +81,9 @@ TEST(ImpulseAlignmentTest, MidsAndTweetersLandWithinAStepAndEveryPolarityIsRight
             const auto result = ImpulseAlignment::propose(outputs);
             ASSERT_TRUE(result.refused.empty());
             ASSERT_EQ(result.outputs.size(), outputs.size());
+            ASSERT_TRUE(result.sumBefore && result.sumAfter);
+            EXPECT_GE(*result.sumAfter, *result.sumBefore - 1e-9);
+            EXPECT_GT(*result.sumAfter, -1.5);
             for (std::size_t i = 0; i < outputs.size(); ++i) {
                 EXPECT_EQ(result.outputs[i].inverted, made.inverted[i])
                     << "output " << i << " at " << noise << " dB";
