@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "core/models/equalizer.h"
+#include "core/response/filters.h"
 #include "core/response/output_response.h"
 
 namespace {
@@ -16,16 +18,16 @@ namespace {
 constexpr double overBoostWeight = 3;
 // The refinement on the processor's steps stops after this many passes over the bands.
 constexpr int refinementPasses = 6;
-constexpr double dbPerLn = 10.0 / 2.302585092994046;
+constexpr double dbPerLn = 10.0 / filters::ln10;
 
 // A band while the joint fit moves it freely: the logarithm of its centre, its gain in dB and
 // the logarithm of its Q.
 using Free = std::array<double, 3>;
 
-// What the fit works on, over the range only.
+// What the fit works on: point i of the range is point `first + i` of the whole grid.
 struct Context {
-    std::vector<double> frequencies;
-    std::vector<OutputResponse::Point> points;
+    // The range's frequencies, within the problem's grid.
+    std::span<const double> frequencies;
     // The whole grid, the range and the smoothing's reach beyond it: its points, and the
     // measured response with the crossovers as powers (NaN where nothing was measured).
     std::vector<OutputResponse::Point> gridPoints;
@@ -36,13 +38,16 @@ struct Context {
     std::vector<double> base;
     std::vector<double> target;
     std::vector<bool> usable;
+    // Where no boost may be centred, on the whole grid.
     std::vector<bool> barred;
     // The most one band, or all together, may raise a frequency.
     double upper = 0;
     double logFrom = 0;
     double logTo = 0;
 
-    std::size_t size() const { return points.size(); }
+    std::size_t size() const { return frequencies.size(); }
+    const OutputResponse::Point& point(std::size_t i) const { return gridPoints[first + i]; }
+    bool barredAt(std::size_t i) const { return barred[first + i]; }
 };
 
 Context contextOf(const EqFit::Problem& problem, const EqFit::Options& options) {
@@ -52,20 +57,18 @@ Context contextOf(const EqFit::Problem& problem, const EqFit::Options& options) 
         response[i] = problem.measured[i] + problem.crossOvers[i];
     }
     const auto smooth = TargetError::smoothed(grid, response);
-    const auto barred = EqFit::boostBarred(problem);
     Context context;
+    context.barred = EqFit::boostBarred(problem);
     for (std::size_t i = 0; i < grid.size(); ++i) {
         context.gridPoints.push_back(OutputResponse::point(grid.frequencies[i]));
         context.basePowers.push_back(std::pow(10.0, response[i] / 10));
     }
     context.first = grid.first;
+    context.frequencies = std::span(grid.frequencies).subspan(grid.first, grid.last - grid.first);
     for (std::size_t i = grid.first; i < grid.last; ++i) {
-        context.frequencies.push_back(grid.frequencies[i]);
-        context.points.push_back(OutputResponse::point(grid.frequencies[i]));
         context.base.push_back(smooth[i]);
         context.target.push_back(problem.target[i]);
         context.usable.push_back(!std::isnan(smooth[i]) && !std::isnan(problem.target[i]));
-        context.barred.push_back(barred[i]);
     }
     context.upper = options.cutsOnly ? 0.0 : std::clamp(options.maxBoost, 0.0, Equalizer::maxGain);
     context.logFrom =
@@ -122,7 +125,7 @@ double freeOfGain(double gain, double upper) {
 void addBand(const Context& context, const Free& band, std::vector<double>& eq) {
     const auto section = sectionOf(band.data());
     for (std::size_t i = 0; i < context.size(); ++i) {
-        eq[i] += OutputResponse::peakingDb(section, context.points[i]);
+        eq[i] += OutputResponse::peakingDb(section, context.point(i));
     }
 }
 
@@ -137,7 +140,7 @@ std::vector<Free> placeGreedily(const Context& context, int count) {
         std::size_t at = 0;
         for (std::size_t i = 0; i < context.size(); ++i) {
             const bool boostable =
-                !context.barred[i] && context.upper - eq[i] >= EqFit::smallestGain;
+                !context.barredAt(i) && context.upper - eq[i] >= EqFit::smallestGain;
             const double worth = stray[i] > 0 ? stray[i] : (boostable ? -stray[i] : 0.0);
             if (worth > best) {
                 best = worth;
@@ -233,7 +236,7 @@ public:
             }
             const double stray =
                 count == 0 ? 0.0 : 10.0 * std::log10(sum / count) - _context.target[i] - level;
-            counted[i] = count > 0 && !std::isnan(stray) && (stray > 0 || !_context.barred[i]);
+            counted[i] = count > 0 && !std::isnan(stray) && (stray > 0 || !_context.barredAt(i));
             residuals[i] = counted[i] ? stray : 0.0;
             if (levelJacobian != nullptr) {
                 levelJacobian[i] = counted[i] ? -1.0 : 0.0;
@@ -379,12 +382,7 @@ public:
         : _problem(problem),
           _context(context),
           _bands(std::move(bands)),
-          _barred(EqFit::boostBarred(problem)),
           _upperPower(std::pow(10.0, context.upper / 10)) {
-        for (std::size_t i = 0; i < problem.grid.size(); ++i) {
-            _points.push_back(OutputResponse::point(problem.grid.frequencies[i]));
-            _base.push_back(std::pow(10.0, (problem.measured[i] + problem.crossOvers[i]) / 10));
-        }
         _recompute();
     }
 
@@ -406,9 +404,10 @@ public:
             EqFit::Band* largest = nullptr;
             double most = 1;
             for (auto& band : _bands) {
-                const double power =
-                    band.gain <= 0 ? 1.0
-                                   : OutputResponse::peakingPower(_sectionOf(band), _points[*over]);
+                const double power = band.gain <= 0
+                                         ? 1.0
+                                         : OutputResponse::peakingPower(_sectionOf(band),
+                                                                        _context.gridPoints[*over]);
                 if (power > most) {
                     most = power;
                     largest = &band;
@@ -464,8 +463,8 @@ private:
             const auto to = _sectionOf(candidate);
             auto ratio = _ratio;
             for (std::size_t i = 0; i < ratio.size(); ++i) {
-                ratio[i] *= OutputResponse::peakingPower(to, _points[i]) /
-                            OutputResponse::peakingPower(from, _points[i]);
+                ratio[i] *= OutputResponse::peakingPower(to, _context.gridPoints[i]) /
+                            OutputResponse::peakingPower(from, _context.gridPoints[i]);
             }
             if (_overAnywhere(ratio)) {
                 continue;
@@ -495,15 +494,15 @@ private:
         const double position = std::log2(frequency / grid.front()) * TargetError::pointsPerOctave;
         const auto index = static_cast<std::size_t>(
             std::clamp<long>(std::lround(position), 0, static_cast<long>(grid.size()) - 1));
-        return _barred[index];
+        return _context.barred[index];
     }
 
     void _recompute() {
-        _ratio.assign(_points.size(), 1.0);
+        _ratio.assign(_context.gridPoints.size(), 1.0);
         for (const auto& band : _bands) {
             const auto section = _sectionOf(band);
             for (std::size_t i = 0; i < _ratio.size(); ++i) {
-                _ratio[i] *= OutputResponse::peakingPower(section, _points[i]);
+                _ratio[i] *= OutputResponse::peakingPower(section, _context.gridPoints[i]);
             }
         }
         _error = _errorWith(_ratio);
@@ -531,7 +530,7 @@ private:
     double _errorWith(const std::vector<double>& ratio) const {
         std::vector<double> predicted(ratio.size());
         for (std::size_t i = 0; i < ratio.size(); ++i) {
-            predicted[i] = _base[i] * ratio[i];
+            predicted[i] = _context.basePowers[i] * ratio[i];
         }
         return TargetError::ofPowers(_problem.grid, predicted, _problem.target);
     }
@@ -539,11 +538,7 @@ private:
     const EqFit::Problem& _problem;
     const Context& _context;
     std::vector<EqFit::Band> _bands;
-    std::vector<bool> _barred;
     double _upperPower;
-    std::vector<OutputResponse::Point> _points;
-    // The measured response with the crossovers, as powers.
-    std::vector<double> _base;
     // The bands' product of |H|^2.
     std::vector<double> _ratio;
     double _error = 0;

@@ -102,9 +102,9 @@ std::optional<Measurement> EqMeasurements::_readFile(int channel, const std::str
         return std::nullopt;
     }
     if (!Impulse::isImpulse(path, *bytes)) {
-        return Measurement::read(path, error);
+        return Measurement::fromFile(path, *bytes, error);
     }
-    const auto impulse = Impulse::read(path, 0, error);
+    const auto impulse = Impulse::fromFile(path, *bytes, 0, error);
     if (!impulse) {
         return std::nullopt;
     }

@@ -39,11 +39,17 @@ std::optional<Impulse> Impulse::read(const std::string& path, std::size_t timeZe
     if (!bytes) {
         return std::nullopt;
     }
+    return fromFile(path, *bytes, timeZero, error);
+}
+
+std::optional<Impulse> Impulse::fromFile(const std::string& path,
+                                         std::span<const std::uint8_t> bytes, std::size_t timeZero,
+                                         std::string& error) {
     auto impulse =
         endsInWav(path)
-            ? ImpulseWav::parse(*bytes, timeZero, error)
+            ? ImpulseWav::parse(bytes, timeZero, error)
             : ImpulseText::parse(
-                  std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                   error);
     if (!impulse) {
         error = path + ": " + error;

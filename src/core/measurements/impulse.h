@@ -24,6 +24,10 @@ public:
     // reason in `error` (naming the line of the text or the file), when it does not read.
     static std::optional<Impulse> read(const std::string& path, std::size_t timeZero,
                                        std::string& error);
+    // The same from the bytes already read from `path`.
+    static std::optional<Impulse> fromFile(const std::string& path,
+                                           std::span<const std::uint8_t> bytes,
+                                           std::size_t timeZero, std::string& error);
 
     // Whether the file at `path` holding `bytes` is an impulse rather than a frequency response:
     // a WAV file, or text with the export's sample interval line.

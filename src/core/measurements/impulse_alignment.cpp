@@ -8,10 +8,11 @@
 #include "core/measurements/impulse_arrival.h"
 #include "core/measurements/impulse_response.h"
 #include "core/models/cross_over.h"
+#include "core/response/filters.h"
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+constexpr double pi = filters::pi;
 // Frequencies a crossover's sum is weighed at, from half to twice its frequency.
 constexpr int crossoverPoints = 24;
 

@@ -7,9 +7,11 @@
 #include <complex>
 #include <vector>
 
+#include "core/response/filters.h"
+
 namespace {
 
-constexpr double pi = 3.141592653589793;
+constexpr double pi = filters::pi;
 
 std::size_t peakOf(const std::vector<double>& samples) {
     const auto peak = std::max_element(samples.begin(), samples.end(), [](double a, double b) {
@@ -36,7 +38,10 @@ struct Windowed {
 Windowed windowed(const Impulse& impulse, const ImpulseResponse::Window& window) {
     const auto& samples = impulse.samples();
     const auto peak = peakOf(samples);
-    const auto [first, last] = ImpulseResponse::span(impulse, window);
+    const auto before = static_cast<std::size_t>(std::lround(window.before / impulse.interval()));
+    const auto after = static_cast<std::size_t>(std::lround(window.after / impulse.interval()));
+    const std::size_t first = peak - std::min(peak, before);
+    const std::size_t last = std::min(samples.size(), peak + after + 1);
     Windowed result;
     result.samples.resize(last - first);
     result.start = impulse.startTime() + static_cast<double>(first) * impulse.interval();
@@ -79,15 +84,6 @@ std::vector<std::complex<double>> transformed(const Windowed& stretch, double in
 
 ImpulseResponse::Window ImpulseResponse::Window::forLowest(double lowest) {
     return {0.001, std::max(0.02, 6.0 / lowest)};
-}
-
-std::pair<std::size_t, std::size_t> ImpulseResponse::span(const Impulse& impulse,
-                                                          const Window& window) {
-    const auto& samples = impulse.samples();
-    const auto peak = peakOf(samples);
-    const auto before = static_cast<std::size_t>(std::lround(window.before / impulse.interval()));
-    const auto after = static_cast<std::size_t>(std::lround(window.after / impulse.interval()));
-    return {peak - std::min(peak, before), std::min(samples.size(), peak + after + 1)};
 }
 
 Measurement ImpulseResponse::of(const Impulse& impulse, const Window& window) {

@@ -33,6 +33,4 @@ public:
     static std::vector<std::complex<double>> around(const Impulse& impulse, double centre,
                                                     double halfWidth,
                                                     std::span<const double> frequencies);
-    // Where the window starts and ends on the samples: [first, last).
-    static std::pair<std::size_t, std::size_t> span(const Impulse& impulse, const Window& window);
 };

@@ -128,7 +128,13 @@ std::optional<Measurement> Measurement::read(const std::string& path, std::strin
     if (!bytes) {
         return std::nullopt;
     }
-    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return fromFile(path, *bytes, error);
+}
+
+std::optional<Measurement> Measurement::fromFile(const std::string& path,
+                                                 std::span<const std::uint8_t> bytes,
+                                                 std::string& error) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto measurement = parse(text, error);
     if (!measurement) {
         error = path + ": " + error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,10 @@ public:
     static std::optional<Measurement> parse(std::string_view text, std::string& error);
     // `path` read and parsed; none with the reason in `error`.
     static std::optional<Measurement> read(const std::string& path, std::string& error);
+    // The same from the bytes already read from `path`.
+    static std::optional<Measurement> fromFile(const std::string& path,
+                                               std::span<const std::uint8_t> bytes,
+                                               std::string& error);
     // Points worked out here (from an impulse): sorted by frequency, each within the limits.
     static Measurement fromPoints(std::vector<Point> points);
 

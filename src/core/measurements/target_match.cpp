@@ -53,15 +53,6 @@ std::vector<double> spreadOf(const std::vector<std::vector<double>>& positions,
     return spread;
 }
 
-int usableBands(const std::function<bool(int)>& offered, int limit, std::optional<int> asked) {
-    int count = 0;
-    for (int band = 0; band < bandCount; ++band) {
-        count += offered(band) ? 1 : 0;
-    }
-    count = std::min(count, limit);
-    return asked ? std::min(count, *asked) : count;
-}
-
 FilterText::Parsed asFilterList(const std::vector<EqFit::Band>& bands) {
     FilterText::Parsed list;
     for (const auto& band : bands) {
@@ -77,6 +68,16 @@ FilterText::Parsed asFilterList(const std::vector<EqFit::Band>& bands) {
 }
 
 }  // namespace
+
+int TargetMatch::usableBands(const std::function<bool(int)>& offered, int limit,
+                             std::optional<int> asked) {
+    int count = 0;
+    for (int band = 0; band < bandCount; ++band) {
+        count += offered(band) ? 1 : 0;
+    }
+    count = std::min(count, limit);
+    return asked ? std::min(count, *asked) : count;
+}
 
 std::optional<std::pair<double, double>> TargetMatch::range(std::span<const Position> positions,
                                                             const CrossOverModel& crossOver,

@@ -54,6 +54,10 @@ public:
                                            const std::function<bool(int)>& offered, int limit,
                                            const Settings& settings, std::string& error);
 
+    // How many bands a fit may use: those the processor offers, within the output's limit of
+    // active bands, and at most `asked`.
+    static int usableBands(const std::function<bool(int)>& offered, int limit,
+                           std::optional<int> asked = std::nullopt);
     // The fit's problem for these positions and settings over [from, to].
     static EqFit::Problem problem(std::span<const Position> positions, const OutputSettings& now,
                                   const Target& target, double from, double to);

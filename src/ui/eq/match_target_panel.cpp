@@ -25,12 +25,12 @@ CrossOverModel crossOverOf(int channel) {
     return DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel));
 }
 
-int offeredBands(int channel) {
-    int count = 0;
-    for (int band = 0; band < bandCount; ++band) {
-        count += Equalizer::isEnabled(band) ? 1 : 0;
-    }
-    return std::min(count, DataCenter::eqValidNumbers.at(static_cast<std::size_t>(channel)));
+bool offered(int band) {
+    return Equalizer::isEnabled(band);
+}
+
+int limitOf(int channel) {
+    return DataCenter::eqValidNumbers.at(static_cast<std::size_t>(channel));
 }
 
 QString decibels(double value) {
@@ -130,7 +130,7 @@ void MatchTargetPanel::start() {
         _from->setValue(static_cast<int>(std::ceil(range->first)));
         _to->setValue(static_cast<int>(std::floor(range->second)));
     }
-    _bands->setMaximum(std::max(1, offeredBands(channel)));
+    _bands->setMaximum(std::max(1, TargetMatch::usableBands(offered, limitOf(channel))));
     _bands->setValue(_bands->maximum());
     _showTarget();
     show();
@@ -155,9 +155,7 @@ void MatchTargetPanel::_fit() {
         crossOverOf(channel)};
     std::string error;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    _proposal = TargetMatch::propose(
-        _positions(), now, [](int band) { return Equalizer::isEnabled(band); },
-        DataCenter::eqValidNumbers.at(static_cast<std::size_t>(channel)), settings, error);
+    _proposal = TargetMatch::propose(_positions(), now, offered, limitOf(channel), settings, error);
     QGuiApplication::restoreOverrideCursor();
     _error = error;
     _fittedMeasurement = _measurements.measuredRevision(channel);
