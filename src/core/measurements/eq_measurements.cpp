@@ -9,6 +9,8 @@
 #include "core/measurements/impulse_arrival.h"
 #include "core/measurements/impulse_response.h"
 #include "core/measurements/power_average.h"
+#include "core/models/delay_group.h"
+#include "core/response/filters.h"
 #include "core/response/output_response.h"
 #include "core/store/data_center.h"
 
@@ -70,14 +72,17 @@ const EqMeasurements::Loaded& EqMeasurements::_at(int channel) const {
     return _loaded.at(static_cast<std::size_t>(channel));
 }
 
-EqMeasurements::Taken EqMeasurements::_taken(int channel, Measurement measurement,
-                                             const std::string& path) {
+EqMeasurements::Taken EqMeasurements::_taken(int channel, Read read, const std::string& path) {
     const auto at = static_cast<std::size_t>(channel);
-    Taken taken{
-        std::move(measurement),
-        path,
-        {DataCenter::activeMode.equalizers.at(at), DataCenter::activeMode.crossOvers.at(at)},
-        {}};
+    const auto& mode = DataCenter::activeMode;
+    Taken taken{std::move(read.measurement),
+                path,
+                {mode.equalizers.at(at), mode.crossOvers.at(at)},
+                {},
+                mode.delays.at(at) * DelayGroup::stepMilliseconds / 1000.0,
+                mode.phases.at(at) == 1,
+                mode.volumes.at(at) / 100.0,
+                std::move(read.heard)};
     const auto gain = OutputResponse::db(taken.settings, gridFrequencies());
     std::copy(gain.begin(), gain.end(), taken.settingsGain.begin());
     return taken;
@@ -94,43 +99,54 @@ void EqMeasurements::_place(int channel, Taken taken, bool replace) {
 }
 
 // A frequency response, or an impulse turned into one with its phase: windowed long enough for
-// the lowest frequency the output plays.
-std::optional<Measurement> EqMeasurements::_readFile(int channel, const std::string& path,
-                                                     std::string& error) {
+// the lowest frequency the output plays. The impulse's response on the grid is evaluated there
+// directly: its phase turns too fast between the FFT's bins to be interpolated from them.
+std::optional<EqMeasurements::Read> EqMeasurements::_readFile(int channel, const std::string& path,
+                                                              std::string& error) {
     const auto bytes = Config::readFile(path, error);
     if (!bytes) {
         return std::nullopt;
     }
     if (!Impulse::isImpulse(path, *bytes)) {
-        return Measurement::fromFile(path, *bytes, error);
+        auto measurement = Measurement::fromFile(path, *bytes, error);
+        if (!measurement) {
+            return std::nullopt;
+        }
+        return Read{std::move(*measurement), {}};
     }
     const auto impulse = Impulse::fromFile(path, *bytes, 0, error);
     if (!impulse) {
         return std::nullopt;
     }
     const auto& crossOver = DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel));
-    const auto lowest = ImpulseArrival::passbandOf(crossOver).low;
-    return ImpulseResponse::of(*impulse, ImpulseResponse::Window::forLowest(lowest));
+    const auto window =
+        ImpulseResponse::Window::forLowest(ImpulseArrival::passbandOf(crossOver).low);
+    auto heard = ImpulseResponse::at(*impulse, window, gridFrequencies());
+    const double scale = std::pow(10.0, impulse->levelOffset() / 20.0);
+    for (auto& value : heard) {
+        value *= scale;
+    }
+    return Read{ImpulseResponse::of(*impulse, window), std::move(heard)};
 }
 
 bool EqMeasurements::load(int channel, const std::string& path, std::string& error) {
-    auto measurement = _readFile(channel, path, error);
-    if (measurement) {
-        _place(channel, _taken(channel, std::move(*measurement), path), true);
+    auto read = _readFile(channel, path, error);
+    if (read) {
+        _place(channel, _taken(channel, std::move(*read), path), true);
     }
-    return measurement.has_value();
+    return read.has_value();
 }
 
 bool EqMeasurements::add(int channel, const std::string& path, std::string& error) {
-    auto measurement = _readFile(channel, path, error);
-    if (measurement) {
-        _place(channel, _taken(channel, std::move(*measurement), path), false);
+    auto read = _readFile(channel, path, error);
+    if (read) {
+        _place(channel, _taken(channel, std::move(*read), path), false);
     }
-    return measurement.has_value();
+    return read.has_value();
 }
 
 void EqMeasurements::set(int channel, Measurement measurement, const std::string& path) {
-    _place(channel, _taken(channel, std::move(measurement), path), true);
+    _place(channel, _taken(channel, {std::move(measurement), {}}, path), true);
 }
 
 void EqMeasurements::remove(int channel) {
@@ -223,7 +239,30 @@ void EqMeasurements::_resample(Loaded& loaded) {
         loaded.measured[i] = {frequencies[i], average[i] - mean};
         loaded.bare[i] -= mean;
     }
+    loaded.bareHeard = _bareHeard(loaded);
     loaded.revision = ++_lastRevision;
+}
+
+// The heard response divided by the filters, level and polarity it played through, and turned
+// back by the delay it played with.
+std::vector<std::complex<double>> EqMeasurements::_bareHeard(const Loaded& loaded) {
+    const auto& first = loaded.taken.front();
+    if (first.heard.empty() || loaded.measuredFlat) {
+        return first.heard;
+    }
+    const auto& frequencies = gridFrequencies();
+    const auto played = OutputResponse::complexAt(first.settings, frequencies);
+    const double gain = (first.inverted ? -1.0 : 1.0) * std::pow(10.0, first.level / 20.0);
+    std::vector<std::complex<double>> bare(first.heard.size());
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        const auto undelayed = std::polar(1.0, filters::twoPi * frequencies[i] * first.delay);
+        bare[i] = first.heard[i] * undelayed / (played[i] * gain);
+    }
+    return bare;
+}
+
+const std::vector<std::complex<double>>& EqMeasurements::bareHeard(int channel) const {
+    return _at(channel).bareHeard;
 }
 
 const EqMeasurements::Curve& EqMeasurements::measured(int channel) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <complex>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,6 +64,12 @@ public:
     void setSmoothing(Measurement::Smoothing smoothing);
     Measurement::Smoothing smoothing() const { return _smoothing; }
 
+    // The output's sound as an impulse of it heard it, on the grid with its phase, without what
+    // the output played then (EQ, crossovers, level, delay and polarity, or nothing when it was
+    // measured flat): what the processor's settings now shape, for outputs heard together. The
+    // first position's; empty unless that measurement is an impulse.
+    const std::vector<std::complex<double>>& bareHeard(int channel) const;
+
     // The measurement on the grid, its gains NaN outside the measured range.
     const Curve& measured(int channel) const;
     // Changes whenever `measured(channel)` is resampled.
@@ -110,6 +117,15 @@ private:
         // What the output played while it was measured, as loaded, and its gain on the grid.
         OutputSettings settings;
         EqResponse::Magnitudes settingsGain{};
+        double delay = 0;  // seconds
+        bool inverted = false;
+        double level = 0;  // dB
+        // An impulse's response on the grid with its phase; empty for a frequency response.
+        std::vector<std::complex<double>> heard;
+    };
+    struct Read {
+        Measurement measurement;
+        std::vector<std::complex<double>> heard;
     };
     struct Loaded {
         std::vector<Taken> taken;
@@ -118,6 +134,7 @@ private:
         // The power average of the measurements without the settings they were taken with, on
         // the same scale as `measured`.
         EqResponse::Magnitudes bare{};
+        std::vector<std::complex<double>> bareHeard;
         std::uint64_t revision = 0;
         Curve predicted{};
         // What `predicted` was formed from.
@@ -127,10 +144,10 @@ private:
 
     Loaded& _at(int channel);
     const Loaded& _at(int channel) const;
-    static std::optional<Measurement> _readFile(int channel, const std::string& path,
-                                                std::string& error);
+    static std::optional<Read> _readFile(int channel, const std::string& path, std::string& error);
     // The measurement as taken with `channel`'s settings as they are now.
-    static Taken _taken(int channel, Measurement measurement, const std::string& path);
+    static Taken _taken(int channel, Read read, const std::string& path);
+    static std::vector<std::complex<double>> _bareHeard(const Loaded& loaded);
     void _place(int channel, Taken taken, bool replace);
     void _resample(Loaded& loaded);
     void _updateTarget();

@@ -1,5 +1,6 @@
 #include "core/response/output_response.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/models/cross_over.h"
@@ -31,6 +32,35 @@ double rootsDb(const ComplexArray& roots, double w) {
 double passDb(const filters::Zpk& filter, double w) {
     return 2.0 * dbPerLn * std::log(filter.gain) + rootsDb(filter.zeros, w) -
            rootsDb(filter.poles, w);
+}
+
+std::complex<double> zpkAt(const filters::Zpk& filter, std::complex<double> z) {
+    std::complex<double> h = filter.gain;
+    for (const auto& zero : filter.zeros) {
+        h *= z - zero;
+    }
+    for (const auto& pole : filter.poles) {
+        h /= z - pole;
+    }
+    return h;
+}
+
+// b and a hold the coefficients of z^-k.
+std::complex<double> transferAt(const filters::TransferFunction& filter,
+                                std::complex<double> inverse) {
+    std::complex<double> numerator = 0;
+    std::complex<double> denominator = 0;
+    std::complex<double> power = 1;
+    for (std::size_t k = 0; k < std::max(filter.b.size(), filter.a.size()); ++k) {
+        if (k < filter.b.size()) {
+            numerator += filter.b[k] * power;
+        }
+        if (k < filter.a.size()) {
+            denominator += filter.a[k] * power;
+        }
+        power *= inverse;
+    }
+    return numerator / denominator;
 }
 
 double cosineMinusOneOf(double w) {
@@ -136,4 +166,31 @@ std::vector<double> OutputResponse::db(const OutputSettings& settings,
         db[i] += bands[i];
     }
     return db;
+}
+
+std::vector<std::complex<double>> OutputResponse::complexAt(const OutputSettings& settings,
+                                                            std::span<const double> frequencies) {
+    const auto& crossOver = settings.crossOver;
+    const auto high =
+        filters::highpassZpk(CrossOver::orderOfSlope(crossOver.highSlope), crossOver.highFrequency);
+    const auto low =
+        filters::lowpassZpk(CrossOver::orderOfSlope(crossOver.lowSlope), crossOver.lowFrequency);
+    std::vector<filters::TransferFunction> bands;
+    for (const auto& band : settings.bands) {
+        if (band.gain != 0) {
+            bands.push_back(
+                filters::peekFilter(band.frequency, band.q / 10.0 + 1e-6, band.gain / 100.0));
+        }
+    }
+    std::vector<std::complex<double>> response;
+    response.reserve(frequencies.size());
+    for (const double frequency : frequencies) {
+        const auto z = std::polar(1.0, angleOf(frequency));
+        auto h = zpkAt(high, z) * zpkAt(low, z);
+        for (const auto& band : bands) {
+            h *= transferAt(band, std::conj(z));
+        }
+        response.push_back(h);
+    }
+    return response;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <complex>
 #include <span>
 #include <vector>
 
@@ -57,4 +58,8 @@ public:
     // The whole output's gain in dB at each frequency, every band counted as the curve counts it.
     static std::vector<double> db(const OutputSettings& settings,
                                   std::span<const double> frequencies);
+    // Its complex response, phase included, as the curve evaluates its filters: for outputs
+    // heard together, whose phases decide how they sum.
+    static std::vector<std::complex<double>> complexAt(const OutputSettings& settings,
+                                                       std::span<const double> frequencies);
 };

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/response/eq_response.h"
 #include "core/response/filters.h"
 
 namespace {
@@ -75,6 +76,31 @@ TEST(OutputResponseTest, CrossoversAndBandsAddUpAsTheCurveDoes) {
     const auto crossOvers = OutputResponse::crossOverDb(settings.crossOver, corners);
     EXPECT_NEAR(crossOvers[0], -3.01, 0.01);
     EXPECT_NEAR(crossOvers[1], -3.01, 0.01);
+}
+
+// Outputs heard together sum with the phase of the very filters the curve draws.
+TEST(OutputResponseTest, TheComplexResponseIsTheCurvesOwn) {
+    OutputSettings settings;
+    settings.crossOver = {80, -24, 3000, -12};
+    settings.bands[3] = {1, -600, 120, 25};
+    settings.bands[9] = {1, 300, 1500, 10};
+    EqResponse curve;
+    curve.changePassFilter("high", 4, 80);
+    curve.changePassFilter("low", 2, 3000);
+    curve.changePeekFilter(3, 120, -6, 2.5);
+    curve.changePeekFilter(9, 1500, 3, 1);
+    const auto& grid = EqResponse::FREQS();
+    std::vector<double> frequencies;
+    for (std::size_t i = 0; i < grid.size(); i += 37) {
+        frequencies.push_back(grid[i].real());
+    }
+    const auto response = OutputResponse::complexAt(settings, frequencies);
+    const auto& expected = curve.complexResponse();
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        const std::size_t i = k * 37;
+        EXPECT_NEAR(response[k].real(), expected.real[i], 1e-4) << frequencies[k] << " Hz";
+        EXPECT_NEAR(response[k].imag(), expected.imaginary[i], 1e-4) << frequencies[k] << " Hz";
+    }
 }
 
 }  // namespace
