@@ -339,6 +339,70 @@
         <source>Draws the selected output and its pair partner played together, each with its EQ, crossovers, delay and polarity: a wrong polarity or delay shows as a dip. With the distances of both entered under &quot;Distances…&quot; on the Delay/Phase page, it is the sum at the seat, each output also delayed by the way its sound travels; without them, the electrical sum</source>
         <translation>绘制所选输出与其配对输出同时播放时的叠加响应，各自计入 EQ、分频、延时和相位（极性）：相位或延时设置错误会显示为凹陷。在“延时/相位”页的“距离…”中填写了两者的距离时，显示的是到达座位处的叠加，每个输出还计入声音传播的路程；没有距离时为电学叠加</translation>
     </message>
+    <message>
+        <source>impulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>Summed from the impulse loaded as its measurement</source>
+        <translation>由作为其测量载入的脉冲响应叠加</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>No impulse: summed from its filters, its sound travelling the distance entered under &quot;Distances…&quot;</source>
+        <translation>无脉冲响应：由其滤波器叠加，声音经过在“距离…”中输入的距离</translation>
+    </message>
+    <message>
+        <source>electrical</source>
+        <translation>电学</translation>
+    </message>
+    <message>
+        <source>Neither an impulse nor a distance: summed from its filters as they leave the processor</source>
+        <translation>既无脉冲响应也无距离：按离开处理器时的滤波器叠加</translation>
+    </message>
+    <message>
+        <source>Sum…</source>
+        <translation>叠加…</translation>
+    </message>
+    <message>
+        <source>Heard together at the seat</source>
+        <translation>在座位处一同听到</translation>
+    </message>
+    <message>
+        <source>This side&apos;s drivers</source>
+        <translation>本侧单元</translation>
+    </message>
+    <message>
+        <source>Left + right</source>
+        <translation>左 + 右</translation>
+    </message>
+    <message>
+        <source>Subwoofer + front</source>
+        <translation>低音炮 + 前声场</translation>
+    </message>
+    <message>
+        <source>The selected output and every output of its side (1L, 2L, ... or 1R, 2R, ...) with an impulse or a distance</source>
+        <translation>所选输出及其同侧（1L、2L……或 1R、2R……）有脉冲响应或距离的所有输出</translation>
+    </message>
+    <message>
+        <source>The selected output and its pair partner</source>
+        <translation>所选输出及其配对输出</translation>
+    </message>
+    <message>
+        <source>The outputs that play nothing above 250 Hz with the outputs whose passband reaches down into theirs, each with an impulse or a distance</source>
+        <translation>只播放 250 Hz 以下的输出，以及通带向下延伸到其频段的输出，均需有脉冲响应或距离</translation>
+    </message>
+    <message>
+        <source>Hide the sum</source>
+        <translation>隐藏叠加</translation>
+    </message>
+    <message>
+        <source>Draws the outputs picked heard together at the seat, as they play now: each from the impulse loaded as its measurement, with its EQ, crossovers, level, delay and polarity now in place of those it was measured with; an output without an impulse from its filters and its distance. Against the level of one output: two outputs adding in phase show about 6 dB, a wrong delay or polarity a dip</source>
+        <translation>绘制所选输出按当前设置在座位处一同听到的结果：每个输出取自作为其测量载入的脉冲响应，以当前的 EQ、分频、电平、延时和极性代替测量时的设置；没有脉冲响应的输出取自其滤波器和距离。以单个输出的电平为基准：两个同相叠加的输出约高 6 dB，延时或极性错误则出现凹陷</translation>
+    </message>
 </context>
 <context>
     <name>DelayPhasePage</name>
@@ -604,6 +668,18 @@
     <message>
         <source>Proposed (dashed)</source>
         <translation>建议（虚线）</translation>
+    </message>
+    <message>
+        <source>Sum at the seat</source>
+        <translation>座位处叠加</translation>
+    </message>
+    <message>
+        <source>Sum, partly as the outputs leave</source>
+        <translation>叠加（部分按输出端）</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>叠加</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::array<QRgb, 31> colours = {
+constexpr std::array<QRgb, 32> colours = {
     0xff029de0,  // accent
     0xff1e1f22,  // page
     0xff141518,  // bar
@@ -53,6 +53,7 @@ constexpr std::array<QRgb, 31> colours = {
     0xff69f0ae,  // predicted
     0xfffff59d,  // target
     0xffff5252,  // difference
+    0xffea80fc,  // seatSum
 };
 
 constexpr std::array<QRgb, 16> outputColours = {

@@ -52,7 +52,8 @@ public:
         measured,    // a measurement,
         predicted,   // the response it predicts,
         target,      // the target
-        difference,  // and the prediction minus the target
+        difference,  // the prediction minus the target,
+        seatSum,     // and outputs heard together at the seat
     };
     static QColor colour(Colour colour);
     // The colour each output's curve is drawn in, told apart from the others and the accent.

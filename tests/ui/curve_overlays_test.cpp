@@ -13,6 +13,7 @@
 #include "core/models/cross_over.h"
 #include "core/models/device.h"
 #include "core/models/equalizer.h"
+#include "core/models/listening_distances.h"
 #include "core/models/phase.h"
 #include "core/response/eq_curve_overlays.h"
 #include "core/store/data_center.h"
@@ -176,6 +177,46 @@ TEST_F(CurveOverlaysTest, WithDistancesThePairSumIsWhatReachesTheSeat) {
     align({{2, QStringLiteral("100")}, {10, QStringLiteral("204.72")}});
     EXPECT_LT(lowest(300, 400), -20);
     EXPECT_EQ(curve->legend(), QStringList{"Pair sum, electrical"});
+}
+
+// "Sum…" picks outputs heard together at the seat, one by one or by a preset; the menu says what
+// each would be summed from, the legend whether the sum stands for the seat, and hiding the sum
+// leaves the curve as it was.
+TEST_F(CurveOverlaysTest, TheSumMenuPicksOutputsAndPresetsAndSaysWhereEachComesFrom) {
+    Equalizer::selectChannel(2);
+    TimeAlignment::Distances distances{};
+    for (const int channel : {0, 2, 4}) {
+        distances[static_cast<std::size_t>(channel)] = 120;
+    }
+    ListeningDistances::set(distances);
+    const auto before = drawn();
+    emit bar->seatSumMenu()->aboutToShow();
+    EXPECT_TRUE(bar->seatAction(2)->text().endsWith(QStringLiteral("distance")));
+    EXPECT_TRUE(bar->seatAction(5)->text().endsWith(QStringLiteral("electrical")));
+    EXPECT_TRUE(bar->presetAction(0)->isEnabled());
+    EXPECT_FALSE(bar->presetAction(2)->isEnabled());  // no output plays only the bass
+    EXPECT_FALSE(bar->clearSeatAction()->isEnabled());
+
+    bar->presetAction(0)->trigger();
+    auto& seatSum = curve->seatSum();
+    EXPECT_EQ(seatSum.channels(), (std::vector<int>{0, 2, 4}));
+    EXPECT_TRUE(bar->seatSumButton()->isChecked());
+    EXPECT_TRUE(bar->seatAction(4)->isChecked());
+    EXPECT_EQ(curve->legend(), QStringList{"Sum at the seat"});
+    const auto summed = drawn();
+    EXPECT_NE(summed, before);
+    Phase::set({4}, true);
+    EXPECT_NE(drawn(), summed);
+
+    bar->seatAction(5)->trigger();
+    EXPECT_TRUE(seatSum.picked(5));
+    EXPECT_EQ(curve->legend(), QStringList{"Sum, partly as the outputs leave"});
+
+    Phase::set({4}, false);
+    bar->clearSeatAction()->trigger();
+    EXPECT_FALSE(seatSum.shown());
+    EXPECT_FALSE(bar->seatSumButton()->isChecked());
+    EXPECT_EQ(drawn(), before);
 }
 
 }  // namespace

@@ -247,41 +247,87 @@ void prepareDelays(MainWindow& window) {
 }
 
 // Distances measured in a car, with the subwoofer so far that one output cannot wait for it.
-// A driver's impulse as a measurement program exports it: a pulse at `hertz` dying away over a
-// few periods, arriving `delay` seconds after time zero, at 48 kHz, over a little noise.
+// A driver's impulse as a measurement program exports it: a pulse at `hertz` dying away within
+// a period, as broad in frequency as a driver and as loud in its band as the others, arriving
+// `delay` seconds after time zero, at 48 kHz, over a little noise.
 QByteArray syntheticImpulse(double hertz, double delay, bool inverted) {
     QByteArray text =
         "* Impulse Response data\n2.0833333333333333E-5 // Sample interval (seconds)\n";
     constexpr double pi = 3.141592653589793;
     for (int n = 0; n < 12000; ++n) {
         const double t = n / 48000.0 - delay;
-        const double pulse = t < 0 ? 0 : std::sin(2 * pi * hertz * t) * std::exp(-t * hertz / 1.5);
+        const double pulse =
+            t < 0 ? 0 : hertz / 1000 * std::sin(2 * pi * hertz * t) * std::exp(-t * hertz * 4);
         const double noise = 1e-4 * std::sin(n * 12.9898);
         text += QByteArray::number((inverted ? -pulse : pulse) + noise, 'g', 6) + '\n';
     }
     return text;
 }
 
-// The left side's tweeter, mid and woofer, the mid wired the wrong way round, proposed. Their
-// files are read as they are chosen, from a folder of their own.
-ImpulseAlignmentDialog* openImpulses(MainWindow& window) {
-    const QTemporaryDir folder;
-    auto* dialog = new ImpulseAlignmentDialog(&window, window.homePage()->history());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->present();
-    const std::array<std::tuple<int, double, double, bool>, 3> drivers = {
-        {{0, 8000, 0.0021, false}, {2, 1000, 0.0027, true}, {4, 150, 0.0034, false}}};
-    for (const auto& [channel, hertz, delay, inverted] : drivers) {
+// The left side's tweeter, mid and woofer (output, frequency, arrival, inverted), the mid wired
+// the wrong way round.
+constexpr std::array<std::tuple<int, double, double, bool>, 3> leftDrivers = {
+    {{0, 8000, 0.0021, false}, {2, 1000, 0.0027, true}, {4, 150, 0.0034, false}}};
+
+// Each of the left drivers' impulses written to `folder`, handed to `use` with its output.
+void writeLeftImpulses(const QTemporaryDir& folder,
+                       const std::function<void(int, const QString&)>& use) {
+    for (const auto& [channel, hertz, delay, inverted] : leftDrivers) {
         const auto path = folder.path() + QStringLiteral("/impulse_%1.txt").arg(channel);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             file.write(syntheticImpulse(hertz, delay, inverted));
             file.close();
-            dialog->choose(channel, path);
+            use(channel, path);
         }
     }
+}
+
+// The left drivers proposed. Their files are read as they are chosen, from a folder of their own.
+ImpulseAlignmentDialog* openImpulses(MainWindow& window) {
+    const QTemporaryDir folder;
+    auto* dialog = new ImpulseAlignmentDialog(&window, window.homePage()->history());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
+    writeLeftImpulses(
+        folder, [dialog](int channel, const QString& path) { dialog->choose(channel, path); });
     dialog->propose();
     return dialog;
+}
+
+// The left drivers' impulses, measured flat, loaded as their measurements and heard together at the
+// seat from the EQ page of the mid; then the menu of "Sum…" open. Everything is taken away again
+// afterwards.
+void shootSeatSum(Renderer& r, MainWindow& window) {
+    window.homePage()->_changeTab(MyHomePage::equalizerPage);
+    auto* page = window.findChild<EqualizerPage*>();
+    page->channelButton(2)->click();
+    auto& measurements = page->curve()->measurements();
+    const QTemporaryDir folder;
+    writeLeftImpulses(folder, [&measurements](int channel, const QString& path) {
+        std::string error;
+        measurements.load(channel, path.toStdString(), error);
+        // The drivers alone, as measured before they were tuned.
+        measurements.setMeasuredFlat(channel, true);
+    });
+    auto* bar = window.findChild<CurveOverlayBar*>();
+    for (const auto& driver : leftDrivers) {
+        bar->seatAction(std::get<0>(driver))->trigger();
+    }
+    r.shoot(QStringLiteral("tab_eq_seat_sum"));
+    auto* menu = bar->seatSumMenu();
+    // Its right edge under the button's, where the window has room for it.
+    auto* button = bar->seatSumButton();
+    const auto over = button->mapToGlobal(
+        QPoint(button->width() - menu->sizeHint().width(), -menu->sizeHint().height()));
+    menu->popup(over);
+    menu->move(over);
+    r.shoot(QStringLiteral("tab_eq_seat_sum_menu"));
+    menu->hide();
+    bar->clearSeatAction()->trigger();
+    for (const auto& driver : leftDrivers) {
+        measurements.remove(std::get<0>(driver));
+    }
 }
 
 DistancesDialog* openDistances(MainWindow& window) {
@@ -617,6 +663,7 @@ int main(int argc, char* argv[]) {
             r.shoot(tabs[page]);
         }
         shootOverlays(r, window, QStringLiteral("tab_eq_overlays"), true);
+        shootSeatSum(r, window);
         shootRouteViews(r, window);
         shootAtmos(r, window);
         // The tool bar and the busiest pages at the smallest size the window takes.

@@ -37,16 +37,29 @@ EqResponse::Curve flatCurve(double level) {
     return curve;
 }
 
-double averageOf(const EqResponse::Magnitudes& levels) {
+// Over the band the output plays: a tweeter's level is that of its own band, not of the bass it
+// leaves out. Over the whole grid when nothing was measured in that band.
+double averageOf(const EqResponse::Magnitudes& levels, ImpulseArrival::Passband band) {
+    const auto& frequencies = gridFrequencies();
     double sum = 0;
     std::size_t count = 0;
-    for (const double level : levels) {
-        if (!std::isnan(level)) {
-            sum += level;
+    double wholeSum = 0;
+    std::size_t wholeCount = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (std::isnan(levels[i])) {
+            continue;
+        }
+        wholeSum += levels[i];
+        ++wholeCount;
+        if (frequencies[i] >= band.low && frequencies[i] <= band.high) {
+            sum += levels[i];
             ++count;
         }
     }
-    return count == 0 ? 0 : sum / static_cast<double>(count);
+    if (count > 0) {
+        return sum / static_cast<double>(count);
+    }
+    return wholeCount == 0 ? 0 : wholeSum / static_cast<double>(wholeCount);
 }
 
 EqResponse::Magnitudes powerAverage(const std::vector<EqResponse::Magnitudes>& positions) {
@@ -232,7 +245,8 @@ void EqMeasurements::_resample(Loaded& loaded) {
         bare.push_back(without);
     }
     const auto average = powerAverage(heard);
-    const double mean = averageOf(average);
+    const double mean =
+        averageOf(average, ImpulseArrival::passbandOf(loaded.taken.front().settings.crossOver));
     loaded.bare = powerAverage(bare);
     const auto& frequencies = gridFrequencies();
     for (std::size_t i = 0; i < average.size(); ++i) {

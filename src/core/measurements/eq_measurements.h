@@ -30,8 +30,9 @@
 // that response changed.
 //
 // Measurements carry absolute levels (a sound pressure level, a program's own reference) that the
-// curve's range would cut off, so each is drawn with its average over the grid at 0 dB; the target
-// is on that same scale.
+// curve's range would cut off, so each is drawn with its average at 0 dB, taken over the band the
+// output played when it was measured (between its crossovers then); the target is on that same
+// scale.
 class EqMeasurements {
 public:
     using Curve = EqResponse::Curve;

@@ -9,6 +9,7 @@
 #include "core/models/equalizer.h"
 #include "core/models/listening_distances.h"
 #include "core/models/phase.h"
+#include "core/models/volume.h"
 #include "core/store/data_center.h"
 #include "ui/eq/equalizer_curve_painter.h"
 
@@ -33,10 +34,12 @@ EqualizerCurve::EqualizerCurve(QWidget* parent) : QWidget(parent) {
     const auto repaint = [this] { update(); };
     _listeners.push_back(Equalizer::instance().listen(repaint));
     _listeners.push_back(CrossOver::instance().listen(repaint));
-    // The summed pair hears the delays, polarities and distances, the names at the curves' ends
+    // The sums hear the delays, polarities, levels and distances, the names at the curves' ends
     // the names.
     _listeners.push_back(Delay::instance().listen(repaint));
     _listeners.push_back(Phase::instance().listen(repaint));
+    _listeners.push_back(Volume::instance().listen(repaint));
+    _listeners.push_back(_seatSum.listen(repaint));
     _listeners.push_back(ListeningDistances::instance().listen(repaint));
     _listeners.push_back(Device::instance().listenExceptProgress(repaint));
     _listeners.push_back(_overlays.listen(repaint));
@@ -139,6 +142,11 @@ std::vector<std::pair<QColor, QString>> EqualizerCurve::_legendEntries() const {
             EqualizerOverlayPainter::sumColour(),
             _overlays.sumAtSeat() ? tr("Pair sum at the seat") : tr("Pair sum, electrical"));
     }
+    if (_seatSum.shown()) {
+        entries.emplace_back(
+            EqualizerOverlayPainter::seatSumColour(),
+            _seatSum.atSeat() ? tr("Sum at the seat") : tr("Sum, partly as the outputs leave"));
+    }
     return entries;
 }
 
@@ -150,14 +158,19 @@ QStringList EqualizerCurve::legend() const {
     return texts;
 }
 
-std::optional<EqualizerOverlayPainter::Trace> EqualizerCurve::_sumTrace() {
-    if (!_overlays.sumShown()) {
-        return std::nullopt;
+std::vector<EqualizerOverlayPainter::Trace> EqualizerCurve::_sumTraces() {
+    std::vector<EqualizerOverlayPainter::Trace> sums;
+    if (_overlays.sumShown()) {
+        const int selected = DataCenter::selectedChannel;
+        sums.push_back({&_overlays.pairSum(), EqualizerOverlayPainter::sumColour(),
+                        QStringLiteral("%1 + %2").arg(nameOf(selected),
+                                                      nameOf(Equalizer::partnerOf(selected)))});
     }
-    const int selected = DataCenter::selectedChannel;
-    return EqualizerOverlayPainter::Trace{
-        &_overlays.pairSum(), EqualizerOverlayPainter::sumColour(),
-        QStringLiteral("%1 + %2").arg(nameOf(selected), nameOf(Equalizer::partnerOf(selected)))};
+    if (_seatSum.shown()) {
+        // What the picked outputs are tuned for: drawn the stronger.
+        sums.push_back({&_seatSum.curve(), EqualizerOverlayPainter::seatSumColour(), tr("Sum"), 2});
+    }
+    return sums;
 }
 
 // The other outputs' curves and the phase axis lie in the background; the phase and the sum change
@@ -174,18 +187,18 @@ void EqualizerCurve::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const EqualizerCurvePainter content(_layout, _response.freqGainPairs(), _hoverBand);
     const EqualizerOverlayPainter over(_layout);
-    const auto sum = _sumTrace();
+    const auto sums = _sumTraces();
     painter.save();
     painter.setClipRect(rect());
     if (_overlays.phaseShown()) {
         over.paintPhase(painter, _response.phases());
     }
-    if (sum) {
-        over.paintSum(painter, *sum);
+    for (const auto& sum : sums) {
+        over.paintSum(painter, sum);
     }
     _paintPredicted(painter, over);
     content.paintResponse(painter);
-    over.paintNames(painter, overlays, sum ? &*sum : nullptr);
+    over.paintNames(painter, overlays, sums);
     painter.restore();
     content.paintMarkers(painter);
 }

@@ -11,6 +11,7 @@
 
 #include "core/base/subscription.h"
 #include "core/measurements/eq_measurements.h"
+#include "core/measurements/seat_sum.h"
 #include "core/response/eq_curve_drag.h"
 #include "core/response/eq_curve_layout.h"
 #include "core/response/eq_curve_overlays.h"
@@ -22,8 +23,9 @@
 // values; dragging one moves the band (see EqCurveDrag), announced as a gesture so that a whole
 // drag is one step of the edit history. Dragging the target line elsewhere moves its level, which
 // is a view choice and no step. The response follows the store by itself. Behind it, as
-// the overlays are chosen: other outputs' curves, the summed pair and the phase; and the selected
-// output's measurement, its predicted result, the target and the difference, as loaded and chosen.
+// the overlays are chosen: other outputs' curves, the summed pair and the phase; the outputs picked
+// heard together at the seat; and the selected output's measurement, its predicted result, the
+// target and the difference, as loaded and chosen.
 class EqualizerCurve : public QWidget {
     Q_OBJECT
 
@@ -33,6 +35,7 @@ public:
     const EqResponse& response() const { return _response; }
     EqCurveOverlays& overlays() { return _overlays; }
     EqMeasurements& measurements() { return _measurements; }
+    SeatSum& seatSum() { return _seatSum; }
     const EqCurveLayout& layout() const { return _layout; }
     int hoverBand() const { return _hoverBand; }
     int dragBand() const { return _drag.band(); }
@@ -77,7 +80,7 @@ private:
 
     void _refreshBackground(const std::vector<EqualizerOverlayPainter::Trace>& overlays);
     std::vector<EqualizerOverlayPainter::Trace> _overlayTraces();
-    std::optional<EqualizerOverlayPainter::Trace> _sumTrace();
+    std::vector<EqualizerOverlayPainter::Trace> _sumTraces();
     void _paintPredicted(QPainter& painter, const EqualizerOverlayPainter& over);
     std::vector<std::pair<QColor, QString>> _legendEntries() const;
     // Whether `at` lies on the target line; the gain of the pointer above the level when it does.
@@ -85,6 +88,7 @@ private:
     EqResponse _response;
     EqCurveOverlays _overlays{_response};
     EqMeasurements _measurements;
+    SeatSum _seatSum{_response, _measurements};
     EqCurveLayout _layout;
     EqCurveDrag _drag{_layout};
     EqTargetDrag _targetDrag{_layout, _measurements};

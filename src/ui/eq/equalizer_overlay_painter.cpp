@@ -36,6 +36,10 @@ QColor EqualizerOverlayPainter::sumColour() {
     return DarkStyle::colour(DarkStyle::Colour::text);
 }
 
+QColor EqualizerOverlayPainter::seatSumColour() {
+    return DarkStyle::colour(DarkStyle::Colour::seatSum);
+}
+
 QColor EqualizerOverlayPainter::phaseColour() {
     return DarkStyle::colour(DarkStyle::Colour::phase);
 }
@@ -98,25 +102,26 @@ void EqualizerOverlayPainter::paintOverlays(QPainter& painter,
 }
 
 void EqualizerOverlayPainter::paintSum(QPainter& painter, const Trace& sum) const {
-    painter.setPen(QPen(sum.colour, 1, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(sum.colour, sum.width, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawLines(EqualizerCurvePainter::segments(_layout, *sum.curve));
 }
 
-// The overlays' names keep their places whatever the sum does, so that they stand still while
+// The overlays' names keep their places whatever the sums do, so that they stand still while
 // the selected output is dragged.
 void EqualizerOverlayPainter::paintNames(QPainter& painter, const std::vector<Trace>& overlays,
-                                         const Trace* sum) const {
-    const auto places = _namePlaces(overlays);
+                                         const std::vector<Trace>& sums) const {
+    auto places = _namePlaces(overlays);
     for (std::size_t i = 0; i < overlays.size(); ++i) {
         _drawName(painter, overlays[i], places[i]);
     }
-    if (sum == nullptr) {
-        return;
+    for (const auto& sum : sums) {
+        const double place =
+            EqCurveLabels::fit(_endOf(sum), nameHeight, places, highestName,
+                               _layout.y(EqCurveLayout::bottomDb) - nameHeight / 2);
+        _drawName(painter, sum, place);
+        places.push_back(place);
     }
-    const double place = EqCurveLabels::fit(_endOf(*sum), nameHeight, places, highestName,
-                                            _layout.y(EqCurveLayout::bottomDb) - nameHeight / 2);
-    _drawName(painter, *sum, place);
 }
 
 // A jump of more than half a turn between two points is the wrap from -180 to 180, not a line.

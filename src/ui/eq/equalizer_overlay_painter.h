@@ -12,7 +12,7 @@ class QPainter;
 
 // Draws what the EQ curve shows besides the selected output's response, where the layout places
 // it: other outputs' curves, thin and each in its output's colour with the output's name at its
-// right end; the summed pair with its name where those names leave room; the phase trace, dashed,
+// right end; the sums with their names where those names leave room; the phase trace, dashed,
 // and its axis on the right.
 class EqualizerOverlayPainter {
 public:
@@ -20,6 +20,7 @@ public:
         const EqResponse::Curve* curve;
         QColor colour;
         QString name;
+        double width = 1;
     };
 
     explicit EqualizerOverlayPainter(const EqCurveLayout& layout) : _layout(layout) {}
@@ -27,6 +28,7 @@ public:
     // One colour per output, the same wherever the output is drawn.
     static QColor colourOf(int channel);
     static QColor sumColour();
+    static QColor seatSumColour();
     static QColor phaseColour();
     static QColor measuredColour();
     static QColor predictedColour();
@@ -35,9 +37,10 @@ public:
 
     void paintOverlays(QPainter& painter, const std::vector<Trace>& overlays) const;
     void paintSum(QPainter& painter, const Trace& sum) const;
-    // The names at the right ends of the overlays' curves and, where they leave room, the sum's;
+    // The names at the right ends of the overlays' curves and, where they leave room, the sums';
     // over every curve.
-    void paintNames(QPainter& painter, const std::vector<Trace>& overlays, const Trace* sum) const;
+    void paintNames(QPainter& painter, const std::vector<Trace>& overlays,
+                    const std::vector<Trace>& sums) const;
     void paintPhase(QPainter& painter, const EqResponse::Magnitudes& phases) const;
     // A measured or derived curve, which may leave points out (NaN) where nothing was measured;
     // dashed for the target.

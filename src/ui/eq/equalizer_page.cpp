@@ -226,7 +226,7 @@ QWidget* EqualizerPage::_overlayRow() {
         _matchPanel->start();
     });
     row->addWidget(_matchTarget);
-    row->addWidget(new CurveOverlayBar(_curve->overlays(), holder), 1);
+    row->addWidget(new CurveOverlayBar(_curve->overlays(), _curve->seatSum(), holder), 1);
     return holder;
 }
 

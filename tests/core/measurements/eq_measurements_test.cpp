@@ -83,9 +83,9 @@ TEST_F(EqMeasurementsTest, PredictedIsTheMeasurementPlusTheOutputsResponse) {
     EXPECT_NEAR(measured[gridIndexNear(100)].gain - measured[gridIndexNear(800)].gain, 18, 1);
 }
 
-// A tweeter measured with its high-pass on: the prediction does not count the high-pass twice,
-// follows what changed since, and counts the settings in full once the user says the output was
-// measured flat.
+// A tweeter measured with its high-pass on: drawn at the level of its band; the prediction does
+// not count the high-pass twice, follows what changed since, and counts the settings in full once
+// the user says the output was measured flat.
 TEST_F(EqMeasurementsTest, AMeasurementTakenWithTheSettingsOnDoesNotCountThemTwice) {
     DataCenter::activeMode.crossOvers[2] = {2000, -24, 20000, 0};
     std::string text = "* tweeter\n";
@@ -106,6 +106,8 @@ TEST_F(EqMeasurementsTest, AMeasurementTakenWithTheSettingsOnDoesNotCountThemTwi
         return predicted[corner].gain - predicted[high].gain;
     };
     EXPECT_NEAR(drop(), -3, 0.2);
+    // Drawn at the level of the band it plays, not of the bass it leaves out.
+    EXPECT_NEAR(measurements.measured(2)[high].gain, 0, 0.5);
 
     CrossOver::setHighFrequency({2}, 1000);
     EXPECT_NEAR(drop(), 0, 0.1);
