@@ -1031,10 +1031,6 @@ Preamp: -4 dB
         <translation>根据脉冲响应进行时间校准</translation>
     </message>
     <message>
-        <source>An impulse response of each output measured at the listening position, taken with its delay and polarity as they are now. A WAV file&apos;s timing is only as good as the sample given as its time zero.</source>
-        <translation>每个输出在聆听位置测得的脉冲响应，测量时使用当前的延时和极性。WAV 文件的时间精度取决于所给的零时刻采样点。</translation>
-    </message>
-    <message>
         <source>Impulse</source>
         <translation>脉冲响应</translation>
     </message>
@@ -1085,6 +1081,26 @@ Preamp: -4 dB
     <message>
         <source>At the crossovers the outputs sum %1 dB below adding in phase as measured, %2 dB as proposed</source>
         <translation>在分频点处，各输出的叠加比同相叠加低：测量时 %1 dB，建议后 %2 dB</translation>
+    </message>
+    <message>
+        <source>%1 → %2 dB</source>
+        <translation>%1 → %2 dB</translation>
+    </message>
+    <message>
+        <source>With %1 around %2 Hz: how loud the two sum against adding in phase, as measured and as proposed (0 dB at best)</source>
+        <translation>与 %1 在 %2 Hz 附近：两者叠加相对于同相叠加的大小，测量时与建议后（最佳为 0 dB）</translation>
+    </message>
+    <message>
+        <source>An impulse response of each output measured at the listening position. A WAV file&apos;s timing is only as good as the sample given as its time zero.</source>
+        <translation>在聆听位置测得的每个输出的脉冲响应。WAV 文件的计时精度取决于所给的零时刻采样点。</translation>
+    </message>
+    <message>
+        <source>Measured with no delay and no output inverted (otherwise: with the delays and polarities as they are now)</source>
+        <translation>测量时无延时且无输出反相（否则：按当前的延时和极性）</translation>
+    </message>
+    <message>
+        <source>Sum at crossover</source>
+        <translation>分频点叠加</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@ TEST_F(DelayPhasePageTest, ImpulsesProposeDelaysAndPolaritiesAppliedAsOneStep) {
     EXPECT_TRUE(
         dialog.sumText()->text().startsWith(QStringLiteral("At the crossovers the outputs sum ")))
         << dialog.sumText()->text().toStdString();
+    // The mid crosses over to the tweeter above it: their sum as measured and as proposed.
+    EXPECT_TRUE(dialog.crossingText(4)->text().contains(QStringLiteral(" → ")));
+    EXPECT_TRUE(dialog.crossingText(4)->toolTip().contains(QStringLiteral("4L")));
+    EXPECT_TRUE(dialog.crossingText(6)->text().isEmpty());
     ASSERT_TRUE(dialog.applyButton()->isEnabled());
 
     dialog.applyButton()->click();
@@ -316,6 +320,31 @@ TEST_F(DelayPhasePageTest, ImpulsesProposeDelaysAndPolaritiesAppliedAsOneStep) {
     history.undo();
     EXPECT_EQ(DataCenter::activeMode.delays, delays);
     EXPECT_EQ(DataCenter::activeMode.phases, phases);
+}
+
+// The tweeter measured while it was already delayed 0.8 ms and inverted: that is taken out of its
+// arrival and polarity, unless the user says the impulses were taken with no delay and no
+// inversion.
+TEST_F(DelayPhasePageTest, ImpulsesAreTakenWithTheDelaysAsTheyAreOrWithNone) {
+    DataCenter::activeMode.crossOvers[4] = {400, -24, 3000, -24};
+    DataCenter::activeMode.crossOvers[6] = {3000, -24, 20000, 0};
+    DataCenter::activeMode.delays[6] = 40;
+    DataCenter::activeMode.phases[6] = 1;
+    SyntheticImpulse mid{400, 3000, 0.0031, false, 0, -6, 60};
+    SyntheticImpulse tweeter{3000, 20000, 0.0023, true, 0, -6, 60};
+    mid.seconds = tweeter.seconds = 0.25;
+    ImpulseAlignmentDialog dialog(&window, history);
+    dialog.choose(4, writeImpulse(QStringLiteral("mid.txt"), mid));
+    dialog.choose(6, writeImpulse(QStringLiteral("tweeter.txt"), tweeter));
+    dialog.propose();
+    EXPECT_EQ(dialog.delayText(6)->text(), QStringLiteral("1.60 ms"));
+    EXPECT_EQ(dialog.polarityText(6)->text(), QStringLiteral("0°"));
+
+    dialog.measuredFlatBox()->setChecked(true);
+    EXPECT_TRUE(dialog.delayText(6)->text().isEmpty());
+    dialog.propose();
+    EXPECT_EQ(dialog.delayText(6)->text(), QStringLiteral("0.80 ms"));
+    EXPECT_EQ(dialog.polarityText(6)->text(), QStringLiteral("180°"));
 }
 
 }  // namespace

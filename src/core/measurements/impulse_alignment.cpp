@@ -195,9 +195,14 @@ ImpulseAlignment::Result ImpulseAlignment::propose(std::span<const Output> outpu
     double before = 0;
     double after = 0;
     for (const auto& weighed : crossovers) {
-        before += sumAgainstInPhase(weighed.higher, weighed.lower);
-        after += sumAgainstInPhase(proposedSide(weighed, true, outputs, result.outputs),
-                                   proposedSide(weighed, false, outputs, result.outputs));
+        const auto& meeting = weighed.meeting;
+        result.crossings.push_back(
+            {outputs[meeting.lower].channel, outputs[meeting.higher].channel, meeting.frequency,
+             sumAgainstInPhase(weighed.higher, weighed.lower),
+             sumAgainstInPhase(proposedSide(weighed, true, outputs, result.outputs),
+                               proposedSide(weighed, false, outputs, result.outputs))});
+        before += result.crossings.back().before;
+        after += result.crossings.back().after;
     }
     const auto count = static_cast<double>(crossovers.size());
     result.sumBefore = before / count;

@@ -38,15 +38,25 @@ public:
         bool inverted;
     };
 
+    // A crossover between two measured outputs of one side, and how loud they sum there against
+    // adding in phase, in dB (0 at best), as measured and as proposed.
+    struct Crossing {
+        int lower;
+        int higher;
+        double frequency;  // Hz
+        double before;
+        double after;
+    };
+
     struct Result {
         std::vector<Proposal> outputs;
         // Outputs whose impulse is too close to its noise to trust: no proposal is made.
         std::vector<int> refused;
         // Whether a delay had to be held at 20 ms.
         bool held = false;
-        // How loud the outputs sum at their crossovers against adding in phase there, in dB
-        // (0 at best), as measured and as proposed, the mean over the crossovers weighed; none
-        // without a crossover between two outputs measured.
+        // From the highest crossover down.
+        std::vector<Crossing> crossings;
+        // The mean over the crossings; none without a crossing.
         std::optional<double> sumBefore;
         std::optional<double> sumAfter;
     };

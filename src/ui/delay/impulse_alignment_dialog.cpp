@@ -1,5 +1,6 @@
 #include "ui/delay/impulse_alignment_dialog.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& his
       _history(history),
       _title(new QLabel(panel())),
       _hint(new QLabel(panel())),
+      _measuredFlat(new QCheckBox(panel())),
       _sum(new QLabel(panel())),
       _message(new QLabel(panel())),
       _propose(new ClickButton({}, panel())),
@@ -52,6 +54,7 @@ ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& his
     _cancel->setAction([this] { reject(); });
     _apply->setAction([this] { _applyProposal(); });
     _apply->setEnabled(false);
+    connect(_measuredFlat, &QCheckBox::toggled, this, [this] { _clearProposal(); });
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(_message, 1);
@@ -61,6 +64,7 @@ ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& his
     content()->addWidget(_title);
     content()->addWidget(_hint);
     content()->addWidget(_grid(), 1);
+    content()->addWidget(_measuredFlat);
     content()->addWidget(_sum);
     content()->addLayout(buttons);
     _retranslate();
@@ -99,12 +103,13 @@ QWidget* ImpulseAlignmentDialog::_grid() {
         row.delay = new QLabel(grid);
         row.polarity = new QLabel(grid);
         row.confidence = new QLabel(grid);
+        row.crossing = new QLabel(grid);
         const int line = channel + 1;
         layout->addWidget(row.name, line, 0);
         layout->addWidget(row.file, line, 1);
         layout->addWidget(row.timeZero, line, 2);
         int column = 3;
-        for (auto* cell : {row.arrival, row.distance, row.delay, row.polarity, row.confidence}) {
+        for (auto* cell : _proposalCells(row)) {
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             layout->addWidget(cell, line, column++);
         }
@@ -149,10 +154,7 @@ void ImpulseAlignmentDialog::propose() {
         if (!row.impulse) {
             continue;
         }
-        const auto at = static_cast<std::size_t>(channel);
-        outputs.push_back({channel, &*row.impulse, DataCenter::activeMode.crossOvers.at(at),
-                           DataCenter::activeMode.delays.at(at) * ImpulseAlignment::step,
-                           DataCenter::activeMode.phases.at(at) == 1});
+        outputs.push_back(_measuredOutput(channel, *row.impulse));
     }
     _clearProposal();
     if (outputs.empty()) {
@@ -163,13 +165,29 @@ void ImpulseAlignmentDialog::propose() {
     _showProposal();
 }
 
+ImpulseAlignment::Output ImpulseAlignmentDialog::_measuredOutput(int channel,
+                                                                 const Impulse& impulse) const {
+    const auto at = static_cast<std::size_t>(channel);
+    const auto& mode = DataCenter::activeMode;
+    if (_measuredFlat->isChecked()) {
+        return {channel, &impulse, mode.crossOvers.at(at), 0.0, false};
+    }
+    return {channel, &impulse, mode.crossOvers.at(at), mode.delays.at(at) * ImpulseAlignment::step,
+            mode.phases.at(at) == 1};
+}
+
+std::vector<QLabel*> ImpulseAlignmentDialog::_proposalCells(const Row& row) const {
+    return {row.arrival, row.distance, row.delay, row.polarity, row.confidence, row.crossing};
+}
+
 void ImpulseAlignmentDialog::_clearProposal() {
     _result.reset();
     _apply->setEnabled(false);
     _sum->clear();
     for (auto& row : _rows) {
-        for (auto* cell : {row.arrival, row.distance, row.delay, row.polarity, row.confidence}) {
+        for (auto* cell : _proposalCells(row)) {
             cell->clear();
+            cell->setToolTip({});
         }
     }
 }
@@ -190,7 +208,7 @@ void ImpulseAlignmentDialog::_showProposal() {
     for (const auto& proposal : _result->outputs) {
         const auto at = static_cast<std::size_t>(proposal.channel);
         auto& row = _rows[at];
-        const double measuredDelay = DataCenter::activeMode.delays.at(at) * ImpulseAlignment::step;
+        const double measuredDelay = _measuredOutput(proposal.channel, *row.impulse).delay;
         const double acoustic = proposal.arrival - measuredDelay;
         row.arrival->setText(tr("%1 ms").arg(milliseconds(proposal.arrival)));
         row.distance->setText(tr("%1 cm").arg(
@@ -198,6 +216,18 @@ void ImpulseAlignmentDialog::_showProposal() {
         row.delay->setText(tr("%1 ms").arg(milliseconds(proposal.delay)));
         row.polarity->setText(proposal.inverted ? tr("180°") : tr("0°"));
         row.confidence->setText(tr("%1 dB").arg(QString::number(proposal.confidence, 'f', 0)));
+    }
+    // On the lower output of each crossing, the highest one it has.
+    for (auto crossing = _result->crossings.rbegin(); crossing != _result->crossings.rend();
+         ++crossing) {
+        auto& row = _rows[static_cast<std::size_t>(crossing->lower)];
+        row.crossing->setText(tr("%1 → %2 dB")
+                                  .arg(QString::number(crossing->before, 'f', 1),
+                                       QString::number(crossing->after, 'f', 1)));
+        row.crossing->setToolTip(
+            tr("With %1 around %2 Hz: how loud the two sum against adding in phase, as measured "
+               "and as proposed (0 dB at best)")
+                .arg(nameOf(crossing->higher), QString::number(crossing->frequency, 'f', 0)));
     }
     if (_result->sumBefore && _result->sumAfter) {
         _sum->setText(tr("At the crossovers the outputs sum %1 dB below adding in phase as "
@@ -229,12 +259,14 @@ void ImpulseAlignmentDialog::changeEvent(QEvent* event) {
 void ImpulseAlignmentDialog::_retranslate() {
     _title->setText(tr("Time alignment from impulse responses"));
     _hint->setText(
-        tr("An impulse response of each output measured at the listening position, "
-           "taken with its delay and polarity as they are now. A WAV file's timing is "
-           "only as good as the sample given as its time zero."));
-    const std::array<QString, 7> headers = {tr("Impulse"),    tr("Time zero"), tr("Arrival"),
-                                            tr("Distance"),   tr("Delay"),     tr("Polarity"),
-                                            tr("Above noise")};
+        tr("An impulse response of each output measured at the listening position. A WAV file's "
+           "timing is only as good as the sample given as its time zero."));
+    _measuredFlat->setText(
+        tr("Measured with no delay and no output inverted (otherwise: with the delays and "
+           "polarities as they are now)"));
+    const std::array<QString, 8> headers = {
+        tr("Impulse"), tr("Time zero"), tr("Arrival"),     tr("Distance"),
+        tr("Delay"),   tr("Polarity"),  tr("Above noise"), tr("Sum at crossover")};
     for (std::size_t column = 0; column < headers.size(); ++column) {
         _headers[column]->setText(headers[column]);
     }

@@ -12,14 +12,18 @@
 
 class ClickButton;
 class EditHistory;
+class QCheckBox;
 class QLabel;
 class QSpinBox;
 
 // Time alignment from impulse responses: an impulse file for each output measured (a measurement
 // program's text export, or a mono WAV file with its time zero at the sample given), then
 // "Propose" lists each output's arrival, the distance it stands for, the proposed delay and
-// polarity and how far above its noise the impulse is. "Apply" sets them as one step of the edit
-// history, only where they differ. An impulse too close to its noise is refused and named.
+// polarity, how far above its noise the impulse is and how it sums at its crossover with the
+// output above it, as measured and as proposed. The impulses were taken with the delays and
+// polarities as they are, or with none of them when the user says so. "Apply" sets them as one step
+// of the edit history, only where they differ. An impulse too close to its noise is refused and
+// named.
 class ImpulseAlignmentDialog : public BackdropDialog {
     Q_OBJECT
 
@@ -38,6 +42,11 @@ public:
     QLabel* polarityText(int channel) const {
         return _rows[static_cast<std::size_t>(channel)].polarity;
     }
+    QLabel* crossingText(int channel) const {
+        return _rows[static_cast<std::size_t>(channel)].crossing;
+    }
+    // Whether the impulses were taken with no delay and no output inverted.
+    QCheckBox* measuredFlatBox() const { return _measuredFlat; }
     QLabel* message() const { return _message; }
     // How the outputs sum at their crossovers as measured and as proposed.
     QLabel* sumText() const { return _sum; }
@@ -57,6 +66,7 @@ private:
         QLabel* delay = nullptr;
         QLabel* polarity = nullptr;
         QLabel* confidence = nullptr;
+        QLabel* crossing = nullptr;
         QString path;
         std::optional<Impulse> impulse;
     };
@@ -65,15 +75,19 @@ private:
     void _read(int channel);
     void _clearProposal();
     void _showProposal();
+    std::vector<QLabel*> _proposalCells(const Row& row) const;
+    // What the outputs played while measured: as now, or no delay and no inversion.
+    ImpulseAlignment::Output _measuredOutput(int channel, const Impulse& impulse) const;
     void _applyProposal();
     void _retranslate();
 
     EditHistory& _history;
     QLabel* _title;
     QLabel* _hint;
-    std::array<QLabel*, 7> _headers{};
+    std::array<QLabel*, 8> _headers{};
     std::array<Row, outputCount> _rows;
     std::optional<ImpulseAlignment::Result> _result;
+    QCheckBox* _measuredFlat;
     QLabel* _sum;
     QLabel* _message;
     ClickButton* _propose;

@@ -81,8 +81,14 @@ TEST(ImpulseAlignmentTest, MidsAndTweetersLandWithinAStepAndEveryPolarityIsRight
             const auto result = ImpulseAlignment::propose(outputs);
             ASSERT_TRUE(result.refused.empty());
             ASSERT_EQ(result.outputs.size(), outputs.size());
+            // Three crossings a side, each between neighbours, each summing at least as well.
+            ASSERT_EQ(result.crossings.size(), 6U);
+            for (const auto& crossing : result.crossings) {
+                EXPECT_EQ(crossing.higher - crossing.lower, 2);
+                EXPECT_GE(crossing.after, crossing.before - 1e-9) << crossing.frequency;
+            }
+            EXPECT_GE(result.crossings.front().frequency, result.crossings.back().frequency);
             ASSERT_TRUE(result.sumBefore && result.sumAfter);
-            EXPECT_GE(*result.sumAfter, *result.sumBefore - 1e-9);
             EXPECT_GT(*result.sumAfter, -1.5);
             for (std::size_t i = 0; i < outputs.size(); ++i) {
                 EXPECT_EQ(result.outputs[i].inverted, made.inverted[i])
