@@ -1510,6 +1510,30 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
         <source>Or an impulse response, whose response is taken with its phase: a measurement program&apos;s impulse export, or a mono WAV file whose time zero is its first sample (its timing is only as good as that).</source>
         <translation>也可以是脉冲响应（其响应连同相位一起读取）：测量程序导出的脉冲响应，或以第一个采样点为零时刻的单声道 WAV 文件（时间精度仅限于此）。</translation>
     </message>
+    <message>
+        <source>Impulse window</source>
+        <translation>脉冲窗口</translation>
+    </message>
+    <message>
+        <source>How much of an impulse response after its peak its response is taken from, the ends tapered: a shorter window leaves the cabin&apos;s reflections out, but also the low frequencies (below about one over its length)</source>
+        <translation>从脉冲响应峰值之后取多长一段来计算响应（两端渐变）：窗口越短，越能排除车厢反射，但也会失去低频（约低于其长度的倒数）</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Long enough for six periods of the lowest frequency the output played when measured, at least 20 ms</source>
+        <translation>足以容纳测量时该输出所播放最低频率的六个周期，至少 20 ms</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Reliable down to about %1 Hz</source>
+        <translation>可靠至约 %1 Hz</translation>
+    </message>
 </context>
 <context>
     <name>MixFragment</name>

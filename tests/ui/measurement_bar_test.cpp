@@ -93,6 +93,12 @@ TEST_F(MeasurementBarTest, LoadsForTheSelectedOutputAndABadFileChangesNothing) {
     EXPECT_EQ(measurements.smoothing(), Measurement::Smoothing::octave3);
     EXPECT_NE(measurements.measuredRevision(3), revision);
     EXPECT_TRUE(bar->smoothingAction(5)->isChecked());
+    // So is the window impulses are taken over.
+    EXPECT_TRUE(bar->windowAction(0)->isChecked());
+    bar->windowAction(3)->trigger();
+    EXPECT_EQ(measurements.impulseWindow(), 0.01);
+    EXPECT_TRUE(bar->windowAction(3)->isChecked());
+    EXPECT_EQ(bar->windowAction(3)->text(), QStringLiteral("10 ms"));
     EXPECT_EQ(history.stack()->count(), 0);
 
     page.channelButton(0)->click();

@@ -95,7 +95,8 @@ EqMeasurements::Taken EqMeasurements::_taken(int channel, Read read, const std::
                 mode.delays.at(at) * DelayGroup::stepMilliseconds / 1000.0,
                 mode.phases.at(at) == 1,
                 mode.volumes.at(at) / 100.0,
-                std::move(read.heard)};
+                std::move(read.heard),
+                std::move(read.impulse)};
     const auto gain = OutputResponse::db(taken.settings, gridFrequencies());
     std::copy(gain.begin(), gain.end(), taken.settingsGain.begin());
     return taken;
@@ -111,11 +112,9 @@ void EqMeasurements::_place(int channel, Taken taken, bool replace) {
     _changes.notifyListeners();
 }
 
-// A frequency response, or an impulse turned into one with its phase: windowed long enough for
-// the lowest frequency the output plays. The impulse's response on the grid is evaluated there
-// directly: its phase turns too fast between the FFT's bins to be interpolated from them.
+// A frequency response, or an impulse turned into one with its phase.
 std::optional<EqMeasurements::Read> EqMeasurements::_readFile(int channel, const std::string& path,
-                                                              std::string& error) {
+                                                              std::string& error) const {
     const auto bytes = Config::readFile(path, error);
     if (!bytes) {
         return std::nullopt;
@@ -125,21 +124,54 @@ std::optional<EqMeasurements::Read> EqMeasurements::_readFile(int channel, const
         if (!measurement) {
             return std::nullopt;
         }
-        return Read{std::move(*measurement), {}};
+        return Read{std::move(*measurement), {}, {}};
     }
-    const auto impulse = Impulse::fromFile(path, *bytes, 0, error);
+    auto impulse = Impulse::fromFile(path, *bytes, 0, error);
     if (!impulse) {
         return std::nullopt;
     }
-    const auto& crossOver = DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel));
-    const auto window =
-        ImpulseResponse::Window::forLowest(ImpulseArrival::passbandOf(crossOver).low);
-    auto heard = ImpulseResponse::at(*impulse, window, gridFrequencies());
-    const double scale = std::pow(10.0, impulse->levelOffset() / 20.0);
+    return _responseOf(std::move(*impulse),
+                       DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel)));
+}
+
+// The impulse's response on the grid is evaluated there directly: its phase turns too fast
+// between the FFT's bins to be interpolated from them.
+EqMeasurements::Read EqMeasurements::_responseOf(Impulse impulse,
+                                                 const CrossOverModel& crossOver) const {
+    auto window = ImpulseResponse::Window::forLowest(ImpulseArrival::passbandOf(crossOver).low);
+    if (_impulseWindow) {
+        window.after = *_impulseWindow;
+    }
+    auto heard = ImpulseResponse::at(impulse, window, gridFrequencies());
+    const double scale = std::pow(10.0, impulse.levelOffset() / 20.0);
     for (auto& value : heard) {
         value *= scale;
     }
-    return Read{ImpulseResponse::of(*impulse, window), std::move(heard)};
+    auto measurement = ImpulseResponse::of(impulse, window);
+    return {std::move(measurement), std::move(heard), std::move(impulse)};
+}
+
+void EqMeasurements::setImpulseWindow(std::optional<double> after) {
+    if (after == _impulseWindow) {
+        return;
+    }
+    _impulseWindow = after;
+    for (auto& loaded : _loaded) {
+        bool windowed = false;
+        for (auto& taken : loaded.taken) {
+            if (taken.impulse) {
+                auto read = _responseOf(std::move(*taken.impulse), taken.settings.crossOver);
+                taken.measurement = std::move(read.measurement);
+                taken.heard = std::move(read.heard);
+                taken.impulse = std::move(read.impulse);
+                windowed = true;
+            }
+        }
+        if (windowed) {
+            _resample(loaded);
+        }
+    }
+    _changes.notifyListeners();
 }
 
 bool EqMeasurements::load(int channel, const std::string& path, std::string& error) {
@@ -159,7 +191,7 @@ bool EqMeasurements::add(int channel, const std::string& path, std::string& erro
 }
 
 void EqMeasurements::set(int channel, Measurement measurement, const std::string& path) {
-    _place(channel, _taken(channel, {std::move(measurement), {}}, path), true);
+    _place(channel, _taken(channel, {std::move(measurement), {}, {}}, path), true);
 }
 
 void EqMeasurements::remove(int channel) {

@@ -9,6 +9,7 @@
 
 #include "core/base/notifier.h"
 #include "core/base/subscription.h"
+#include "core/measurements/impulse.h"
 #include "core/measurements/measurement.h"
 #include "core/measurements/target_match.h"
 #include "core/response/eq_response.h"
@@ -61,6 +62,13 @@ public:
     bool measuredFlat(int channel) const;
     // The measurements with the settings each was taken with, for the automatic EQ.
     std::vector<TargetMatch::Position> positions(int channel) const;
+
+    // How much of an impulse after its peak its response is taken from, in seconds, ends
+    // tapered: shorter leaves the cabin's reflections out and loses the low frequencies. None
+    // (the default): long enough for the lowest frequency the output played when measured. Every
+    // impulse loaded takes the new window at once.
+    void setImpulseWindow(std::optional<double> after);
+    std::optional<double> impulseWindow() const { return _impulseWindow; }
 
     void setSmoothing(Measurement::Smoothing smoothing);
     Measurement::Smoothing smoothing() const { return _smoothing; }
@@ -123,10 +131,13 @@ private:
         double level = 0;  // dB
         // An impulse's response on the grid with its phase; empty for a frequency response.
         std::vector<std::complex<double>> heard;
+        // The impulse itself, windowed again when the window changes.
+        std::optional<Impulse> impulse;
     };
     struct Read {
         Measurement measurement;
         std::vector<std::complex<double>> heard;
+        std::optional<Impulse> impulse;
     };
     struct Loaded {
         std::vector<Taken> taken;
@@ -145,7 +156,9 @@ private:
 
     Loaded& _at(int channel);
     const Loaded& _at(int channel) const;
-    static std::optional<Read> _readFile(int channel, const std::string& path, std::string& error);
+    std::optional<Read> _readFile(int channel, const std::string& path, std::string& error) const;
+    // The response of `impulse` of an output that played between `crossOver`'s filters.
+    Read _responseOf(Impulse impulse, const CrossOverModel& crossOver) const;
     // The measurement as taken with `channel`'s settings as they are now.
     static Taken _taken(int channel, Read read, const std::string& path);
     static std::vector<std::complex<double>> _bareHeard(const Loaded& loaded);
@@ -155,6 +168,7 @@ private:
 
     std::array<Loaded, outputCount> _loaded{};
     Measurement::Smoothing _smoothing = Measurement::Smoothing::octave12;
+    std::optional<double> _impulseWindow;
     bool _targetShown = false;
     double _targetLevel = 0;
     std::optional<Measurement> _targetFile;

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <cmath>
+#include <optional>
 
 #include "core/measurements/eq_measurements.h"
 #include "core/models/device.h"
@@ -23,6 +25,11 @@ constexpr std::array smoothings = {
     Measurement::Smoothing::none,     Measurement::Smoothing::octave48,
     Measurement::Smoothing::octave24, Measurement::Smoothing::octave12,
     Measurement::Smoothing::octave6,  Measurement::Smoothing::octave3};
+
+// The windows an impulse's response may be taken over, in seconds after its peak; none is the
+// automatic one.
+constexpr std::array<std::optional<double>, 7> impulseWindows = {std::nullopt, 0.003, 0.005, 0.01,
+                                                                 0.02,         0.05,  0.1};
 
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
@@ -124,6 +131,17 @@ void MeasurementBar::_buildMenu() {
         connect(action, &QAction::triggered, this,
                 [this, i] { _measurements.setSmoothing(smoothings[i]); });
         _smoothings[i] = action;
+    }
+    _windowMenu = _menu->addMenu(QString());
+    _windowMenu->setToolTipsVisible(true);
+    auto* windows = new QActionGroup(this);
+    for (std::size_t i = 0; i < impulseWindows.size(); ++i) {
+        auto* action = _windowMenu->addAction(QString());
+        action->setCheckable(true);
+        windows->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, i] { _measurements.setImpulseWindow(impulseWindows[i]); });
+        _windows[i] = action;
     }
     _menu->addSeparator();
     _loadTarget = _menu->addAction({}, this, [this] {
@@ -227,6 +245,9 @@ void MeasurementBar::_update() {
     for (std::size_t i = 0; i < smoothings.size(); ++i) {
         _smoothings[i]->setChecked(smoothings[i] == _measurements.smoothing());
     }
+    for (std::size_t i = 0; i < impulseWindows.size(); ++i) {
+        _windows[i]->setChecked(impulseWindows[i] == _measurements.impulseWindow());
+    }
     _target->setChecked(_measurements.targetShown());
     _difference->setChecked(_measurements.differenceShown());
     const QSignalBlocker blocker(_level);
@@ -276,6 +297,20 @@ void MeasurementBar::_retranslate() {
         _smoothings[i]->setToolTip(tr("Smooths the measurement over %1").arg(names[i]));
     }
     _smoothings[0]->setToolTip(tr("Draws the measured points as they are"));
+    _windowMenu->setTitle(tr("Impulse window"));
+    _windowMenu->menuAction()->setToolTip(
+        tr("How much of an impulse response after its peak its response is taken from, the ends "
+           "tapered: a shorter window leaves the cabin's reflections out, but also the low "
+           "frequencies (below about one over its length)"));
+    _windows[0]->setText(tr("Automatic"));
+    _windows[0]->setToolTip(
+        tr("Long enough for six periods of the lowest frequency the output played when measured, "
+           "at least 20 ms"));
+    for (std::size_t i = 1; i < impulseWindows.size(); ++i) {
+        _windows[i]->setText(tr("%1 ms").arg(*impulseWindows[i] * 1000));
+        _windows[i]->setToolTip(
+            tr("Reliable down to about %1 Hz").arg(std::lround(1 / *impulseWindows[i])));
+    }
     _loadTarget->setText(tr("Load target curve…"));
     _loadTarget->setToolTip(tr("A house curve in dB, in the same form as a measurement:\n\n") +
                             formats());

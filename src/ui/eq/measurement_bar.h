@@ -16,7 +16,8 @@ class QDoubleSpinBox;
 class QMenu;
 
 // The measurement of the selected output and the target on the EQ curve: "Measurement" opens a
-// menu to load or remove the output's measurement, pick the smoothing and load a target curve;
+// menu to load or remove the output's measurement, pick the smoothing and the window impulses
+// are taken over, and load a target curve;
 // "Target" and its level, and "Difference", choose what is drawn. The files loaded are remembered
 // per processor and output and loaded again when that processor is seen next. Each control
 // forwards one call to the curve's measurements and shows what they hold.
@@ -36,6 +37,8 @@ public:
     CheckButton* differenceButton() const { return _difference; }
     QAction* smoothingAction(int index) const { return _smoothings.at(index); }
     QAction* measuredFlatAction() const { return _takenFlat; }
+    // "Automatic", then 3, 5, 10, 20, 50 and 100 ms.
+    QAction* windowAction(int index) const { return _windows.at(static_cast<std::size_t>(index)); }
 
     // For the selected output; a file that fails says why and changes nothing.
     void loadMeasurement(const QString& path);
@@ -70,6 +73,8 @@ private:
     QAction* _takenFlat;
     QMenu* _smoothingMenu;
     std::array<QAction*, 6> _smoothings{};
+    QMenu* _windowMenu;
+    std::array<QAction*, 7> _windows{};
     QAction* _loadTarget;
     QAction* _flatTarget;
     CheckButton* _target;

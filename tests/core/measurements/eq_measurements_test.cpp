@@ -156,6 +156,37 @@ TEST_F(EqMeasurementsTest, AnImpulseResponseLoadsAsAMeasurementWithItsPhase) {
     EXPECT_NEAR(measured[gridIndexNear(200)].gain, measured[gridIndexNear(5000)].gain, 0.5);
 }
 
+// A reflection 5 ms after the direct sound combs the response every 200 Hz; a window of 3 ms after
+// the peak leaves it out, for every impulse loaded, until the window is automatic again.
+TEST_F(EqMeasurementsTest, AShortImpulseWindowLeavesAReflectionOut) {
+    SyntheticImpulse pulse;
+    pulse.reflectionDelay = 0.005;
+    pulse.reflectionLevel = -6;
+    pulse.seconds = 0.5;
+    std::string error;
+    ASSERT_TRUE(
+        measurements.load(5, writeFile("reflection.txt", impulseExport(pulse.make())), error))
+        << error;
+    measurements.setSmoothing(Measurement::Smoothing::none);
+    const auto ripple = [this] {
+        double lowest = 100;
+        double highest = -100;
+        for (const auto& point : measurements.measured(5)) {
+            if (point.frequency >= 2000 && point.frequency <= 10000) {
+                lowest = std::min(lowest, point.gain);
+                highest = std::max(highest, point.gain);
+            }
+        }
+        return highest - lowest;
+    };
+    EXPECT_GT(ripple(), 6);
+    measurements.setImpulseWindow(0.003);
+    EXPECT_EQ(measurements.impulseWindow(), 0.003);
+    EXPECT_LT(ripple(), 1.5);
+    measurements.setImpulseWindow(std::nullopt);
+    EXPECT_GT(ripple(), 6);
+}
+
 TEST_F(EqMeasurementsTest, ResamplesOnLoadAndSmoothingOnlyAndFollowsEveryEdit) {
     const auto loaded = measurements.measuredRevision(0);
     const double before = measurements.predicted(0, response)[gridIndexNear(1000)].gain;
