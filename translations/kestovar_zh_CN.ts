@@ -1102,6 +1102,14 @@ Preamp: -4 dB
         <source>Sum at crossover</source>
         <translation>分频点叠加</translation>
     </message>
+    <message>
+        <source>Impulses chosen before not read again: %1</source>
+        <translation>之前选择的脉冲响应无法再次读取：%1</translation>
+    </message>
+    <message>
+        <source>Leaves %1 out</source>
+        <translation>不包括 %1</translation>
+    </message>
 </context>
 <context>
     <name>InitDialog</name>

@@ -25,6 +25,7 @@
 #include "ui/delay/distance_memory.h"
 #include "ui/delay/distances_dialog.h"
 #include "ui/delay/impulse_alignment_dialog.h"
+#include "ui/delay/impulse_memory.h"
 #include "widgets/check_button.h"
 #include "widgets/click_button.h"
 #include "widgets/delay_tuning_digit_box.h"
@@ -287,7 +288,7 @@ TEST_F(DelayPhasePageTest, ImpulsesProposeDelaysAndPolaritiesAppliedAsOneStep) {
     const auto delays = DataCenter::activeMode.delays;
     const auto phases = DataCenter::activeMode.phases;
 
-    ImpulseAlignmentDialog dialog(&window, history);
+    ImpulseAlignmentDialog dialog(&window, history, QString());
     dialog.choose(4, writeImpulse(QStringLiteral("mid.txt"), mid));
     dialog.choose(6, writeImpulse(QStringLiteral("buried.txt"), buried));
     dialog.propose();
@@ -333,7 +334,7 @@ TEST_F(DelayPhasePageTest, ImpulsesAreTakenWithTheDelaysAsTheyAreOrWithNone) {
     SyntheticImpulse mid{400, 3000, 0.0031, false, 0, -6, 60};
     SyntheticImpulse tweeter{3000, 20000, 0.0023, true, 0, -6, 60};
     mid.seconds = tweeter.seconds = 0.25;
-    ImpulseAlignmentDialog dialog(&window, history);
+    ImpulseAlignmentDialog dialog(&window, history, QString());
     dialog.choose(4, writeImpulse(QStringLiteral("mid.txt"), mid));
     dialog.choose(6, writeImpulse(QStringLiteral("tweeter.txt"), tweeter));
     dialog.propose();
@@ -345,6 +346,41 @@ TEST_F(DelayPhasePageTest, ImpulsesAreTakenWithTheDelaysAsTheyAreOrWithNone) {
     dialog.propose();
     EXPECT_EQ(dialog.delayText(6)->text(), QStringLiteral("0.80 ms"));
     EXPECT_EQ(dialog.polarityText(6)->text(), QStringLiteral("180°"));
+}
+
+// The impulses chosen come back the next time for the same processor only; one left out is
+// forgotten, one whose file is gone is named and stays remembered.
+TEST_F(DelayPhasePageTest, TheImpulsesChosenAreRememberedForEachProcessor) {
+    SyntheticImpulse mid{400, 3000, 0.0031, false, 0, -6, 60};
+    SyntheticImpulse tweeter{3000, 20000, 0.0023, false, 0, -6, 60};
+    mid.seconds = tweeter.seconds = 0.25;
+    const auto midPath = writeImpulse(QStringLiteral("remembered_mid.txt"), mid);
+    {
+        ImpulseAlignmentDialog dialog(&window, history, QStringLiteral("AA:BB"));
+        dialog.choose(4, midPath);
+        dialog.choose(6, writeImpulse(QStringLiteral("remembered_tweeter.txt"), tweeter));
+    }
+    {
+        ImpulseAlignmentDialog dialog(&window, history, QStringLiteral("AA:BB"));
+        EXPECT_EQ(dialog.fileButton(4)->text(), QStringLiteral("remembered_mid.txt"));
+        dialog.propose();
+        EXPECT_FALSE(dialog.delayText(6)->text().isEmpty());
+        dialog.forget(6);
+        EXPECT_EQ(dialog.fileButton(6)->text(), QStringLiteral("Choose…"));
+        EXPECT_FALSE(dialog.forgetButton(6)->isEnabled());
+    }
+    {
+        const ImpulseAlignmentDialog other(&window, history, QStringLiteral("CC:DD"));
+        EXPECT_EQ(other.fileButton(4)->text(), QStringLiteral("Choose…"));
+        const ImpulseAlignmentDialog again(&window, history, QStringLiteral("AA:BB"));
+        EXPECT_EQ(again.fileButton(4)->text(), QStringLiteral("remembered_mid.txt"));
+        EXPECT_EQ(again.fileButton(6)->text(), QStringLiteral("Choose…"));
+    }
+    QFile::remove(midPath);
+    const ImpulseAlignmentDialog gone(&window, history, QStringLiteral("AA:BB"));
+    EXPECT_EQ(gone.message()->text(), QStringLiteral("Impulses chosen before not read again: 3L"));
+    EXPECT_EQ(gone.fileButton(4)->text(), QStringLiteral("Choose…"));
+    EXPECT_EQ(ImpulseMemory::load(QStringLiteral("AA:BB"))[4].path, midPath);
 }
 
 }  // namespace

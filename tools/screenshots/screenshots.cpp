@@ -286,7 +286,7 @@ void writeLeftImpulses(const QTemporaryDir& folder,
 // The left drivers proposed. Their files are read as they are chosen, from a folder of their own.
 ImpulseAlignmentDialog* openImpulses(MainWindow& window) {
     const QTemporaryDir folder;
-    auto* dialog = new ImpulseAlignmentDialog(&window, window.homePage()->history());
+    auto* dialog = new ImpulseAlignmentDialog(&window, window.homePage()->history(), QString());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->present();
     writeLeftImpulses(

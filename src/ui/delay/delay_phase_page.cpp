@@ -166,7 +166,7 @@ void DelayPhasePage::_openDistances() {
 }
 
 void DelayPhasePage::_openImpulses() {
-    auto* dialog = new ImpulseAlignmentDialog(window(), _history);
+    auto* dialog = new ImpulseAlignmentDialog(window(), _history, _processor());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->present();
 }

@@ -15,6 +15,7 @@
 #include "core/store/data_center.h"
 #include "ui/common/edit_history.h"
 #include "ui/common/user_settings.h"
+#include "ui/delay/impulse_memory.h"
 #include "widgets/click_button.h"
 
 namespace {
@@ -29,9 +30,11 @@ QString milliseconds(double seconds) {
 
 }  // namespace
 
-ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& history)
+ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& history,
+                                               const QString& processor)
     : BackdropDialog(window, QSize(900, 600)),
       _history(history),
+      _processor(processor),
       _title(new QLabel(panel())),
       _hint(new QLabel(panel())),
       _measuredFlat(new QCheckBox(panel())),
@@ -68,6 +71,7 @@ ImpulseAlignmentDialog::ImpulseAlignmentDialog(QWidget* window, EditHistory& his
     content()->addWidget(_sum);
     content()->addLayout(buttons);
     _retranslate();
+    _restore();
 }
 
 QWidget* ImpulseAlignmentDialog::_grid() {
@@ -93,11 +97,19 @@ QWidget* ImpulseAlignmentDialog::_grid() {
                 choose(channel, path);
             }
         });
+        row.forget = new ClickButton(QStringLiteral("×"), grid);
+        row.forget->setFixedWidth(28);
+        row.forget->setEnabled(false);
+        row.forget->setAction([this, channel] { forget(channel); });
         row.timeZero = new QSpinBox(grid);
         row.timeZero->setRange(0, static_cast<int>(Impulse::maxSamples) - 1);
         row.timeZero->setKeyboardTracking(false);
         row.timeZero->setEnabled(false);
-        connect(row.timeZero, &QSpinBox::valueChanged, this, [this, channel] { _read(channel); });
+        connect(row.timeZero, &QSpinBox::valueChanged, this, [this, channel] {
+            if (_read(channel)) {
+                _remember();
+            }
+        });
         row.arrival = new QLabel(grid);
         row.distance = new QLabel(grid);
         row.delay = new QLabel(grid);
@@ -106,7 +118,11 @@ QWidget* ImpulseAlignmentDialog::_grid() {
         row.crossing = new QLabel(grid);
         const int line = channel + 1;
         layout->addWidget(row.name, line, 0);
-        layout->addWidget(row.file, line, 1);
+        auto* file = new QHBoxLayout;
+        file->setSpacing(4);
+        file->addWidget(row.file);
+        file->addWidget(row.forget);
+        layout->addLayout(file, line, 1);
         layout->addWidget(row.timeZero, line, 2);
         int column = 3;
         for (auto* cell : _proposalCells(row)) {
@@ -121,17 +137,27 @@ void ImpulseAlignmentDialog::choose(int channel, const QString& path) {
     auto& row = _rows[static_cast<std::size_t>(channel)];
     const auto previous = row.path;
     row.path = path;
-    row.timeZero->setEnabled(path.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive));
-    _read(channel);
-    if (!row.impulse) {
+    if (_read(channel)) {
+        _remember();
+    } else {
         row.path = previous;
     }
+    _showFile(channel);
 }
 
-void ImpulseAlignmentDialog::_read(int channel) {
+void ImpulseAlignmentDialog::forget(int channel) {
+    auto& row = _rows[static_cast<std::size_t>(channel)];
+    row.path.clear();
+    row.impulse.reset();
+    _clearProposal();
+    _showFile(channel);
+    _remember();
+}
+
+bool ImpulseAlignmentDialog::_read(int channel) {
     auto& row = _rows[static_cast<std::size_t>(channel)];
     if (row.path.isEmpty()) {
-        return;
+        return false;
     }
     std::string error;
     auto impulse = Impulse::read(row.path.toStdString(),
@@ -139,12 +165,59 @@ void ImpulseAlignmentDialog::_read(int channel) {
     _clearProposal();
     if (!impulse) {
         _message->setText(tr("Not read: %1").arg(QString::fromStdString(error)));
-        return;
+        return false;
     }
     _message->clear();
     row.impulse = std::move(impulse);
-    row.file->setText(QFileInfo(row.path).fileName());
-    row.file->setToolTip(row.path);
+    return true;
+}
+
+void ImpulseAlignmentDialog::_showFile(int channel) {
+    auto& row = _rows[static_cast<std::size_t>(channel)];
+    const bool chosen = row.impulse.has_value();
+    row.file->setText(chosen ? QFileInfo(row.path).fileName() : tr("Choose…"));
+    row.file->setToolTip(chosen ? row.path : QString());
+    row.forget->setEnabled(chosen);
+    row.timeZero->setEnabled(chosen &&
+                             row.path.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive));
+}
+
+// A file gone since stays remembered: it may be on a drive that is not there now.
+void ImpulseAlignmentDialog::_restore() {
+    QStringList gone;
+    const auto remembered = ImpulseMemory::load(_processor);
+    for (int channel = 0; channel < outputCount; ++channel) {
+        const auto& chosen = remembered[static_cast<std::size_t>(channel)];
+        if (chosen.path.isEmpty()) {
+            continue;
+        }
+        auto& row = _rows[static_cast<std::size_t>(channel)];
+        const QSignalBlocker blocker(row.timeZero);
+        row.timeZero->setValue(chosen.timeZero);
+        row.path = chosen.path;
+        if (!_read(channel)) {
+            gone.push_back(nameOf(channel));
+        }
+        _showFile(channel);
+    }
+    if (!gone.isEmpty()) {
+        _message->setText(
+            tr("Impulses chosen before not read again: %1").arg(gone.join(QStringLiteral(", "))));
+    }
+}
+
+void ImpulseAlignmentDialog::_remember() const {
+    auto outputs = ImpulseMemory::load(_processor);
+    for (std::size_t channel = 0; channel < _rows.size(); ++channel) {
+        const auto& row = _rows[channel];
+        // A row with a path but no impulse holds a file gone since: it stays as remembered.
+        if (row.impulse) {
+            outputs[channel] = {row.path, row.timeZero->value()};
+        } else if (row.path.isEmpty()) {
+            outputs[channel] = {};
+        }
+    }
+    ImpulseMemory::save(_processor, outputs);
 }
 
 void ImpulseAlignmentDialog::propose() {
@@ -273,10 +346,9 @@ void ImpulseAlignmentDialog::_retranslate() {
     for (int channel = 0; channel < outputCount; ++channel) {
         auto& row = _rows[static_cast<std::size_t>(channel)];
         row.name->setText(nameOf(channel));
-        if (row.path.isEmpty()) {
-            row.file->setText(tr("Choose…"));
-        }
+        _showFile(channel);
         row.timeZero->setToolTip(tr("The sample of a WAV file at the measurement's time zero"));
+        row.forget->setToolTip(tr("Leaves %1 out").arg(nameOf(channel)));
     }
     _propose->setText(tr("Propose"));
     _cancel->setText(tr("Cancel"));

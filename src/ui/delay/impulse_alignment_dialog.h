@@ -21,22 +21,32 @@ class QSpinBox;
 // "Propose" lists each output's arrival, the distance it stands for, the proposed delay and
 // polarity, how far above its noise the impulse is and how it sums at its crossover with the
 // output above it, as measured and as proposed. The impulses were taken with the delays and
-// polarities as they are, or with none of them when the user says so. "Apply" sets them as one step
+// polarities as they are, or with none of them when the user says so. The files chosen are
+// remembered for the processor and chosen again the next time. "Apply" sets them as one step
 // of the edit history, only where they differ. An impulse too close to its noise is refused and
 // named.
 class ImpulseAlignmentDialog : public BackdropDialog {
     Q_OBJECT
 
 public:
-    ImpulseAlignmentDialog(QWidget* window, EditHistory& history);
+    // `processor` is the id of the processor in use, for the files remembered.
+    ImpulseAlignmentDialog(QWidget* window, EditHistory& history, const QString& processor);
 
     // Reads `path` as the impulse of `channel`; a file that fails says why and keeps the one
     // chosen before.
     void choose(int channel, const QString& path);
+    // Leaves `channel` out.
+    void forget(int channel);
     void propose();
 
     QSpinBox* timeZeroBox(int channel) const {
         return _rows[static_cast<std::size_t>(channel)].timeZero;
+    }
+    ClickButton* fileButton(int channel) const {
+        return _rows[static_cast<std::size_t>(channel)].file;
+    }
+    ClickButton* forgetButton(int channel) const {
+        return _rows[static_cast<std::size_t>(channel)].forget;
     }
     QLabel* delayText(int channel) const { return _rows[static_cast<std::size_t>(channel)].delay; }
     QLabel* polarityText(int channel) const {
@@ -60,6 +70,7 @@ private:
     struct Row {
         QLabel* name = nullptr;
         ClickButton* file = nullptr;
+        ClickButton* forget = nullptr;
         QSpinBox* timeZero = nullptr;
         QLabel* arrival = nullptr;
         QLabel* distance = nullptr;
@@ -72,7 +83,12 @@ private:
     };
 
     QWidget* _grid();
-    void _read(int channel);
+    // Whether the row's file reads as an impulse.
+    bool _read(int channel);
+    // The files remembered for the processor chosen again; those gone are named.
+    void _restore();
+    void _remember() const;
+    void _showFile(int channel);
     void _clearProposal();
     void _showProposal();
     std::vector<QLabel*> _proposalCells(const Row& row) const;
@@ -82,6 +98,7 @@ private:
     void _retranslate();
 
     EditHistory& _history;
+    QString _processor;
     QLabel* _title;
     QLabel* _hint;
     std::array<QLabel*, 8> _headers{};
