@@ -10,6 +10,7 @@ packages=(
     pkg-config
     qt6-base-dev
     qt6-connectivity-dev
+    qt6-multimedia-dev
     qt6-tools-dev
     qt6-tools-dev-tools
     qt6-l10n-tools
@@ -29,6 +30,7 @@ packages=(
     python3
     python3-dbus
     python3-dbusmock
+    pulseaudio
     python3-scipy
     fonts-noto-cjk
     fonts-dejavu-core

@@ -1,7 +1,7 @@
 // The rooms of the sources keep their doors: the core's foundation knows no other room; the
 // protocol, the store and the file formats decode into values and call no controller; the core
-// has no Qt and knows nothing above it; the link has no screens; the screens share helpers, not
-// the window.
+// has no Qt and knows nothing above it; the link and the audio have no screens and know nothing
+// of each other; the screens share helpers, not the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,8 +49,9 @@ TEST(Layers, EachFolderIncludesOnlyWhatItsRoomMay) {
         {"core/store", {"core/protocol/", "core/files/", "core/models/"}},
         {"core/protocol", {"core/files/", "core/models/", "core/response/", "core/measurements/"}},
         {"core/files", {"core/models/", "core/response/", "core/measurements/"}},
-        {"core", {"Q", "link/", "widgets/", "ui/", "cli/"}},
-        {"link", {"QWidget", "QtWidgets", "widgets/", "ui/", "cli/"}},
+        {"core", {"Q", "link/", "audio/", "widgets/", "ui/", "cli/"}},
+        {"link", {"QWidget", "QtWidgets", "widgets/", "ui/", "cli/", "audio/"}},
+        {"audio", {"QWidget", "QtWidgets", "widgets/", "ui/", "cli/", "link/"}},
         {"widgets", {"ui/", "cli/"}},
         {"ui/eq", {"ui/shell/"}},
         {"ui/routing", {"ui/shell/"}},

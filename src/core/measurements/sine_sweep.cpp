@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 
+#include "core/measurements/impulse_arrival.h"
 #include "core/response/filters.h"
 
 namespace {
@@ -62,7 +63,9 @@ double SineSweep::harmonicLead(int order) const {
     return _seconds * std::log(static_cast<double>(order)) / std::log(_end / _start);
 }
 
-Impulse SineSweep::impulseOf(std::span<const double> recorded, double length) const {
+// The recording divided by the sweep as played, over a period long enough for both: what came
+// before the sweep's start (a harmonic, or a recording that started late) wraps to the end.
+std::vector<double> SineSweep::_response(std::span<const double> recorded) const {
     const std::size_t size = fftSizeFor(recorded.size() + _played.size());
     std::vector<double> sweep(size, 0.0);
     std::copy(_played.begin(), _played.end(), sweep.begin());
@@ -85,19 +88,53 @@ Impulse SineSweep::impulseOf(std::span<const double> recorded, double length) co
     }
     std::vector<double> response;
     fft.inv(response, heardSpectrum, size);
-    // The silence before the sweep is in both, so the result's zero is where playing and
-    // recording started together.
-    const auto lead =
-        static_cast<std::ptrdiff_t>(std::lround(std::min(harmonicLead(2) / 2, 0.1) * _rate));
+    return response;
+}
+
+std::ptrdiff_t SineSweep::_lead() const {
+    return static_cast<std::ptrdiff_t>(std::lround(std::min(harmonicLead(2) / 2, 0.1) * _rate));
+}
+
+// Samples `first` to `last` (excluded) of the periodic `response`, as an impulse whose time zero
+// is at sample `zero` (fractional).
+Impulse SineSweep::_cut(const std::vector<double>& response, std::ptrdiff_t first,
+                        std::ptrdiff_t last, double zero) const {
+    const auto size = static_cast<std::ptrdiff_t>(response.size());
+    last = std::min(last, first + size);
+    std::vector<double> samples;
+    samples.reserve(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, last - first)));
+    for (std::ptrdiff_t n = first; n < last; ++n) {
+        samples.push_back(response[static_cast<std::size_t>(((n % size) + size) % size)]);
+    }
+    return Impulse(std::move(samples), 1 / _rate, (static_cast<double>(first) - zero) / _rate, 0);
+}
+
+// The silence before the sweep is in both, so the result's zero is where playing and recording
+// started together.
+Impulse SineSweep::impulseOf(std::span<const double> recorded, double length) const {
     const auto after = static_cast<std::ptrdiff_t>(std::lround(length * _rate));
     const auto reach =
         static_cast<std::ptrdiff_t>(recorded.size()) - static_cast<std::ptrdiff_t>(_played.size());
-    const auto last = std::max<std::ptrdiff_t>(1, std::min(after, reach));
-    std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(lead + last));
-    const auto wrap = static_cast<std::ptrdiff_t>(size);
-    for (std::ptrdiff_t n = -lead; n < last; ++n) {
-        samples.push_back(response[static_cast<std::size_t>((n + wrap) % wrap)]);
+    return _cut(_response(recorded), -_lead(), std::max<std::ptrdiff_t>(1, std::min(after, reach)),
+                0);
+}
+
+// The loopback's arrival is looked for over the whole period, early or late: the two devices
+// start when they start.
+Impulse SineSweep::impulseOf(std::span<const double> recorded, std::span<const double> loopback,
+                             double length) const {
+    const auto reference = _response(loopback);
+    const auto size = static_cast<std::ptrdiff_t>(reference.size());
+    const auto peak = std::max_element(reference.begin(), reference.end(), [](double a, double b) {
+        return std::abs(a) < std::abs(b);
+    });
+    auto at = static_cast<std::ptrdiff_t>(peak - reference.begin());
+    if (at > size / 2) {
+        at -= size;
     }
-    return Impulse(std::move(samples), 1 / _rate, -static_cast<double>(lead) / _rate, 0);
+    const auto lead = _lead();
+    const auto around = _cut(reference, at - lead, at + lead, 0);
+    const double arrival = ImpulseArrival::of(around, {2 * _start, _end / 2}).arrival * _rate;
+    const auto after = static_cast<std::ptrdiff_t>(std::lround(length * _rate));
+    return _cut(_response(recorded), at - lead, at + std::min(after, size / 2), arrival);
 }

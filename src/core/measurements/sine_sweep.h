@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -32,8 +33,18 @@ public:
     // together, time zero where they started: from a little before it (short of the second
     // harmonic) to `length` seconds after it, as far as the recording reaches past the sweep.
     Impulse impulseOf(std::span<const double> recorded, double length = 1.0) const;
+    // The same, its time zero where `loopback` arrived: the sweep fed straight back to a second
+    // input, recorded with the first. The latencies of playing and recording drop out.
+    Impulse impulseOf(std::span<const double> recorded, std::span<const double> loopback,
+                      double length = 1.0) const;
 
 private:
+    std::vector<double> _response(std::span<const double> recorded) const;
+    // Samples kept before the impulse, short of the second harmonic.
+    std::ptrdiff_t _lead() const;
+    Impulse _cut(const std::vector<double>& response, std::ptrdiff_t first, std::ptrdiff_t last,
+                 double zero) const;
+
     double _start;
     double _end;
     double _seconds;

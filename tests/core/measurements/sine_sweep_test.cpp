@@ -110,6 +110,38 @@ TEST(SineSweepTest, GivesBackTheResponseAndArrivalOfWhatItWasPlayedThrough) {
     }
 }
 
+// Recording started 25.7 ms before playing, or 47 ms after it: with the sweep fed back to a second
+// input, the impulse's time zero is where that arrived, and the driver's arrival is its own again.
+TEST(SineSweepTest, ALoopbackTakesTheLatencyOut) {
+    const SineSweep sweep(20, 20000, 1, rate);
+    SyntheticImpulse driver;
+    driver.low = 200;
+    driver.high = 8000;
+    driver.delay = 0.00237;
+    driver.seconds = 0.3;
+    driver.preRoll = 0.05;
+    const auto truth = driver.make();
+    const ImpulseArrival::Passband band{driver.low, driver.high};
+    for (const std::ptrdiff_t latency : {1234, -2257}) {
+        SCOPED_TRACE(latency);
+        auto played = sweep.played();
+        if (latency > 0) {
+            played.insert(played.begin(), static_cast<std::size_t>(latency), 0.0);
+        } else {
+            played.erase(played.begin(), played.begin() - latency);
+        }
+        const auto recorded = convolved(played, fromTimeZero(truth));
+        auto loopback = played;
+        loopback.resize(recorded.size(), 0.0);
+        if (latency > 0) {
+            const double alone = ImpulseArrival::of(sweep.impulseOf(recorded, 0.2), band).arrival;
+            EXPECT_NEAR(alone, driver.delay + static_cast<double>(latency) / rate, 1 / rate);
+        }
+        const auto impulse = sweep.impulseOf(recorded, loopback, 0.2);
+        EXPECT_NEAR(ImpulseArrival::of(impulse, band).arrival, driver.delay, 0.1 / rate);
+    }
+}
+
 TEST(SineSweepTest, PlaysASecondOfSilenceThenSweepsWithinFullScale) {
     const SineSweep sweep(40, 16000, 1, rate, 0.5);
     const auto& played = sweep.played();
