@@ -102,9 +102,14 @@ ImpulseArrival::Estimate ImpulseArrival::of(const Impulse& impulse, Passband pas
     Estimate estimate;
     estimate.arrival =
         impulse.startTime() + (static_cast<double>(peak) + offset) * impulse.interval();
-    estimate.confidence =
-        noise > 0 ? std::min(noiselessConfidence, 20 * std::log10(envelope[peak] / noise))
-                  : noiselessConfidence;
+    // Silence arrives nowhere: no confidence at all, where a pulse without noise has the most.
+    if (envelope[peak] <= 0) {
+        estimate.confidence = 0;
+    } else {
+        estimate.confidence =
+            noise > 0 ? std::min(noiselessConfidence, 20 * std::log10(envelope[peak] / noise))
+                      : noiselessConfidence;
+    }
     estimate.inverted = analytic[peak].real() < 0;
     return estimate;
 }
