@@ -1,6 +1,7 @@
 #include "core/measurements/impulse_text.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "core/base/decimal_text.h"
@@ -103,4 +104,24 @@ std::optional<Impulse> ImpulseText::parse(std::string_view text, std::string& er
     return Impulse(std::move(samples), interval->second,
                    start == header.end() ? 0.0 : start->second,
                    offset == header.end() ? 0.0 : offset->second);
+}
+
+std::string ImpulseText::write(const Impulse& impulse) {
+    std::string text = "* Impulse Response data\n";
+    char line[64];
+    const auto header = [&](double value, std::string_view label) {
+        std::snprintf(line, sizeof line, "%.17g // ", value);
+        text += line;
+        text += label;
+        text += '\n';
+    };
+    header(static_cast<double>(impulse.samples().size()), responseLength);
+    header(impulse.interval(), sampleInterval);
+    header(impulse.startTime(), startTime);
+    header(impulse.levelOffset(), dataOffset);
+    for (const double sample : impulse.samples()) {
+        std::snprintf(line, sizeof line, "%.17g\n", sample);
+        text += line;
+    }
+    return text;
 }

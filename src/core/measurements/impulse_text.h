@@ -17,4 +17,6 @@ public:
 
     // None, with the line that is wrong in `error`, when the text is not such an export.
     static std::optional<Impulse> parse(std::string_view text, std::string& error);
+    // `impulse` in that form, every number to the last bit, so that `parse` gives it back.
+    static std::string write(const Impulse& impulse);
 };

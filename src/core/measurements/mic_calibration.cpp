@@ -1,7 +1,11 @@
 #include "core/measurements/mic_calibration.h"
 
+#include <unsupported/Eigen/FFT>
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <complex>
 
 #include "core/base/decimal_text.h"
 #include "core/files/config.h"
@@ -94,4 +98,33 @@ void MicCalibration::correct(std::span<const double> frequencies, std::span<doub
     for (std::size_t i = 0; i < levels.size() && i < response.size(); ++i) {
         levels[i] -= response[i];
     }
+}
+
+// Padded to twice its length, so that what the correction spreads does not wrap onto the start.
+Impulse MicCalibration::corrected(const Impulse& impulse) const {
+    std::size_t size = 2;
+    while (size < 2 * impulse.samples().size()) {
+        size *= 2;
+    }
+    std::vector<double> padded(size, 0.0);
+    std::copy(impulse.samples().begin(), impulse.samples().end(), padded.begin());
+    Eigen::FFT<double> fft;
+    fft.SetFlag(Eigen::FFT<double>::HalfSpectrum);
+    std::vector<std::complex<double>> spectrum;
+    fft.fwd(spectrum, padded);
+    std::vector<double> frequencies(spectrum.size());
+    for (std::size_t bin = 0; bin < spectrum.size(); ++bin) {
+        frequencies[bin] = std::max(static_cast<double>(bin) * impulse.sampleRate() /
+                                        static_cast<double>(size),
+                                    Measurement::minFrequency);
+    }
+    const auto response = at(frequencies);
+    for (std::size_t bin = 0; bin < spectrum.size(); ++bin) {
+        spectrum[bin] *= std::pow(10.0, -response[bin] / 20);
+    }
+    std::vector<double> samples;
+    fft.inv(samples, spectrum, size);
+    samples.resize(impulse.samples().size());
+    return Impulse(std::move(samples), impulse.interval(), impulse.startTime(),
+                   impulse.levelOffset());
 }

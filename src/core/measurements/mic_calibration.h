@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/measurements/impulse.h"
 #include "core/measurements/measurement.h"
 
 // A measurement microphone's own response, as its maker or a lab gives it in a text file: perhaps
@@ -26,6 +27,9 @@ public:
     std::vector<double> at(std::span<const double> frequencies) const;
     // `levels` (dB at `frequencies`) without the microphone's response.
     void correct(std::span<const double> frequencies, std::span<double> levels) const;
+    // `impulse` without the microphone's response: each frequency scaled back, its phase left
+    // as it was, so that the arrival stays where it was measured.
+    Impulse corrected(const Impulse& impulse) const;
 
 private:
     MicCalibration(Measurement curve, std::optional<double> sensitivity);

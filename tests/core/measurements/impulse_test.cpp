@@ -47,6 +47,19 @@ TEST(ImpulseTextTest, ReadsTheHeaderByItsLabelsAndScalesTheSamplesBack) {
     EXPECT_DOUBLE_EQ(impulse->levelOffset(), 3.5);
 }
 
+// What the application writes of a take reads back to the last bit, its start before time zero
+// included.
+TEST(ImpulseTextTest, WhatIsWrittenReadsBackExactly) {
+    const Impulse impulse({0.1, -0.25, 1.0 / 3, 1e-300, 0}, 1.0 / 44100, -0.0123, 2.5);
+    std::string error;
+    const auto read = ImpulseText::parse(ImpulseText::write(impulse), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->samples(), impulse.samples());
+    EXPECT_EQ(read->interval(), impulse.interval());
+    EXPECT_EQ(read->startTime(), impulse.startTime());
+    EXPECT_EQ(read->levelOffset(), impulse.levelOffset());
+}
+
 TEST(ImpulseTextTest, ABadFileNamesItsLineOrWhatIsMissing) {
     struct Case {
         std::string text;

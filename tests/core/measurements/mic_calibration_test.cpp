@@ -7,6 +7,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/measurements/impulse_arrival.h"
+#include "core/measurements/impulse_response.h"
+#include "support/synthetic_impulse.h"
+
 namespace {
 
 TEST(MicCalibrationTest, ReadsTheCommonFormsAndNamesTheLineThatIsWrong) {
@@ -56,6 +60,29 @@ TEST(MicCalibrationTest, IsTakenOutInterpolatedAndHeldAtTheEnds) {
     std::vector<double> levels = {80, 80, 80, 80, 80};
     calibration->correct(frequencies, levels);
     EXPECT_EQ(levels, (std::vector<double>{82, 82, 80, 78, 78}));
+}
+
+// A microphone 3 dB hot above 2 kHz: the impulse it measured, corrected, has the response of the
+// sound itself, and its arrival where it was.
+TEST(MicCalibrationTest, AnImpulseIsCorrectedWithoutMovingItsArrival) {
+    std::string error;
+    const auto calibration = MicCalibration::parse("20 0\n1500 0\n2500 3\n20000 3\n", error);
+    ASSERT_TRUE(calibration) << error;
+    SyntheticImpulse pulse;
+    pulse.seconds = 0.3;
+    const auto measured = pulse.make();
+    const auto corrected = calibration->corrected(measured);
+    const ImpulseResponse::Window window{0.001, 0.2};
+    const std::vector<double> frequencies = {100, 1000, 4000, 10000};
+    const auto before = ImpulseResponse::of(measured, window).levelsAt(frequencies);
+    const auto after = ImpulseResponse::of(corrected, window).levelsAt(frequencies);
+    const std::vector<double> expected = {0, 0, -3, -3};
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        EXPECT_NEAR(after[i] - before[i], expected[i], 0.1) << frequencies[i] << " Hz";
+    }
+    const ImpulseArrival::Passband band{200, 10000};
+    EXPECT_NEAR(ImpulseArrival::of(corrected, band).arrival,
+                ImpulseArrival::of(measured, band).arrival, 1e-6);
 }
 
 TEST(MicCalibrationTest, AFileThatCannotBeReadSaysWhich) {
