@@ -112,6 +112,21 @@
     </message>
 </context>
 <context>
+    <name>AudioSession</name>
+    <message>
+        <source>The audio devices do not take stereo at %1 Hz</source>
+        <translation>音频设备不支持 %1 Hz 的立体声</translation>
+    </message>
+    <message>
+        <source>The input could not be opened</source>
+        <translation>无法打开输入设备</translation>
+    </message>
+    <message>
+        <source>The output stopped</source>
+        <translation>输出已停止</translation>
+    </message>
+</context>
+<context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Please confirm that the passwords are the same!</source>
@@ -1335,6 +1350,89 @@ Preamp: -4 dB
     </message>
 </context>
 <context>
+    <name>MeasureDialog</name>
+    <message>
+        <source>The microphone&apos;s calibration file</source>
+        <translation>麦克风校准文件</translation>
+    </message>
+    <message>
+        <source>Calibration files (*.txt *.cal *.frd);;All files (*)</source>
+        <translation>校准文件 (*.txt *.cal *.frd);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Calibration not read: %1</source>
+        <translation>未读取校准：%1</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Choose a microphone and an output</source>
+        <translation>请选择麦克风和输出</translation>
+    </message>
+    <message>
+        <source>Measuring %1…</source>
+        <translation>正在测量 %1…</translation>
+    </message>
+    <message>
+        <source>Clipping: lower the microphone&apos;s gain or the volume</source>
+        <translation>削波：请降低麦克风增益或音量</translation>
+    </message>
+    <message>
+        <source>The take could not be written to %1</source>
+        <translation>无法将测量写入 %1</translation>
+    </message>
+    <message>
+        <source>Measure %1 with the microphone</source>
+        <translation>用麦克风测量 %1</translation>
+    </message>
+    <message>
+        <source>A sweep is played on the output below, which feeds the processor, and recorded with the microphone at the listening position. Only %1 should play: mute the other outputs or solo it first.</source>
+        <translation>在下方连接处理器的输出上播放扫频信号，并用聆听位置的麦克风录制。应只有 %1 发声：请先将其他输出静音或单独播放它。</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Output to the processor</source>
+        <translation>送往处理器的输出</translation>
+    </message>
+    <message>
+        <source>The input&apos;s right channel is a loopback of this output (times the take)</source>
+        <translation>输入的右声道是此输出的环回（用于计时）</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Measures without a calibration file</source>
+        <translation>不使用校准文件进行测量</translation>
+    </message>
+    <message>
+        <source>The microphone&apos;s level during the take</source>
+        <translation>测量期间麦克风的电平</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>No microphone or output found</source>
+        <translation>未找到麦克风或输出</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementBar</name>
     <message>
         <source>A measurement program&apos;s text export, one point a line:
@@ -1541,6 +1639,14 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>Reliable down to about %1 Hz</source>
         <translation>可靠至约 %1 Hz</translation>
+    </message>
+    <message>
+        <source>Measure with the microphone…</source>
+        <translation>用麦克风测量…</translation>
+    </message>
+    <message>
+        <source>Plays a sweep through the processor and records it with a measurement microphone at the listening position; the take becomes the selected output&apos;s measurement</source>
+        <translation>通过处理器播放扫频信号，并用聆听位置的测量麦克风录制；结果成为所选输出的测量</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2305,17 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>EQ page: mirror the output to its partner</source>
         <translation>EQ 页：镜像到配对声道</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTake</name>
+    <message>
+        <source>The input clipped: lower the microphone&apos;s gain or the volume</source>
+        <translation>输入削波：请降低麦克风增益或音量</translation>
+    </message>
+    <message>
+        <source>Too close to the noise (%1 dB above it, at least %2 needed): raise the volume</source>
+        <translation>与噪声过于接近（高于噪声 %1 dB，至少需要 %2 dB）：请提高音量</translation>
     </message>
 </context>
 <context>

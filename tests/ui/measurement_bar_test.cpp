@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QUndoStack>
@@ -20,13 +22,18 @@
 #include "core/store/data_center.h"
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
+#include "support/synthetic_impulse.h"
 #include "support/ui_fixture.h"
 #include "ui/common/edit_history.h"
+#include "ui/common/user_settings.h"
+#include "ui/eq/audio_memory.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_overlay_painter.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/eq/measure_dialog.h"
 #include "ui/eq/measurement_memory.h"
 #include "widgets/check_button.h"
+#include "widgets/click_button.h"
 #include "widgets/toast_overlay.h"
 
 namespace {
@@ -223,6 +230,49 @@ TEST_F(MeasurementBarTest, EveryControlAndEntryHasATooltip) {
                 << action->text().toStdString();
         }
     }
+}
+
+// The microphone's calibration file: one that fails is named by its line and changes nothing, one
+// that reads is shown and remembered for the next take, until it is let go.
+TEST_F(MeasurementBarTest, TheMicrophonesCalibrationIsReadRememberedAndLetGo) {
+    auto* dialog = bar->openMeasure();
+    dialog->chooseCalibration(writeFile(QStringLiteral("bad.cal"), "20 0\n1000 x\n"));
+    EXPECT_TRUE(
+        dialog->message()->text().endsWith(QStringLiteral("bad.cal: line 2: 'x' is not a number")))
+        << dialog->message()->text().toStdString();
+    EXPECT_EQ(dialog->calibrationButton()->text(), QStringLiteral("Choose…"));
+    const auto good =
+        writeFile(QStringLiteral("umik.txt"), "\"Sens Factor =-.7dB\"\n20 -1\n20000 1\n");
+    dialog->chooseCalibration(good);
+    EXPECT_EQ(dialog->calibrationButton()->text(), QStringLiteral("umik.txt"));
+    dialog->loopbackBox()->setChecked(true);
+    dialog->reject();
+    EXPECT_EQ(AudioMemory::load().calibration, good);
+    EXPECT_TRUE(AudioMemory::load().loopback);
+
+    auto* again = bar->openMeasure();
+    EXPECT_EQ(again->calibrationButton()->text(), QStringLiteral("umik.txt"));
+    EXPECT_TRUE(again->loopbackBox()->isChecked());
+    again->forgetCalibration();
+    EXPECT_TRUE(AudioMemory::load().calibration.isEmpty());
+    again->reject();
+}
+
+// A take lands as the selected output's measurement: written to the takes folder under the
+// output's number, loaded with its phase and remembered like a file loaded by hand.
+TEST_F(MeasurementBarTest, ATakeLandsAsTheSelectedOutputsMeasurement) {
+    page.channelButton(3)->click();
+    auto* dialog = bar->openMeasure();
+    SyntheticImpulse pulse;
+    pulse.seconds = 0.3;
+    dialog->land(pulse.make());
+    ASSERT_TRUE(measurements.has(3));
+    const auto path = QString::fromStdString(measurements.path(3));
+    EXPECT_TRUE(path.startsWith(UserSettings::takesFolder() + QStringLiteral("/output-4-")))
+        << path.toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(MeasurementMemory::load({})[3], QStringList{path});
+    EXPECT_TRUE(measurements.positions(3).front().measurement->points().front().phase);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ui/common/locale_setting.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     // What the screens remember between runs stays in this test's own folder.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    // And what they write, the microphone's takes.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     // The language choices are written in the background; they land before the folder goes.

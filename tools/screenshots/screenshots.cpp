@@ -54,6 +54,7 @@
 #include "ui/eq/equalizer_page.h"
 #include "ui/eq/filter_list_menu.h"
 #include "ui/eq/match_target_panel.h"
+#include "ui/eq/measure_dialog.h"
 #include "ui/eq/measurement_bar.h"
 #include "ui/eq/paste_dialog.h"
 #include "ui/eq/placement_dialog.h"
@@ -706,6 +707,11 @@ int main(int argc, char* argv[]) {
                  return dialog;
              }},
             {QStringLiteral("distances_dialog"), [&] { return openDistances(window); }},
+            {QStringLiteral("measure_dialog"),
+             [&] {
+                 window.homePage()->_changeTab(MyHomePage::equalizerPage);
+                 return window.findChild<EqualizerPage*>()->measurementBar()->openMeasure();
+             }},
             {QStringLiteral("impulse_alignment_dialog"), [&] { return openImpulses(window); }},
             {QStringLiteral("frequency_mix_dialog"),
              [&] {

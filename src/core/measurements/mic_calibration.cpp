@@ -114,9 +114,9 @@ Impulse MicCalibration::corrected(const Impulse& impulse) const {
     fft.fwd(spectrum, padded);
     std::vector<double> frequencies(spectrum.size());
     for (std::size_t bin = 0; bin < spectrum.size(); ++bin) {
-        frequencies[bin] = std::max(static_cast<double>(bin) * impulse.sampleRate() /
-                                        static_cast<double>(size),
-                                    Measurement::minFrequency);
+        frequencies[bin] =
+            std::max(static_cast<double>(bin) * impulse.sampleRate() / static_cast<double>(size),
+                     Measurement::minFrequency);
     }
     const auto response = at(frequencies);
     for (std::size_t bin = 0; bin < spectrum.size(); ++bin) {

@@ -1,5 +1,6 @@
 #include "ui/common/user_settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -64,4 +65,11 @@ void UserSettings::usedPreset(const QString& path) {
     const auto settings = open();
     settings->setValue(recentKey, recent);
     settings->setValue(folderKey, QFileInfo(absolute).absolutePath());
+}
+
+QString UserSettings::takesFolder() {
+    const auto folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                        QStringLiteral("/takes");
+    QDir().mkpath(folder);
+    return folder;
 }

@@ -35,4 +35,6 @@ public:
     static QStringList recentPresets();
     // Records `path` as the newest recent preset and its folder as the preset folder.
     static void usedPreset(const QString& path);
+    // Where the takes of the microphone are written, made when missing.
+    static QString takesFolder();
 };

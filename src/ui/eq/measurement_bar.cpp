@@ -15,6 +15,7 @@
 #include "core/models/equalizer.h"
 #include "core/store/data_center.h"
 #include "ui/common/user_settings.h"
+#include "ui/eq/measure_dialog.h"
 #include "ui/eq/measurement_memory.h"
 #include "widgets/check_button.h"
 #include "widgets/toast_overlay.h"
@@ -103,6 +104,7 @@ void MeasurementBar::_buildMenu() {
             loadMeasurement(path);
         }
     });
+    _measureTake = _menu->addAction({}, this, [this] { openMeasure(); });
     _add = _menu->addAction({}, this, [this] {
         const auto path = _choose(tr("Add a measurement of another position"));
         if (!path.isEmpty()) {
@@ -272,6 +274,10 @@ void MeasurementBar::_retranslate() {
            "program's impulse export, or a mono WAV file whose time zero is its first sample "
            "(its timing is only as good as that).");
     _load->setToolTip(formats() + QStringLiteral("\n\n") + impulses);
+    _measureTake->setText(tr("Measure with the microphone…"));
+    _measureTake->setToolTip(
+        tr("Plays a sweep through the processor and records it with a measurement microphone "
+           "at the listening position; the take becomes the selected output's measurement"));
     _add->setText(tr("Add another position…"));
     _add->setToolTip(
         tr("Loads one more measurement of the selected output, from another seat or "
@@ -325,4 +331,12 @@ void MeasurementBar::_retranslate() {
            "is drawn with its average at 0 dB; the dashed line can be dragged too"));
     _difference->setText(tr("Difference"));
     _difference->setToolTip(tr("Draws the predicted result minus the target as a thin curve"));
+}
+
+MeasureDialog* MeasurementBar::openMeasure() {
+    auto* dialog = new MeasureDialog(window(), DataCenter::selectedChannel,
+                                     [this](const QString& path) { loadMeasurement(path); });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
+    return dialog;
 }

@@ -11,6 +11,7 @@
 
 class CheckButton;
 class EqMeasurements;
+class MeasureDialog;
 class QAction;
 class QDoubleSpinBox;
 class QMenu;
@@ -45,6 +46,8 @@ public:
     // Another position for the selected output, averaged with those loaded.
     void addMeasurement(const QString& path);
     void removeMeasurement();
+    // "Measure with the microphone…": the selected output measured, its take loaded.
+    MeasureDialog* openMeasure();
     void loadTarget(const QString& path);
     // The files remembered for `processor` loaded again; those that fail are named in one message.
     void restore(const QString& processor);
@@ -66,6 +69,7 @@ private:
     CheckButton* _measurement;
     QMenu* _menu;
     QAction* _load;
+    QAction* _measureTake;
     QAction* _add;
     QAction* _remove;
     QMenu* _takenMenu;
