@@ -46,6 +46,10 @@ QIcon swatchOf(int channel) {
     return icon;
 }
 
+// In the order of the menu's entries.
+constexpr std::array<SeatSum::Preset, 3> presets = {
+    SeatSum::Preset::thisSide, SeatSum::Preset::leftAndRight, SeatSum::Preset::subwooferAndFront};
+
 }  // namespace
 
 CurveOverlayBar::CurveOverlayBar(EqCurveOverlays& overlays, SeatSum& seatSum, QWidget* parent)
@@ -97,9 +101,6 @@ void CurveOverlayBar::_buildMenu() {
 void CurveOverlayBar::_buildSeatMenu() {
     _seatMenu->setToolTipsVisible(true);
     _seatTitle = _seatMenu->addSection(QString());
-    const std::array<SeatSum::Preset, 3> presets = {SeatSum::Preset::thisSide,
-                                                    SeatSum::Preset::leftAndRight,
-                                                    SeatSum::Preset::subwooferAndFront};
     for (std::size_t i = 0; i < presets.size(); ++i) {
         _presets[i] = _seatMenu->addAction(QString());
         connect(_presets[i], &QAction::triggered, this,
@@ -151,9 +152,6 @@ void CurveOverlayBar::_updateSeatMenu() {
         action->setToolTip(tip);
         action->setChecked(_seatSum.picked(channel));
     }
-    const std::array<SeatSum::Preset, 3> presets = {SeatSum::Preset::thisSide,
-                                                    SeatSum::Preset::leftAndRight,
-                                                    SeatSum::Preset::subwooferAndFront};
     for (std::size_t i = 0; i < presets.size(); ++i) {
         _presets[i]->setEnabled(!_seatSum.presetChannels(presets[i]).empty());
     }

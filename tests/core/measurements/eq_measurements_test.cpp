@@ -13,6 +13,7 @@
 #include "core/response/output_response.h"
 #include "core/store/data_center.h"
 #include "support/controller_fixture.h"
+#include "support/grid_index.h"
 #include "support/synthetic_impulse.h"
 
 namespace {
@@ -37,18 +38,6 @@ std::string slopeText() {
                 std::to_string(80 - 6 * std::log2(hertz / 100) + ripple) + "\t0\n";
     }
     return text;
-}
-
-std::size_t gridIndexNear(double hertz) {
-    const auto& grid = EqResponse::FREQS();
-    std::size_t best = 0;
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        if (std::abs(std::log(grid[i].real() / hertz)) <
-            std::abs(std::log(grid[best].real() / hertz))) {
-            best = i;
-        }
-    }
-    return best;
 }
 
 class EqMeasurementsTest : public ControllerTest {

@@ -14,21 +14,10 @@
 #include "core/models/listening_distances.h"
 #include "core/store/data_center.h"
 #include "support/controller_fixture.h"
+#include "support/grid_index.h"
 #include "support/synthetic_impulse.h"
 
 namespace {
-
-std::size_t gridIndexNear(double hertz) {
-    const auto& grid = EqResponse::FREQS();
-    std::size_t best = 0;
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        if (std::abs(std::log(grid[i].real() / hertz)) <
-            std::abs(std::log(grid[best].real() / hertz))) {
-            best = i;
-        }
-    }
-    return best;
-}
 
 // The time at which the grid point nearest 1 kHz is half a period late.
 double halfPeriodAt1k() {
