@@ -7,29 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
-#include <QMediaDevices>
 #include <QTimer>
 #include <optional>
 
 #include "core/measurements/impulse_arrival.h"
 #include "core/measurements/impulse_response.h"
 #include "core/measurements/pink_noise.h"
+#include "core/measurements/real_time_analyser.h"
 #include "core/measurements/sine_sweep.h"
-#include "core/measurements/spectrum_analyser.h"
 #include "support/private_pulse_audio.h"
 
 namespace {
 
 constexpr int rate = 48000;
-
-QAudioDevice deviceOf(const QList<QAudioDevice>& devices, const char* id) {
-    for (const auto& device : devices) {
-        if (device.id() == id) {
-            return device;
-        }
-    }
-    return {};
-}
 
 struct Recorded {
     std::optional<AudioLoop::Take> take;
@@ -55,8 +45,8 @@ Recorded record(AudioLoop& loop, const std::vector<double>& left, const std::vec
     const auto level =
         QObject::connect(&loop, &AudioLoop::levelChanged, &waiting,
                          [&](double peak) { recorded.loudest = std::max(recorded.loudest, peak); });
-    const auto output = deviceOf(QMediaDevices::audioOutputs(), PrivatePulseAudio::sink);
-    const auto input = deviceOf(QMediaDevices::audioInputs(), PrivatePulseAudio::source);
+    const auto output = PrivatePulseAudio::output();
+    const auto input = PrivatePulseAudio::input();
     EXPECT_FALSE(output.isNull());
     EXPECT_FALSE(input.isNull());
     EXPECT_TRUE(loop.start(output, input, left, right, rate, tail));
@@ -108,7 +98,7 @@ TEST(AudioLoopTest, PinkNoiseReadsFlatOnTheAnalyser) {
     // The noise has filled the loop well before the middle of the take.
     const auto& heard = recorded.take->left;
     ASSERT_GT(heard.size(), 8 * length);
-    SpectrumAnalyser analyser(length, rate);
+    RealTimeAnalyser analyser(length, rate);
     for (std::size_t frame = 0; frame < 4; ++frame) {
         const auto first = heard.begin() + static_cast<std::ptrdiff_t>((4 + frame) * length);
         analyser.add(std::vector<double>(first, first + static_cast<std::ptrdiff_t>(length)));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
-#include <QMediaDevices>
 #include <QTimer>
 #include <random>
 
@@ -13,15 +12,6 @@
 #include "support/private_pulse_audio.h"
 
 namespace {
-
-QAudioDevice deviceOf(const QList<QAudioDevice>& devices, const char* id) {
-    for (const auto& device : devices) {
-        if (device.id() == id) {
-            return device;
-        }
-    }
-    return {};
-}
 
 struct Outcome {
     std::optional<Impulse> impulse;
@@ -43,9 +33,7 @@ Outcome take(const SweepTake::Plan& plan) {
         outcome.error = reason;
         waiting.quit();
     });
-    EXPECT_TRUE(sweep.start(deviceOf(QMediaDevices::audioOutputs(), PrivatePulseAudio::sink),
-                            deviceOf(QMediaDevices::audioInputs(), PrivatePulseAudio::source),
-                            plan));
+    EXPECT_TRUE(sweep.start(PrivatePulseAudio::output(), PrivatePulseAudio::input(), plan));
     EXPECT_TRUE(sweep.busy());
     QTimer::singleShot(60000, &waiting, &QEventLoop::quit);
     waiting.exec();

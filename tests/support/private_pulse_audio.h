@@ -7,6 +7,9 @@
 // tests end.
 #include <gtest/gtest.h>
 
+#include <QAudioDevice>
+#include <QMediaDevices>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,6 +28,10 @@ class PrivatePulseAudio : public ::testing::Environment {
 public:
     static constexpr const char* sink = "loop";
     static constexpr const char* source = "mic";
+
+    // The sink and the virtual microphone as Qt lists them.
+    static QAudioDevice output() { return _deviceOf(QMediaDevices::audioOutputs(), sink); }
+    static QAudioDevice input() { return _deviceOf(QMediaDevices::audioInputs(), source); }
 
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "kestovar-pulse-XXXXXX");
@@ -73,6 +80,15 @@ public:
     }
 
 private:
+    static QAudioDevice _deviceOf(const QList<QAudioDevice>& devices, const char* id) {
+        for (const auto& device : devices) {
+            if (device.id() == id) {
+                return device;
+            }
+        }
+        return {};
+    }
+
     pid_t _daemon = 0;
     std::string _folder;
 };

@@ -3,6 +3,7 @@
 #include <unsupported/Eigen/FFT>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -13,14 +14,6 @@ namespace {
 
 // A confidence for an impulse with no noise at all.
 constexpr double noiselessConfidence = 200;
-
-std::size_t fftSizeFor(std::size_t samples) {
-    std::size_t size = 1024;
-    while (size < samples) {
-        size *= 2;
-    }
-    return size;
-}
 
 // Second-order Butterworth slopes either side of the band, applied to the magnitude only.
 double bandWeight(double frequency, const ImpulseArrival::Passband& band) {
@@ -37,7 +30,7 @@ double bandWeight(double frequency, const ImpulseArrival::Passband& band) {
 std::vector<std::complex<double>> analyticInBand(const Impulse& impulse,
                                                  const ImpulseArrival::Passband& band) {
     const auto& samples = impulse.samples();
-    const std::size_t size = fftSizeFor(samples.size());
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(1024, samples.size()));
     std::vector<std::complex<double>> signal(size);
     std::copy(samples.begin(), samples.end(), signal.begin());
     Eigen::FFT<double> fft;

@@ -3,6 +3,7 @@
 #include <unsupported/Eigen/FFT>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -18,14 +19,6 @@ std::size_t peakOf(const std::vector<double>& samples) {
         return std::abs(a) < std::abs(b);
     });
     return static_cast<std::size_t>(peak - samples.begin());
-}
-
-std::size_t fftSizeFor(std::size_t samples) {
-    std::size_t size = 1024;
-    while (size < 2 * samples) {
-        size *= 2;
-    }
-    return size;
 }
 
 // The window's samples, faded in before the peak and out over the second half after it, and the
@@ -89,7 +82,8 @@ ImpulseResponse::Window ImpulseResponse::Window::forLowest(double lowest) {
 Measurement ImpulseResponse::of(const Impulse& impulse, const Window& window) {
     auto stretch = windowed(impulse, window);
     const double start = stretch.start;
-    const std::size_t size = fftSizeFor(stretch.samples.size());
+    // Padded to at least twice its length, for a fine grid of bins.
+    const auto size = std::bit_ceil(std::max<std::size_t>(1024, 2 * stretch.samples.size()));
     stretch.samples.resize(size, 0.0);
     const auto& padded = stretch.samples;
     Eigen::FFT<double> fft;

@@ -3,6 +3,7 @@
 #include <unsupported/Eigen/FFT>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <complex>
@@ -102,10 +103,7 @@ void MicCalibration::correct(std::span<const double> frequencies, std::span<doub
 
 // Padded to twice its length, so that what the correction spreads does not wrap onto the start.
 Impulse MicCalibration::corrected(const Impulse& impulse) const {
-    std::size_t size = 2;
-    while (size < 2 * impulse.samples().size()) {
-        size *= 2;
-    }
+    const auto size = std::bit_ceil(std::max<std::size_t>(2, 2 * impulse.samples().size()));
     std::vector<double> padded(size, 0.0);
     std::copy(impulse.samples().begin(), impulse.samples().end(), padded.begin());
     Eigen::FFT<double> fft;

@@ -3,6 +3,7 @@
 #include <unsupported/Eigen/FFT>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <complex>
 
@@ -20,14 +21,6 @@ constexpr double regularisation = 1e-9;
 // Nyquist frequency may leave little room; the division by the sweep as played undoes the fades.
 constexpr double fadeInOctaves = 0.5;
 constexpr double fadeOutOctaves = 0.1;
-
-std::size_t fftSizeFor(std::size_t samples) {
-    std::size_t size = 1024;
-    while (size < samples) {
-        size *= 2;
-    }
-    return size;
-}
 
 }  // namespace
 
@@ -66,7 +59,8 @@ double SineSweep::harmonicLead(int order) const {
 // The recording divided by the sweep as played, over a period long enough for both: what came
 // before the sweep's start (a harmonic, or a recording that started late) wraps to the end.
 std::vector<double> SineSweep::_response(std::span<const double> recorded) const {
-    const std::size_t size = fftSizeFor(recorded.size() + _played.size());
+    const std::size_t size =
+        std::bit_ceil(std::max<std::size_t>(1024, recorded.size() + _played.size()));
     std::vector<double> sweep(size, 0.0);
     std::copy(_played.begin(), _played.end(), sweep.begin());
     std::vector<double> heard(size, 0.0);

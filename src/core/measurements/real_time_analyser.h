@@ -10,7 +10,7 @@
 // wider than a band, the bins themselves are the points, each read as the power a band there
 // would hold, so that pink noise reads flat throughout. Levels are in dB against full scale: a
 // full-scale sine reads 0 dB.
-class SpectrumAnalyser {
+class RealTimeAnalyser {
 public:
     enum class Averaging { exponential, untilStopped };
     struct Point {
@@ -22,7 +22,7 @@ public:
     // How many frames the exponential average mostly remembers.
     static constexpr double exponentialFrames = 8;
 
-    SpectrumAnalyser(std::size_t length, double sampleRate);
+    RealTimeAnalyser(std::size_t length, double sampleRate);
 
     std::size_t length() const { return _length; }
     // 3, 6, 12, 24 or 48 bands an octave.

@@ -1,6 +1,6 @@
 // The analyser on signals of known spectrum: the application's pink noise reads flat at every
 // resolution, a sine reads its level, and the averages and peaks follow what was played.
-#include "core/measurements/spectrum_analyser.h"
+#include "core/measurements/real_time_analyser.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ std::vector<double> sine(double hertz, double amplitude) {
     return samples;
 }
 
-double levelNear(const std::vector<SpectrumAnalyser::Point>& points, double hertz) {
+double levelNear(const std::vector<RealTimeAnalyser::Point>& points, double hertz) {
     return std::min_element(points.begin(), points.end(),
                             [hertz](const auto& a, const auto& b) {
                                 return std::abs(std::log(a.frequency / hertz)) <
@@ -33,16 +33,16 @@ double levelNear(const std::vector<SpectrumAnalyser::Point>& points, double hert
         ->level;
 }
 
-TEST(SpectrumAnalyserTest, PinkNoiseReadsFlatAtEveryResolution) {
+TEST(RealTimeAnalyserTest, PinkNoiseReadsFlatAtEveryResolution) {
     const auto noise = PinkNoise::period(length, rate, 10, 22000, 0.25);
     for (const int bands : {3, 6, 12, 24, 48}) {
-        SpectrumAnalyser analyser(length, rate);
+        RealTimeAnalyser analyser(length, rate);
         analyser.setBandsPerOctave(bands);
         analyser.add(noise);
         const auto points = analyser.average();
         ASSERT_FALSE(points.empty());
-        EXPECT_GE(points.front().frequency, SpectrumAnalyser::lowest) << bands;
-        EXPECT_LE(points.back().frequency, SpectrumAnalyser::highest) << bands;
+        EXPECT_GE(points.front().frequency, RealTimeAnalyser::lowest) << bands;
+        EXPECT_LE(points.back().frequency, RealTimeAnalyser::highest) << bands;
         double lowestLevel = 1e9;
         double highestLevel = -1e9;
         for (const auto& point : points) {
@@ -59,8 +59,8 @@ TEST(SpectrumAnalyserTest, PinkNoiseReadsFlatAtEveryResolution) {
     }
 }
 
-TEST(SpectrumAnalyserTest, ASineReadsItsLevelAgainstFullScale) {
-    SpectrumAnalyser analyser(length, rate);
+TEST(RealTimeAnalyserTest, ASineReadsItsLevelAgainstFullScale) {
+    RealTimeAnalyser analyser(length, rate);
     const double onBin = 171 * rate / static_cast<double>(length);  // 1001.95 Hz
     analyser.add(sine(onBin, 0.5));
     EXPECT_NEAR(levelNear(analyser.average(), 1000), 20 * std::log10(0.5), 0.01);
@@ -70,11 +70,11 @@ TEST(SpectrumAnalyserTest, ASineReadsItsLevelAgainstFullScale) {
 
 // An exponential average follows a change within a few dozen frames and the one until stopped
 // is the mean of the powers; the peak stays at the loudest frame until reset.
-TEST(SpectrumAnalyserTest, AveragesAndPeaksFollowWhatWasPlayed) {
+TEST(RealTimeAnalyserTest, AveragesAndPeaksFollowWhatWasPlayed) {
     const double onBin = 171 * rate / static_cast<double>(length);
     const auto loud = sine(onBin, 0.5);
     const auto quiet = sine(onBin, 0.05);
-    SpectrumAnalyser exponential(length, rate);
+    RealTimeAnalyser exponential(length, rate);
     exponential.add(loud);
     for (int frame = 0; frame < 60; ++frame) {
         exponential.add(quiet);
@@ -82,8 +82,8 @@ TEST(SpectrumAnalyserTest, AveragesAndPeaksFollowWhatWasPlayed) {
     EXPECT_NEAR(levelNear(exponential.average(), 1000), 20 * std::log10(0.05), 0.1);
     EXPECT_NEAR(levelNear(exponential.peak(), 1000), 20 * std::log10(0.5), 0.01);
 
-    SpectrumAnalyser untilStopped(length, rate);
-    untilStopped.setAveraging(SpectrumAnalyser::Averaging::untilStopped);
+    RealTimeAnalyser untilStopped(length, rate);
+    untilStopped.setAveraging(RealTimeAnalyser::Averaging::untilStopped);
     untilStopped.add(loud);
     untilStopped.add(quiet);
     EXPECT_NEAR(levelNear(untilStopped.average(), 1000),

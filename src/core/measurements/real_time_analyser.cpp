@@ -1,4 +1,4 @@
-#include "core/measurements/spectrum_analyser.h"
+#include "core/measurements/real_time_analyser.h"
 
 #include <unsupported/Eigen/FFT>
 
@@ -18,26 +18,26 @@ double dbOf(double power) {
 
 }  // namespace
 
-SpectrumAnalyser::SpectrumAnalyser(std::size_t length, double sampleRate)
+RealTimeAnalyser::RealTimeAnalyser(std::size_t length, double sampleRate)
     : _length(length), _rate(sampleRate) {
     _layBands();
     reset();
 }
 
-void SpectrumAnalyser::setBandsPerOctave(int bands) {
+void RealTimeAnalyser::setBandsPerOctave(int bands) {
     _bandsPerOctave = bands;
     _layBands();
     _peaks.assign(_bands.size(), -std::numeric_limits<double>::infinity());
 }
 
-void SpectrumAnalyser::setAveraging(Averaging averaging) {
+void RealTimeAnalyser::setAveraging(Averaging averaging) {
     _averaging = averaging;
 }
 
 // Below the frequency where a band is as wide as a bin, a point per bin; above it, bands centred
 // on 1 kHz times powers of 2^(1/b), each taking of every bin the share of the bin's width it
 // covers.
-void SpectrumAnalyser::_layBands() {
+void RealTimeAnalyser::_layBands() {
     _bands.clear();
     const double step = _rate / static_cast<double>(_length);
     const double half = std::exp2(0.5 / _bandsPerOctave);
@@ -76,13 +76,13 @@ void SpectrumAnalyser::_layBands() {
     }
 }
 
-void SpectrumAnalyser::reset() {
+void RealTimeAnalyser::reset() {
     _average.assign(_length / 2 + 1, 0.0);
     _peaks.assign(_bands.size(), -std::numeric_limits<double>::infinity());
     _frames = 0;
 }
 
-double SpectrumAnalyser::_powerOf(const Band& band, const std::vector<double>& powers) const {
+double RealTimeAnalyser::_powerOf(const Band& band, const std::vector<double>& powers) const {
     double power = 0;
     for (const auto& share : band.shares) {
         power += powers[share.bin] * share.weight;
@@ -90,7 +90,7 @@ double SpectrumAnalyser::_powerOf(const Band& band, const std::vector<double>& p
     return power;
 }
 
-void SpectrumAnalyser::add(std::span<const double> frame) {
+void RealTimeAnalyser::add(std::span<const double> frame) {
     if (frame.size() != _length) {
         return;
     }
@@ -116,7 +116,7 @@ void SpectrumAnalyser::add(std::span<const double> frame) {
     }
 }
 
-std::vector<SpectrumAnalyser::Point> SpectrumAnalyser::average() const {
+std::vector<RealTimeAnalyser::Point> RealTimeAnalyser::average() const {
     std::vector<Point> points;
     points.reserve(_bands.size());
     for (const auto& band : _bands) {
@@ -125,7 +125,7 @@ std::vector<SpectrumAnalyser::Point> SpectrumAnalyser::average() const {
     return points;
 }
 
-std::vector<SpectrumAnalyser::Point> SpectrumAnalyser::peak() const {
+std::vector<RealTimeAnalyser::Point> RealTimeAnalyser::peak() const {
     std::vector<Point> points;
     points.reserve(_bands.size());
     for (std::size_t band = 0; band < _bands.size(); ++band) {
