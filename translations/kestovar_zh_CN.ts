@@ -112,6 +112,112 @@
     </message>
 </context>
 <context>
+    <name>AnalyserPanel</name>
+    <message>
+        <source>Calibration not read: %1</source>
+        <translation>未读取校准：%1</translation>
+    </message>
+    <message>
+        <source>Choose a microphone and an output</source>
+        <translation>请选择麦克风和输出</translation>
+    </message>
+    <message>
+        <source>Real-time analyser, dB against full scale</source>
+        <translation>实时频谱分析仪，相对满幅的 dB</translation>
+    </message>
+    <message>
+        <source>The average could not be written to %1</source>
+        <translation>平均值无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Kept as the measurement of %1</source>
+        <translation>已保留为 %1 的测量</translation>
+    </message>
+    <message>
+        <source>Clipping: lower the microphone&apos;s gain or the volume</source>
+        <translation>削波：请降低麦克风增益或音量</translation>
+    </message>
+    <message>
+        <source>Real-time analyser</source>
+        <translation>实时频谱分析</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Pink noise on</source>
+        <translation>粉红噪声输出到</translation>
+    </message>
+    <message>
+        <source>Plays the application&apos;s pink noise on this output; without it the analyser shows whatever plays</source>
+        <translation>在此输出上播放本程序的粉红噪声；不勾选时分析仪显示正在播放的任何声音</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>1/%1 octave</source>
+        <translation>1/%1 倍频程</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>指数</translation>
+    </message>
+    <message>
+        <source>Until stopped</source>
+        <translation>直到停止</translation>
+    </message>
+    <message>
+        <source>Peak hold</source>
+        <translation>峰值保持</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Starts the average and the peaks afresh</source>
+        <translation>重新开始平均和峰值</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Makes the average the selected output&apos;s measurement, taken with the settings it plays now</source>
+        <translation>将平均值作为所选输出的测量，视为以当前设置测得</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceBox</name>
+    <message>
+        <source>No microphone found</source>
+        <translation>未找到麦克风</translation>
+    </message>
+    <message>
+        <source>No output found</source>
+        <translation>未找到输出设备</translation>
+    </message>
+</context>
+<context>
     <name>AudioSession</name>
     <message>
         <source>The audio devices do not take stereo at %1 Hz</source>
@@ -696,6 +802,14 @@
         <source>Sum</source>
         <translation>叠加</translation>
     </message>
+    <message>
+        <source>Analyser</source>
+        <translation>分析仪</translation>
+    </message>
+    <message>
+        <source>Analyser, peaks dashed</source>
+        <translation>分析仪，虚线为峰值</translation>
+    </message>
 </context>
 <context>
     <name>EqualizerPage</name>
@@ -1228,6 +1342,25 @@ Preamp: -4 dB
     </message>
 </context>
 <context>
+    <name>LiveAnalyserSession</name>
+    <message>
+        <source>The audio devices do not take stereo at %1 Hz</source>
+        <translation>音频设备不支持 %1 Hz 的立体声</translation>
+    </message>
+    <message>
+        <source>The input could not be opened</source>
+        <translation>无法打开输入设备</translation>
+    </message>
+    <message>
+        <source>The output stopped</source>
+        <translation>输出已停止</translation>
+    </message>
+    <message>
+        <source>The output could not be opened</source>
+        <translation>无法打开输出设备</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The processor&apos;s settings could not be read: %1</source>
@@ -1647,6 +1780,14 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>Plays a sweep through the processor and records it with a measurement microphone at the listening position; the take becomes the selected output&apos;s measurement</source>
         <translation>通过处理器播放扫频信号，并用聆听位置的测量麦克风录制；结果成为所选输出的测量</translation>
+    </message>
+    <message>
+        <source>Real-time analyser…</source>
+        <translation>实时频谱分析…</translation>
+    </message>
+    <message>
+        <source>Shows what the microphone hears on the curve as it comes, with the application&apos;s pink noise or a source of your own</source>
+        <translation>在曲线上实时显示麦克风听到的声音，使用本程序的粉红噪声或您自己的声源</translation>
     </message>
 </context>
 <context>

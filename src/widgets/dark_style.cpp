@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::array<QRgb, 32> colours = {
+constexpr std::array<QRgb, 33> colours = {
     0xff029de0,  // accent
     0xff1e1f22,  // page
     0xff141518,  // bar
@@ -54,6 +54,7 @@ constexpr std::array<QRgb, 32> colours = {
     0xfffff59d,  // target
     0xffff5252,  // difference
     0xffea80fc,  // seatSum
+    0xff84ffff,  // analyser
 };
 
 constexpr std::array<QRgb, 16> outputColours = {

@@ -53,7 +53,8 @@ public:
         predicted,   // the response it predicts,
         target,      // the target
         difference,  // the prediction minus the target,
-        seatSum,     // and outputs heard together at the seat
+        seatSum,     // outputs heard together at the seat,
+        analyser,    // and the real-time analyser
     };
     static QColor colour(Colour colour);
     // The colour each output's curve is drawn in, told apart from the others and the accent.

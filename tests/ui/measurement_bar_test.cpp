@@ -26,6 +26,7 @@
 #include "support/ui_fixture.h"
 #include "ui/common/edit_history.h"
 #include "ui/common/user_settings.h"
+#include "ui/eq/analyser_panel.h"
 #include "ui/eq/audio_memory.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_overlay_painter.h"
@@ -273,6 +274,45 @@ TEST_F(MeasurementBarTest, ATakeLandsAsTheSelectedOutputsMeasurement) {
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(MeasurementMemory::load({})[3], QStringList{path});
     EXPECT_TRUE(measurements.positions(3).front().measurement->points().front().phase);
+}
+
+// The real-time analyser's spectrum is drawn on the curve as it comes, the microphone's calibration
+// taken out; "Keep" makes its average the selected output's measurement, and closing the panel
+// takes the trace away and gives the band boxes back.
+TEST_F(MeasurementBarTest, TheAnalysersAverageIsDrawnAndKeptAsTheOutputsMeasurement) {
+    AudioMemory::save({{}, {}, false,
+                       writeFile(QStringLiteral("plus3.cal"), "10 3\n30000 3\n")});
+    page.channelButton(5)->click();
+    bar->analyserAction()->trigger();
+    auto* panel = page.analyserPanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->keepButton()->isEnabled());
+    LiveSpectrum spectrum;
+    for (double hertz = 25; hertz < 20000; hertz *= std::exp2(1.0 / 3)) {
+        spectrum.average.push_back({hertz, hertz < 1000 ? -30.0 : -36.0});
+        spectrum.peak.push_back({hertz, -20});
+    }
+    spectrum.frames = 4;
+    panel->showSpectrum(spectrum);
+    EXPECT_TRUE(page.curve()->legend().contains(QStringLiteral("Analyser")));
+    panel->peakBox()->setChecked(true);
+    EXPECT_TRUE(page.curve()->legend().contains(QStringLiteral("Analyser, peaks dashed")));
+
+    ASSERT_TRUE(panel->keepButton()->isEnabled());
+    panel->keepButton()->click();
+    ASSERT_TRUE(measurements.has(5));
+    const auto path = QString::fromStdString(measurements.path(5));
+    EXPECT_TRUE(path.startsWith(UserSettings::takesFolder() + QStringLiteral("/output-6-analyser-")))
+        << path.toStdString();
+    EXPECT_EQ(MeasurementMemory::load({})[5], QStringList{path});
+    const auto& kept = measurements.positions(5).front().measurement->points();
+    ASSERT_EQ(kept.size(), spectrum.average.size());
+    EXPECT_DOUBLE_EQ(kept.front().level, -33);
+    EXPECT_DOUBLE_EQ(kept.back().level, -39);
+
+    panel->dismiss();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(page.curve()->legend().contains(QStringLiteral("Analyser")));
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "ui/dialogs/select_mode_dialog.h"
 #include "ui/dialogs/shortcut_help_dialog.h"
 #include "ui/dialogs/sync_dialog.h"
+#include "ui/eq/analyser_panel.h"
 #include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/curve_overlay_bar.h"
 #include "ui/eq/equalizer_curve.h"
@@ -540,6 +541,32 @@ QByteArray syntheticMeasurement() {
     return text;
 }
 
+// The analyser open under the curve, as a 1/12 octave average of the door woofer in pink noise
+// with its peaks held would show it.
+void shootAnalyser(Renderer& r, MainWindow& window, EqualizerPage& page) {
+    page.openAnalyser();
+    auto* panel = page.analyserPanel();
+    LiveSpectrum spectrum;
+    for (double hertz = 20; hertz <= 20000; hertz *= std::exp2(1.0 / 12)) {
+        const double level = -40 - 12 * std::max(0.0, std::log2(60 / hertz)) +
+                             6 * std::exp(-std::pow(std::log2(hertz / 200) * 2, 2)) -
+                             9 * std::max(0.0, std::log2(hertz / 12000)) +
+                             1.2 * std::sin(std::log2(hertz) * 17);
+        spectrum.average.push_back({hertz, level});
+        spectrum.peak.push_back({hertz, level + 2 + std::sin(std::log2(hertz) * 31)});
+    }
+    spectrum.frames = 12;
+    panel->resolutionBox()->setCurrentIndex(2);
+    panel->peakBox()->setChecked(true);
+    panel->showSpectrum(spectrum);
+    r.shoot(QStringLiteral("tab_eq_analyser"));
+    const auto size = window.size();
+    window.resize(1280, 720);
+    r.shoot(QStringLiteral("tab_eq_analyser_1280x720"));
+    window.resize(size);
+    panel->dismiss();
+}
+
 // 2L measured, with its predicted result, a target 2 dB down and the difference; then the menu
 // open, and the automatic EQ's proposal. Written to and read from a folder of its own.
 void shootMeasurement(Renderer& r, MainWindow& window) {
@@ -576,6 +603,7 @@ void shootMeasurement(Renderer& r, MainWindow& window) {
         r.shoot(QStringLiteral("tab_eq_match_target_1280x720"));
         window.resize(size);
         page->matchTargetPanel()->cancel();
+        shootAnalyser(r, window, *page);
     }
     bar->removeMeasurement();
     bar->targetButton()->click();

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/base/decimal_text.h"
+#include "core/base/shortest_text.h"
 #include "core/files/config.h"
 
 namespace {
@@ -203,4 +204,18 @@ std::vector<double> Measurement::levelsAt(std::span<const double> frequencies,
         levels.push_back(levelOf(low) + t * (levelOf(high) - levelOf(low)));
     }
     return levels;
+}
+
+std::string Measurement::text(std::string_view comment) const {
+    std::string text = "* ";
+    text += comment;
+    text += '\n';
+    for (const auto& point : _points) {
+        text += shortestText(point.frequency) + ' ' + shortestText(point.level);
+        if (point.phase) {
+            text += ' ' + shortestText(*point.phase);
+        }
+        text += '\n';
+    }
+    return text;
 }

@@ -41,6 +41,9 @@ public:
     static Measurement fromPoints(std::vector<Point> points);
 
     const std::vector<Point>& points() const { return _points; }
+    // The points a line each (frequency, level, and the phase where there is one) after a `*`
+    // comment line saying what they are, as `parse` reads them back to the last bit.
+    std::string text(std::string_view comment) const;
     // The level at each of `frequencies`, interpolated on a logarithmic frequency axis between
     // the (smoothed) points; NaN outside the measured range.
     std::vector<double> levelsAt(std::span<const double> frequencies,

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/measurements/impulse_arrival.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
@@ -121,8 +122,42 @@ void EqualizerCurve::_paintPredicted(QPainter& painter, const EqualizerOverlayPa
     }
 }
 
+void EqualizerCurve::setLive(std::vector<RealTimeAnalyser::Point> average,
+                             std::vector<RealTimeAnalyser::Point> peak) {
+    _liveAverage = std::move(average);
+    _livePeak = std::move(peak);
+    update();
+}
+
+// Levels as heard would lie far below the curve's range: the average is brought to 0 dB over
+// what the output plays, as a loaded measurement is.
+void EqualizerCurve::_paintLive(QPainter& painter, const EqualizerOverlayPainter& over) const {
+    if (_liveAverage.empty()) {
+        return;
+    }
+    const auto band = ImpulseArrival::passbandOf(
+        DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(DataCenter::selectedChannel)));
+    double sum = 0;
+    int count = 0;
+    for (const auto& point : _liveAverage) {
+        if (point.frequency >= band.low && point.frequency <= band.high) {
+            sum += point.level;
+            ++count;
+        }
+    }
+    const double offset = count > 0 ? sum / count : 0;
+    over.paintSpectrum(painter, _liveAverage, offset, 2, false);
+    if (!_livePeak.empty()) {
+        over.paintSpectrum(painter, _livePeak, offset, 1, true);
+    }
+}
+
 std::vector<std::pair<QColor, QString>> EqualizerCurve::_legendEntries() const {
     std::vector<std::pair<QColor, QString>> entries;
+    if (!_liveAverage.empty()) {
+        entries.emplace_back(EqualizerOverlayPainter::analyserColour(),
+                             _livePeak.empty() ? tr("Analyser") : tr("Analyser, peaks dashed"));
+    }
     const bool measured = _measurements.has(DataCenter::selectedChannel);
     if (measured) {
         entries.emplace_back(EqualizerOverlayPainter::measuredColour(), tr("Measured"));
@@ -197,6 +232,7 @@ void EqualizerCurve::paintEvent(QPaintEvent*) {
         over.paintSum(painter, sum);
     }
     _paintPredicted(painter, over);
+    _paintLive(painter, over);
     content.paintResponse(painter);
     over.paintNames(painter, overlays, sums);
     painter.restore();

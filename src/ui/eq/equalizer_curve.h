@@ -11,6 +11,7 @@
 
 #include "core/base/subscription.h"
 #include "core/measurements/eq_measurements.h"
+#include "core/measurements/real_time_analyser.h"
 #include "core/measurements/seat_sum.h"
 #include "core/response/eq_curve_drag.h"
 #include "core/response/eq_curve_layout.h"
@@ -43,6 +44,13 @@ public:
     QSize sizeHint() const override { return {700, 300}; }
     // The names in the legend at the top left, in their order.
     QStringList legend() const;
+
+    // The real-time analyser's average and the peaks it held (none: not held), as heard, in dB
+    // against full scale: drawn with the average at 0 dB over the selected output's passband.
+    // Nothing passed: nothing drawn.
+    void setLive(std::vector<RealTimeAnalyser::Point> average,
+                 std::vector<RealTimeAnalyser::Point> peak);
+    void clearLive() { setLive({}, {}); }
 
     // The pointer handling, callable without a mouse.
     void hover(QPointF at);
@@ -82,6 +90,7 @@ private:
     std::vector<EqualizerOverlayPainter::Trace> _overlayTraces();
     std::vector<EqualizerOverlayPainter::Trace> _sumTraces();
     void _paintPredicted(QPainter& painter, const EqualizerOverlayPainter& over);
+    void _paintLive(QPainter& painter, const EqualizerOverlayPainter& over) const;
     std::vector<std::pair<QColor, QString>> _legendEntries() const;
     // Whether `at` lies on the target line; the gain of the pointer above the level when it does.
 
@@ -93,6 +102,8 @@ private:
     EqCurveDrag _drag{_layout};
     EqTargetDrag _targetDrag{_layout, _measurements};
     int _hoverBand = -1;
+    std::vector<RealTimeAnalyser::Point> _liveAverage;
+    std::vector<RealTimeAnalyser::Point> _livePeak;
     // The fill, the grid, the other outputs' curves, the phase axis, the measured curve, the target
     // and the legend change seldom: drawn once for each key.
     QPixmap _background;

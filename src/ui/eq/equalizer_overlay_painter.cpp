@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
 #include <QVector>
 #include <algorithm>
 #include <array>
@@ -58,6 +59,10 @@ QColor EqualizerOverlayPainter::targetColour() {
 
 QColor EqualizerOverlayPainter::differenceColour() {
     return DarkStyle::colour(DarkStyle::Colour::difference);
+}
+
+QColor EqualizerOverlayPainter::analyserColour() {
+    return DarkStyle::colour(DarkStyle::Colour::analyser);
 }
 
 double EqualizerOverlayPainter::_endOf(const Trace& trace) const {
@@ -188,6 +193,22 @@ void EqualizerOverlayPainter::paintLevels(QPainter& painter, const EqResponse::C
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawLines(segments);
+}
+
+void EqualizerOverlayPainter::paintSpectrum(QPainter& painter,
+                                            const std::vector<RealTimeAnalyser::Point>& points,
+                                            double offset, double width, bool dashed) const {
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& point : points) {
+        line.append(QPointF(_layout.x(point.frequency),
+                            _layout.y(std::clamp(point.level - offset, EqCurveLayout::bottomDb - 1,
+                                                 EqCurveLayout::topDb + 1))));
+    }
+    QPen pen(analyserColour(), width, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line);
 }
 
 void EqualizerOverlayPainter::paintLegend(

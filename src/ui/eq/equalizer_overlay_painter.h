@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/measurements/real_time_analyser.h"
 #include "core/response/eq_curve_layout.h"
 #include "core/response/eq_response.h"
 
@@ -34,6 +35,7 @@ public:
     static QColor predictedColour();
     static QColor targetColour();
     static QColor differenceColour();
+    static QColor analyserColour();
 
     void paintOverlays(QPainter& painter, const std::vector<Trace>& overlays) const;
     void paintSum(QPainter& painter, const Trace& sum) const;
@@ -46,6 +48,9 @@ public:
     // dashed for the target.
     void paintLevels(QPainter& painter, const EqResponse::Curve& curve, const QColor& colour,
                      double width, bool dashed) const;
+    // The analyser's bands, `offset` dB lower; the bins of a finer resolution make a curve.
+    void paintSpectrum(QPainter& painter, const std::vector<RealTimeAnalyser::Point>& points,
+                       double offset, double width, bool dashed) const;
     // The names of the measured and derived curves in their colours, in the plot's top left corner.
     void paintLegend(QPainter& painter,
                      const std::vector<std::pair<QColor, QString>>& entries) const;

@@ -21,6 +21,7 @@
 #include "core/store/data_center.h"
 #include "ui/common/edit_history.h"
 #include "ui/common/icons.h"
+#include "ui/eq/analyser_panel.h"
 #include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/curve_overlay_bar.h"
 #include "ui/eq/equalizer_curve.h"
@@ -71,6 +72,11 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     _matchPanel = new MatchTargetPanel(_curve->measurements(), history, this);
     layout->addWidget(_matchPanel);
     connect(_matchPanel, &MatchTargetPanel::closed, this, [this] { _bandArea->show(); });
+    _analyserPanel = new AnalyserPanel(
+        *_curve, [this](const QString& path) { _measurementBar->loadMeasurement(path); }, this);
+    layout->addWidget(_analyserPanel);
+    connect(_analyserPanel, &AnalyserPanel::closed, this, [this] { _bandArea->show(); });
+    connect(_measurementBar, &MeasurementBar::analyserWanted, this, [this] { openAnalyser(); });
     layout->addWidget(_bottomBar());
     _retranslate();
     _connectCurve();
@@ -222,12 +228,21 @@ QWidget* EqualizerPage::_overlayRow() {
     _matchTarget->setObjectName(QStringLiteral("matchTargetButton"));
     _matchTarget->setFocusPolicy(Qt::NoFocus);
     _matchTarget->setAction([this] {
+        if (_analyserPanel->isVisible()) {
+            _analyserPanel->dismiss();
+        }
         _bandArea->hide();
         _matchPanel->start();
     });
     row->addWidget(_matchTarget);
     row->addWidget(new CurveOverlayBar(_curve->overlays(), _curve->seatSum(), holder), 1);
     return holder;
+}
+
+void EqualizerPage::openAnalyser() {
+    _matchPanel->cancel();
+    _bandArea->hide();
+    _analyserPanel->open();
 }
 
 QWidget* EqualizerPage::_bottomBar() {

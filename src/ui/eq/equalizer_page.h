@@ -12,6 +12,7 @@
 #include "widgets/dark_style.h"
 #include "widgets/fitted_row.h"
 
+class AnalyserPanel;
 class ChannelCopyMenu;
 class CheckButton;
 class ClickButton;
@@ -44,6 +45,9 @@ public:
     MeasurementBar* measurementBar() const { return _measurementBar; }
     ClickButton* matchTargetButton() const { return _matchTarget; }
     MatchTargetPanel* matchTargetPanel() const { return _matchPanel; }
+    AnalyserPanel* analyserPanel() const { return _analyserPanel; }
+    // The real-time analyser in place of the band boxes.
+    void openAnalyser();
     CheckButton* linkedButton() const { return _linked; }
     ClickButton* volumeButton() const { return _volume; }
     ClickButton* resetButton() const { return _reset; }
@@ -119,6 +123,7 @@ private:
     // While the automatic EQ proposes bands it takes the place of the band rows, whose values are
     // not the proposal's.
     MatchTargetPanel* _matchPanel = nullptr;
+    AnalyserPanel* _analyserPanel = nullptr;
     QWidget* _bandArea = nullptr;
     CheckButton* _linked;
     ClickButton* _volume;

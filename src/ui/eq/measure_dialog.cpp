@@ -10,13 +10,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaDevices>
 #include <QProgressBar>
 #include <cmath>
 
 #include "core/measurements/impulse_text.h"
 #include "core/models/device.h"
 #include "ui/common/user_settings.h"
+#include "ui/eq/audio_device_box.h"
 #include "ui/eq/audio_memory.h"
 #include "widgets/click_button.h"
 
@@ -27,26 +27,6 @@ constexpr int quietest = -60;
 
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
-}
-
-void fill(QComboBox* box, const QList<QAudioDevice>& devices, const QByteArray& chosen) {
-    box->clear();
-    for (const auto& device : devices) {
-        box->addItem(device.description(), device.id());
-        if (device.id() == chosen || (chosen.isEmpty() && device.isDefault())) {
-            box->setCurrentIndex(box->count() - 1);
-        }
-    }
-}
-
-QAudioDevice deviceOf(const QComboBox* box, const QList<QAudioDevice>& devices) {
-    const auto id = box->currentData().toByteArray();
-    for (const auto& device : devices) {
-        if (device.id() == id) {
-            return device;
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -61,8 +41,9 @@ MeasureDialog::MeasureDialog(QWidget* window, int channel, std::function<void(co
       _outputLabel(new QLabel(panel())),
       _calibrationLabel(new QLabel(panel())),
       _levelLabel(new QLabel(panel())),
-      _input(new QComboBox(panel())),
-      _output(new QComboBox(panel())),
+      _input(new AudioDeviceBox(AudioDeviceBox::Kind::input, AudioMemory::load().input, panel())),
+      _output(
+          new AudioDeviceBox(AudioDeviceBox::Kind::output, AudioMemory::load().output, panel())),
       _loopback(new QCheckBox(panel())),
       _calibrationButton(new ClickButton({}, panel())),
       _noCalibration(new ClickButton(QStringLiteral("×"), panel())),
@@ -108,8 +89,6 @@ MeasureDialog::MeasureDialog(QWidget* window, int channel, std::function<void(co
     content()->addLayout(buttons);
 
     const auto remembered = AudioMemory::load();
-    fill(_input, QMediaDevices::audioInputs(), remembered.input);
-    fill(_output, QMediaDevices::audioOutputs(), remembered.output);
     _loopback->setChecked(remembered.loopback);
     if (!remembered.calibration.isEmpty()) {
         chooseCalibration(remembered.calibration);
@@ -167,13 +146,13 @@ void MeasureDialog::_showCalibration() {
 }
 
 void MeasureDialog::_remember() const {
-    AudioMemory::save({_input->currentData().toByteArray(), _output->currentData().toByteArray(),
-                       _loopback->isChecked(), _calibrationPath});
+    AudioMemory::save(
+        {_input->chosenId(), _output->chosenId(), _loopback->isChecked(), _calibrationPath});
 }
 
 void MeasureDialog::measure() {
-    const auto input = deviceOf(_input, QMediaDevices::audioInputs());
-    const auto output = deviceOf(_output, QMediaDevices::audioOutputs());
+    const auto input = _input->device();
+    const auto output = _output->device();
     if (input.isNull() || output.isNull()) {
         _message->setText(tr("Choose a microphone and an output"));
         return;

@@ -8,9 +8,9 @@
 #include "core/measurements/mic_calibration.h"
 #include "widgets/backdrop_dialog.h"
 
+class AudioDeviceBox;
 class ClickButton;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QProgressBar;
 
@@ -28,8 +28,8 @@ public:
     // `load` loads a file as the output's measurement.
     MeasureDialog(QWidget* window, int channel, std::function<void(const QString&)> load);
 
-    QComboBox* inputBox() const { return _input; }
-    QComboBox* outputBox() const { return _output; }
+    AudioDeviceBox* inputBox() const { return _input; }
+    AudioDeviceBox* outputBox() const { return _output; }
     QCheckBox* loopbackBox() const { return _loopback; }
     ClickButton* calibrationButton() const { return _calibrationButton; }
     ClickButton* measureButton() const { return _measure; }
@@ -51,7 +51,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void _listDevices();
     void _remember() const;
     void _showLevel(double peak);
     void _showCalibration();
@@ -68,8 +67,8 @@ private:
     QLabel* _outputLabel;
     QLabel* _calibrationLabel;
     QLabel* _levelLabel;
-    QComboBox* _input;
-    QComboBox* _output;
+    AudioDeviceBox* _input;
+    AudioDeviceBox* _output;
     QCheckBox* _loopback;
     ClickButton* _calibrationButton;
     ClickButton* _noCalibration;

@@ -105,6 +105,7 @@ void MeasurementBar::_buildMenu() {
         }
     });
     _measureTake = _menu->addAction({}, this, [this] { openMeasure(); });
+    _analyse = _menu->addAction({}, this, [this] { emit analyserWanted(); });
     _add = _menu->addAction({}, this, [this] {
         const auto path = _choose(tr("Add a measurement of another position"));
         if (!path.isEmpty()) {
@@ -278,6 +279,9 @@ void MeasurementBar::_retranslate() {
     _measureTake->setToolTip(
         tr("Plays a sweep through the processor and records it with a measurement microphone "
            "at the listening position; the take becomes the selected output's measurement"));
+    _analyse->setText(tr("Real-time analyser…"));
+    _analyse->setToolTip(tr("Shows what the microphone hears on the curve as it comes, with the "
+                            "application's pink noise or a source of your own"));
     _add->setText(tr("Add another position…"));
     _add->setToolTip(
         tr("Loads one more measurement of the selected output, from another seat or "

@@ -17,8 +17,8 @@ class QDoubleSpinBox;
 class QMenu;
 
 // The measurement of the selected output and the target on the EQ curve: "Measurement" opens a
-// menu to load or remove the output's measurement, pick the smoothing and the window impulses
-// are taken over, and load a target curve;
+// menu to load, measure or remove the output's measurement, open the real-time analyser, pick
+// the smoothing and the window impulses are taken over, and load a target curve;
 // "Target" and its level, and "Difference", choose what is drawn. The files loaded are remembered
 // per processor and output and loaded again when that processor is seen next. Each control
 // forwards one call to the curve's measurements and shows what they hold.
@@ -38,6 +38,7 @@ public:
     CheckButton* differenceButton() const { return _difference; }
     QAction* smoothingAction(int index) const { return _smoothings.at(index); }
     QAction* measuredFlatAction() const { return _takenFlat; }
+    QAction* analyserAction() const { return _analyse; }
     // "Automatic", then 3, 5, 10, 20, 50 and 100 ms.
     QAction* windowAction(int index) const { return _windows.at(static_cast<std::size_t>(index)); }
 
@@ -51,6 +52,10 @@ public:
     void loadTarget(const QString& path);
     // The files remembered for `processor` loaded again; those that fail are named in one message.
     void restore(const QString& processor);
+
+signals:
+    // "Real-time analyser…" was chosen.
+    void analyserWanted();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -70,6 +75,7 @@ private:
     QMenu* _menu;
     QAction* _load;
     QAction* _measureTake;
+    QAction* _analyse;
     QAction* _add;
     QAction* _remove;
     QMenu* _takenMenu;

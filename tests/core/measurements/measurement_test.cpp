@@ -51,6 +51,17 @@ TEST(MeasurementParse, ReadsEveryExportFormAndNamesABadLine) {
     }
 }
 
+TEST(MeasurementParse, ReadsBackWhatItWrites) {
+    const auto measurement = Measurement::fromPoints(
+        {{24.8031, -31.25, {}}, {1000, 1.0 / 3, -170.5}, {16000, -40.125, {}}});
+    const auto text = measurement.text("analyser average, dBFS");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "* analyser average, dBFS");
+    std::string error;
+    const auto back = Measurement::parse(text, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->points(), measurement.points());
+}
+
 TEST(MeasurementLevels, InterpolateOnALogAxisAndSmoothOverTheWindow) {
     std::string error;
     const auto measurement = Measurement::parse("100 0\n400 12\n", error);
