@@ -1505,24 +1505,12 @@ Preamp: -4 dB
         <translation>请选择麦克风和输出</translation>
     </message>
     <message>
-        <source>Measuring %1…</source>
-        <translation>正在测量 %1…</translation>
-    </message>
-    <message>
         <source>Clipping: lower the microphone&apos;s gain or the volume</source>
         <translation>削波：请降低麦克风增益或音量</translation>
     </message>
     <message>
         <source>The take could not be written to %1</source>
         <translation>无法将测量写入 %1</translation>
-    </message>
-    <message>
-        <source>Measure %1 with the microphone</source>
-        <translation>用麦克风测量 %1</translation>
-    </message>
-    <message>
-        <source>A sweep is played on the output below, which feeds the processor, and recorded with the microphone at the listening position. Only %1 should play: mute the other outputs or solo it first.</source>
-        <translation>在下方连接处理器的输出上播放扫频信号，并用聆听位置的麦克风录制。应只有 %1 发声：请先将其他输出静音或单独播放它。</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -1563,6 +1551,54 @@ Preamp: -4 dB
     <message>
         <source>No microphone or output found</source>
         <translation>未找到麦克风或输出</translation>
+    </message>
+    <message>
+        <source>Cancelled; the outputs measured before keep their takes</source>
+        <translation>已取消；之前测量的输出保留其结果</translation>
+    </message>
+    <message>
+        <source>Pick the outputs to measure</source>
+        <translation>请选择要测量的输出</translation>
+    </message>
+    <message>
+        <source>Measuring %1 (%2 of %3)…</source>
+        <translation>正在测量 %1（第 %2 个，共 %3 个）…</translation>
+    </message>
+    <message>
+        <source>Measured: %1</source>
+        <translation>已测量：%1</translation>
+    </message>
+    <message>
+        <source>Measure with the microphone</source>
+        <translation>用麦克风测量</translation>
+    </message>
+    <message>
+        <source>Each output picked plays alone in turn: a sweep is played on the computer&apos;s output below, which feeds the processor, and recorded with the microphone at the listening position. The mutes and solos are put back afterwards.</source>
+        <translation>所选的每个输出依次单独播放：扫频信号从下方连接处理器的电脑输出播放，并由聆听位置的麦克风录制。完成后恢复静音和独奏状态。</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Align…</source>
+        <translation>对齐…</translation>
+    </message>
+    <message>
+        <source>The automatic time alignment from the impulses just measured (Delay/Phase)</source>
+        <translation>根据刚测得的脉冲自动进行时间对齐（延时/相位）</translation>
+    </message>
+    <message>
+        <source>Match target…</source>
+        <translation>匹配目标…</translation>
+    </message>
+    <message>
+        <source>The automatic EQ of the selected output to the target</source>
+        <translation>将所选输出自动均衡到目标</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2446,6 +2482,21 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>EQ page: mirror the output to its partner</source>
         <translation>EQ 页：镜像到配对声道</translation>
+    </message>
+</context>
+<context>
+    <name>SweepRun</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The link to the processor dropped; its mutes and solos are put back when it is connected again</source>
+        <translation>与处理器的连接已断开；重新连接后将恢复其静音和独奏状态</translation>
+    </message>
+    <message>
+        <source>%1: the audio devices are busy</source>
+        <translation>%1：音频设备忙</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,8 @@
 #include "support/ui_fixture.h"
 #include "ui/common/edit_history.h"
 #include "ui/common/user_settings.h"
+#include "ui/delay/impulse_alignment_dialog.h"
+#include "ui/delay/impulse_memory.h"
 #include "ui/eq/analyser_panel.h"
 #include "ui/eq/audio_memory.h"
 #include "ui/eq/equalizer_curve.h"
@@ -259,21 +261,37 @@ TEST_F(MeasurementBarTest, TheMicrophonesCalibrationIsReadRememberedAndLetGo) {
     again->reject();
 }
 
-// A take lands as the selected output's measurement: written to the takes folder under the
-// output's number, loaded with its phase and remembered like a file loaded by hand.
-TEST_F(MeasurementBarTest, ATakeLandsAsTheSelectedOutputsMeasurement) {
+// Each take lands as its output's measurement: written to the takes folder under the output's
+// number, loaded with its phase and remembered like a file loaded by hand; timed by a loopback, it
+// is also remembered for the automatic alignment, which is then offered with the automatic EQ.
+TEST_F(MeasurementBarTest, TakesLandAsTheirOutputsMeasurementsAndTheAlignmentIsOffered) {
     page.channelButton(3)->click();
     auto* dialog = bar->openMeasure();
+    EXPECT_TRUE(dialog->outputPick(3)->isChecked());
+    EXPECT_FALSE(dialog->outputPick(2)->isChecked());
+    dialog->loopbackBox()->setChecked(true);
     SyntheticImpulse pulse;
     pulse.seconds = 0.3;
-    dialog->land(pulse.make());
-    ASSERT_TRUE(measurements.has(3));
-    const auto path = QString::fromStdString(measurements.path(3));
-    EXPECT_TRUE(path.startsWith(UserSettings::takesFolder() + QStringLiteral("/output-4-")))
-        << path.toStdString();
-    EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(MeasurementMemory::load({})[3], QStringList{path});
-    EXPECT_TRUE(measurements.positions(3).front().measurement->points().front().phase);
+    for (const int channel : {3, 8}) {
+        dialog->land(channel, pulse.make());
+        ASSERT_TRUE(measurements.has(channel));
+        const auto path = QString::fromStdString(measurements.path(channel));
+        EXPECT_TRUE(path.startsWith(UserSettings::takesFolder() +
+                                    QStringLiteral("/output-%1-").arg(channel + 1)))
+            << path.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(MeasurementMemory::load({})[channel], QStringList{path});
+        EXPECT_EQ(ImpulseMemory::load({})[static_cast<std::size_t>(channel)].path, path);
+        EXPECT_TRUE(measurements.positions(channel).front().measurement->points().front().phase);
+    }
+    EXPECT_FALSE(measurements.has(2));
+    dialog->offerNext();
+    EXPECT_TRUE(dialog->alignButton()->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->matchButton()->isVisibleTo(dialog));
+    EXPECT_EQ(dialog->message()->text(), QStringLiteral("Measured: 2R, 5L"));
+    dialog->alignButton()->click();
+    QApplication::processEvents();
+    EXPECT_NE(window.findChild<ImpulseAlignmentDialog*>(), nullptr);
 }
 
 // The real-time analyser's spectrum is drawn on the curve as it comes, the microphone's calibration

@@ -21,6 +21,7 @@
 #include "core/store/data_center.h"
 #include "ui/common/edit_history.h"
 #include "ui/common/icons.h"
+#include "ui/delay/impulse_alignment_dialog.h"
 #include "ui/eq/analyser_panel.h"
 #include "ui/eq/channel_copy_menu.h"
 #include "ui/eq/curve_overlay_bar.h"
@@ -77,6 +78,13 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     layout->addWidget(_analyserPanel);
     connect(_analyserPanel, &AnalyserPanel::closed, this, [this] { _bandArea->show(); });
     connect(_measurementBar, &MeasurementBar::analyserWanted, this, [this] { openAnalyser(); });
+    connect(_measurementBar, &MeasurementBar::matchWanted, this, [this] { _openMatch(); });
+    connect(_measurementBar, &MeasurementBar::alignWanted, this, [this] {
+        auto* dialog = new ImpulseAlignmentDialog(
+            window(), _history, QString::fromStdString(Device::processorId()));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->present();
+    });
     layout->addWidget(_bottomBar());
     _retranslate();
     _connectCurve();
@@ -227,16 +235,21 @@ QWidget* EqualizerPage::_overlayRow() {
     _matchTarget = new ClickButton({}, holder);
     _matchTarget->setObjectName(QStringLiteral("matchTargetButton"));
     _matchTarget->setFocusPolicy(Qt::NoFocus);
-    _matchTarget->setAction([this] {
-        if (_analyserPanel->isVisible()) {
-            _analyserPanel->dismiss();
-        }
-        _bandArea->hide();
-        _matchPanel->start();
-    });
+    _matchTarget->setAction([this] { _openMatch(); });
     row->addWidget(_matchTarget);
     row->addWidget(new CurveOverlayBar(_curve->overlays(), _curve->seatSum(), holder), 1);
     return holder;
+}
+
+void EqualizerPage::_openMatch() {
+    if (!_curve->measurements().has(DataCenter::selectedChannel)) {
+        return;
+    }
+    if (_analyserPanel->isVisible()) {
+        _analyserPanel->dismiss();
+    }
+    _bandArea->hide();
+    _matchPanel->start();
 }
 
 void EqualizerPage::openAnalyser() {

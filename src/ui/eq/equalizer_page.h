@@ -122,6 +122,7 @@ private:
     ClickButton* _matchTarget = nullptr;
     // While the automatic EQ proposes bands it takes the place of the band rows, whose values are
     // not the proposal's.
+    void _openMatch();
     MatchTargetPanel* _matchPanel = nullptr;
     AnalyserPanel* _analyserPanel = nullptr;
     QWidget* _bandArea = nullptr;

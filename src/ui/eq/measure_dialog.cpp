@@ -11,11 +11,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 #include <cmath>
 
 #include "core/measurements/impulse_text.h"
 #include "core/models/device.h"
+#include "core/store/data_center.h"
 #include "ui/common/user_settings.h"
+#include "ui/delay/impulse_memory.h"
 #include "ui/eq/audio_device_box.h"
 #include "ui/eq/audio_memory.h"
 #include "widgets/click_button.h"
@@ -31,16 +34,18 @@ QString nameOf(int channel) {
 
 }  // namespace
 
-MeasureDialog::MeasureDialog(QWidget* window, int channel, std::function<void(const QString&)> load)
-    : BackdropDialog(window, QSize(640, 330)),
-      _channel(channel),
+MeasureDialog::MeasureDialog(QWidget* window, SoloRun& solo,
+                             std::function<void(int, const QString&)> load)
+    : BackdropDialog(window, QSize(720, 440)),
       _load(std::move(load)),
+      _run(solo),
       _title(new QLabel(panel())),
       _hint(new QLabel(panel())),
       _inputLabel(new QLabel(panel())),
       _outputLabel(new QLabel(panel())),
       _calibrationLabel(new QLabel(panel())),
       _levelLabel(new QLabel(panel())),
+      _picksLabel(new QLabel(panel())),
       _input(new AudioDeviceBox(AudioDeviceBox::Kind::input, AudioMemory::load().input, panel())),
       _output(
           new AudioDeviceBox(AudioDeviceBox::Kind::output, AudioMemory::load().output, panel())),
@@ -48,7 +53,10 @@ MeasureDialog::MeasureDialog(QWidget* window, int channel, std::function<void(co
       _calibrationButton(new ClickButton({}, panel())),
       _noCalibration(new ClickButton(QStringLiteral("×"), panel())),
       _level(new QProgressBar(panel())),
+      _progress(new QProgressBar(panel())),
       _message(new QLabel(panel())),
+      _align(new ClickButton({}, panel())),
+      _match(new ClickButton({}, panel())),
       _cancel(new ClickButton({}, panel())),
       _measure(new ClickButton({}, panel())) {
     setObjectName(QStringLiteral("measureDialog"));
@@ -60,9 +68,19 @@ MeasureDialog::MeasureDialog(QWidget* window, int channel, std::function<void(co
     _level->setRange(quietest, 0);
     _level->setValue(quietest);
     _level->setTextVisible(false);
+    _progress->setTextVisible(false);
+    _progress->setValue(0);
     _noCalibration->setFixedWidth(28);
-    for (auto* button : {_calibrationButton, _noCalibration, _cancel, _measure}) {
+    for (auto* button : {_calibrationButton, _noCalibration, _align, _match, _cancel, _measure}) {
         button->setAutoDefault(false);
+    }
+    auto* picks = new QGridLayout;
+    picks->setHorizontalSpacing(8);
+    for (int channel = 0; channel < outputCount; ++channel) {
+        auto* pick = new QCheckBox(panel());
+        pick->setChecked(channel == DataCenter::selectedChannel);
+        picks->addWidget(pick, channel / 4, channel % 4);
+        _picks.at(static_cast<std::size_t>(channel)) = pick;
     }
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
@@ -76,16 +94,21 @@ MeasureDialog::MeasureDialog(QWidget* window, int channel, std::function<void(co
     grid->addWidget(_noCalibration, 3, 2);
     grid->addWidget(_levelLabel, 4, 0);
     grid->addWidget(_level, 4, 1, 1, 2);
+    grid->addWidget(_picksLabel, 5, 0, Qt::AlignTop);
+    grid->addLayout(picks, 5, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(_message, 1);
+    buttons->addWidget(_align);
+    buttons->addWidget(_match);
     buttons->addWidget(_cancel);
     buttons->addWidget(_measure);
     content()->addWidget(_title);
     content()->addWidget(_hint);
     content()->addLayout(grid);
     content()->addStretch(1);
+    content()->addWidget(_progress);
     content()->addLayout(buttons);
 
     const auto remembered = AudioMemory::load();
@@ -105,15 +128,32 @@ MeasureDialog::MeasureDialog(QWidget* window, int channel, std::function<void(co
         }
     });
     _noCalibration->setAction([this] { forgetCalibration(); });
-    _cancel->setAction([this] { reject(); });
-    _measure->setAction([this] { measure(); });
-    connect(&_take, &SweepTake::levelChanged, this, [this](double peak) { _showLevel(peak); });
-    connect(&_take, &SweepTake::measured, this,
-            [this](const Impulse& impulse, double) { land(impulse); });
-    connect(&_take, &SweepTake::failed, this, [this](const QString& reason) {
-        _message->setText(reason);
-        _measure->setEnabled(true);
+    _align->setAction([this] {
+        emit alignWanted();
+        accept();
     });
+    _match->setAction([this] {
+        emit matchWanted();
+        accept();
+    });
+    _cancel->setAction([this] {
+        if (_run.running()) {
+            _run.cancel();
+            _stopped(tr("Cancelled; the outputs measured before keep their takes"));
+            return;
+        }
+        reject();
+    });
+    _measure->setAction([this] { measure(); });
+    connect(&_run, &SweepRun::levelChanged, this, [this](double peak) { _showLevel(peak); });
+    connect(&_run, &SweepRun::outputStarted, this,
+            [this](int channel, int index, int count) { _showProgress(channel, index, count); });
+    connect(&_run, &SweepRun::measured, this,
+            [this](int channel, const Impulse& impulse) { land(channel, impulse); });
+    connect(&_run, &SweepRun::finished, this, [this] { offerNext(); });
+    connect(&_run, &SweepRun::failed, this, [this](const QString& reason) { _stopped(reason); });
+    _align->hide();
+    _match->hide();
     _retranslate();
 }
 
@@ -150,6 +190,16 @@ void MeasureDialog::_remember() const {
         {_input->chosenId(), _output->chosenId(), _loopback->isChecked(), _calibrationPath});
 }
 
+std::vector<int> MeasureDialog::_picked() const {
+    std::vector<int> channels;
+    for (int channel = 0; channel < outputCount; ++channel) {
+        if (_picks.at(static_cast<std::size_t>(channel))->isChecked()) {
+            channels.push_back(channel);
+        }
+    }
+    return channels;
+}
+
 void MeasureDialog::measure() {
     const auto input = _input->device();
     const auto output = _output->device();
@@ -157,13 +207,50 @@ void MeasureDialog::measure() {
         _message->setText(tr("Choose a microphone and an output"));
         return;
     }
-    SweepTake::Plan plan;
-    plan.loopback = _loopback->isChecked();
-    if (!_take.start(output, input, plan)) {
+    const auto channels = _picked();
+    if (channels.empty()) {
+        _message->setText(tr("Pick the outputs to measure"));
         return;
     }
-    _measure->setEnabled(false);
-    _message->setText(tr("Measuring %1…").arg(nameOf(_channel)));
+    SweepTake::Plan plan;
+    plan.loopback = _loopback->isChecked();
+    if (!_run.start(output, input, plan, channels)) {
+        return;
+    }
+    _measured.clear();
+    _align->hide();
+    _match->hide();
+    _retranslate();
+}
+
+void MeasureDialog::_showProgress(int channel, int index, int count) {
+    _progress->setRange(0, count);
+    _progress->setValue(index);
+    _message->setText(tr("Measuring %1 (%2 of %3)…").arg(nameOf(channel)).arg(index + 1).arg(count));
+}
+
+void MeasureDialog::_stopped(const QString& reason) {
+    _progress->setValue(0);
+    _level->setValue(quietest);
+    _retranslate();
+    _message->setText(reason);
+}
+
+void MeasureDialog::offerNext() {
+    _progress->setValue(_progress->maximum());
+    _level->setValue(quietest);
+    _retranslate();
+    _message->setText(tr("Measured: %1").arg([this] {
+        QStringList names;
+        for (const int channel : _measured) {
+            names.push_back(nameOf(channel));
+        }
+        return names.join(QStringLiteral(", "));
+    }()));
+    // Without a loopback each take starts whenever the devices did: their arrivals say nothing.
+    _align->setVisible(_loopback->isChecked() && _measured.size() > 1);
+    _match->setVisible(std::ranges::find(_measured, DataCenter::selectedChannel) !=
+                       _measured.end());
 }
 
 void MeasureDialog::_showLevel(double peak) {
@@ -175,29 +262,35 @@ void MeasureDialog::_showLevel(double peak) {
 }
 
 // Named by the output's number and the time, never by its name: the name is the user's text.
-void MeasureDialog::land(const Impulse& impulse) {
+void MeasureDialog::land(int channel, const Impulse& impulse) {
     const auto corrected = _calibration ? _calibration->corrected(impulse) : impulse;
     const auto path =
         UserSettings::takesFolder() +
         QStringLiteral("/output-%1-%2.txt")
-            .arg(_channel + 1)
+            .arg(channel + 1)
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QFile file(path);
     const auto text = ImpulseText::write(corrected);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size())) {
-        _message->setText(tr("The take could not be written to %1").arg(path));
-        _measure->setEnabled(true);
+        _run.cancel();
+        _stopped(tr("The take could not be written to %1").arg(path));
         return;
     }
     file.close();
-    _load(path);
-    accept();
+    _load(channel, path);
+    _measured.push_back(channel);
+    if (_loopback->isChecked()) {
+        const auto processor = QString::fromStdString(Device::processorId());
+        auto impulses = ImpulseMemory::load(processor);
+        impulses.at(static_cast<std::size_t>(channel)) = {path, 0};
+        ImpulseMemory::save(processor, impulses);
+    }
 }
 
 void MeasureDialog::reject() {
-    _take.cancel();
+    _run.cancel();
     BackdropDialog::reject();
 }
 
@@ -209,12 +302,20 @@ void MeasureDialog::changeEvent(QEvent* event) {
 }
 
 void MeasureDialog::_retranslate() {
-    _title->setText(tr("Measure %1 with the microphone").arg(nameOf(_channel)));
+    _title->setText(tr("Measure with the microphone"));
     _hint->setText(
-        tr("A sweep is played on the output below, which feeds the processor, and recorded with "
-           "the microphone at the listening position. Only %1 should play: mute the other "
-           "outputs or solo it first.")
-            .arg(nameOf(_channel)));
+        tr("Each output picked plays alone in turn: a sweep is played on the computer's output "
+           "below, which feeds the processor, and recorded with the microphone at the listening "
+           "position. The mutes and solos are put back afterwards."));
+    _picksLabel->setText(tr("Outputs"));
+    for (int channel = 0; channel < outputCount; ++channel) {
+        _picks.at(static_cast<std::size_t>(channel))->setText(nameOf(channel));
+    }
+    _align->setText(tr("Align…"));
+    _align->setToolTip(
+        tr("The automatic time alignment from the impulses just measured (Delay/Phase)"));
+    _match->setText(tr("Match target…"));
+    _match->setToolTip(tr("The automatic EQ of the selected output to the target"));
     _inputLabel->setText(tr("Microphone"));
     _outputLabel->setText(tr("Output to the processor"));
     _loopback->setText(
@@ -224,10 +325,10 @@ void MeasureDialog::_retranslate() {
     _noCalibration->setToolTip(tr("Measures without a calibration file"));
     _level->setToolTip(tr("The microphone's level during the take"));
     _showCalibration();
-    _cancel->setText(tr("Cancel"));
+    _cancel->setText(_run.running() ? tr("Cancel") : tr("Close"));
     _measure->setText(tr("Measure"));
     const bool devices = _input->count() > 0 && _output->count() > 0;
-    _measure->setEnabled(devices && !_take.busy());
+    _measure->setEnabled(devices && !_run.running());
     if (!devices) {
         _message->setText(tr("No microphone or output found"));
     }

@@ -164,15 +164,18 @@ QString MeasurementBar::_choose(const QString& title) {
 }
 
 void MeasurementBar::loadMeasurement(const QString& path) {
-    _read(path, false);
+    _read(DataCenter::selectedChannel, path, false);
+}
+
+void MeasurementBar::loadMeasurementOf(int channel, const QString& path) {
+    _read(channel, path, false);
 }
 
 void MeasurementBar::addMeasurement(const QString& path) {
-    _read(path, true);
+    _read(DataCenter::selectedChannel, path, true);
 }
 
-void MeasurementBar::_read(const QString& path, bool another) {
-    const int channel = DataCenter::selectedChannel;
+void MeasurementBar::_read(int channel, const QString& path, bool another) {
     std::string error;
     const bool read = another ? _measurements.add(channel, path.toStdString(), error)
                               : _measurements.load(channel, path.toStdString(), error);
@@ -338,9 +341,12 @@ void MeasurementBar::_retranslate() {
 }
 
 MeasureDialog* MeasurementBar::openMeasure() {
-    auto* dialog = new MeasureDialog(window(), DataCenter::selectedChannel,
-                                     [this](const QString& path) { loadMeasurement(path); });
+    auto* dialog =
+        new MeasureDialog(window(), _solo,
+                          [this](int channel, const QString& path) { loadMeasurementOf(channel, path); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &MeasureDialog::alignWanted, this, &MeasurementBar::alignWanted);
+    connect(dialog, &MeasureDialog::matchWanted, this, &MeasurementBar::matchWanted);
     dialog->present();
     return dialog;
 }

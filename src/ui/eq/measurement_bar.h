@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/base/subscription.h"
+#include "core/models/solo_run.h"
 
 class CheckButton;
 class EqMeasurements;
@@ -44,10 +45,11 @@ public:
 
     // For the selected output; a file that fails says why and changes nothing.
     void loadMeasurement(const QString& path);
+    void loadMeasurementOf(int channel, const QString& path);
     // Another position for the selected output, averaged with those loaded.
     void addMeasurement(const QString& path);
     void removeMeasurement();
-    // "Measure with the microphone…": the selected output measured, its take loaded.
+    // "Measure with the microphone…": the outputs picked measured in turn, their takes loaded.
     MeasureDialog* openMeasure();
     void loadTarget(const QString& path);
     // The files remembered for `processor` loaded again; those that fail are named in one message.
@@ -56,6 +58,9 @@ public:
 signals:
     // "Real-time analyser…" was chosen.
     void analyserWanted();
+    // After measuring: the automatic alignment, or the automatic EQ, was chosen.
+    void alignWanted();
+    void matchWanted();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -65,12 +70,14 @@ private:
     QString _choose(const QString& title);
     void _update();
     // The file as the selected output's measurement, or as another position of it.
-    void _read(const QString& path, bool another);
+    void _read(int channel, const QString& path, bool another);
     void _remember(int channel);
     void _retranslate();
     static QString _processor();
 
     EqMeasurements& _measurements;
+    // Outlives every measuring run, for what a run cut by a dropped link owes the processor.
+    SoloRun _solo;
     CheckButton* _measurement;
     QMenu* _menu;
     QAction* _load;
