@@ -1342,6 +1342,104 @@ Preamp: -4 dB
     </message>
 </context>
 <context>
+    <name>LevelMatchDialog</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Listening to %1 (%2 of %3)…</source>
+        <translation>正在收听 %1（第 %2 个，共 %3 个）…</translation>
+    </message>
+    <message>
+        <source>Every output heard</source>
+        <translation>所有输出均已收听</translation>
+    </message>
+    <message>
+        <source>Choose a microphone and an output</source>
+        <translation>请选择麦克风和输出</translation>
+    </message>
+    <message>
+        <source>Pick the outputs to match</source>
+        <translation>请选择要匹配的输出</translation>
+    </message>
+    <message>
+        <source>%1: heard at %2 dB, volume %3 → %4 dB</source>
+        <translation>%1：听到 %2 dB，音量 %3 → %4 dB</translation>
+    </message>
+    <message>
+        <source>level matching</source>
+        <translation>电平匹配</translation>
+    </message>
+    <message>
+        <source>Clipping: lower the microphone&apos;s gain or the volume</source>
+        <translation>削波：请降低麦克风增益或音量</translation>
+    </message>
+    <message>
+        <source>Match the outputs&apos; levels</source>
+        <translation>匹配各输出的电平</translation>
+    </message>
+    <message>
+        <source>Each output picked plays the application&apos;s pink noise alone in turn, and the microphone at the listening position hears its level over its passband. Left and right are brought to the quieter of the two, the subwoofers to the front plus the balance below. The mutes and solos are put back afterwards.</source>
+        <translation>所选的每个输出依次单独播放本程序的粉红噪声，聆听位置的麦克风测得其通带内的电平。左右声道调到两者中较低的一个，低音炮调到前声场电平加上下方的平衡值。完成后恢复静音和独奏状态。</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Output to the processor</source>
+        <translation>送往处理器的输出</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Subwoofer to front</source>
+        <translation>低音炮相对前声场</translation>
+    </message>
+    <message>
+        <source>How much louder the subwoofers should be than the front</source>
+        <translation>低音炮应比前声场响多少</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>No microphone or output found</source>
+        <translation>未找到麦克风或输出</translation>
+    </message>
+</context>
+<context>
+    <name>LevelRun</name>
+    <message>
+        <source>The link to the processor dropped; its mutes and solos are put back when it is connected again</source>
+        <translation>与处理器的连接已断开；重新连接后将恢复其静音和独奏状态</translation>
+    </message>
+    <message>
+        <source>%1 plays nothing the analyser hears</source>
+        <translation>分析仪听不到 %1 的任何声音</translation>
+    </message>
+</context>
+<context>
     <name>LiveAnalyserSession</name>
     <message>
         <source>The audio devices do not take stereo at %1 Hz</source>
@@ -1824,6 +1922,14 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>Shows what the microphone hears on the curve as it comes, with the application&apos;s pink noise or a source of your own</source>
         <translation>在曲线上实时显示麦克风听到的声音，使用本程序的粉红噪声或您自己的声源</translation>
+    </message>
+    <message>
+        <source>Match levels…</source>
+        <translation>匹配电平…</translation>
+    </message>
+    <message>
+        <source>Hears each output alone in pink noise with the microphone and proposes volumes that match left to right and the subwoofers to the front</source>
+        <translation>用麦克风在粉红噪声中逐个收听每个输出，并建议使左右一致、低音炮与前声场匹配的音量</translation>
     </message>
 </context>
 <context>

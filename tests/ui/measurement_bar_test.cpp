@@ -29,6 +29,7 @@
 #include "ui/delay/impulse_alignment_dialog.h"
 #include "ui/delay/impulse_memory.h"
 #include "ui/eq/analyser_panel.h"
+#include "ui/eq/level_match_dialog.h"
 #include "ui/eq/audio_memory.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_overlay_painter.h"
@@ -331,6 +332,31 @@ TEST_F(MeasurementBarTest, TheAnalysersAverageIsDrawnAndKeptAsTheOutputsMeasurem
     panel->dismiss();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(page.curve()->legend().contains(QStringLiteral("Analyser")));
+}
+
+// The levels heard are proposed as volumes, the balance of subwoofer to front taken again as it
+// changes, and applied as one step that one undo takes back.
+TEST_F(MeasurementBarTest, MatchedLevelsAreAppliedAsOneStep) {
+    DataCenter::activeMode.crossOvers[10] = {20, 0, 80, -24};
+    auto* dialog = page.openLevelMatch();
+    EXPECT_TRUE(dialog->outputPick(0)->isChecked());
+    EXPECT_FALSE(dialog->applyButton()->isEnabled());
+    dialog->hear(0, -30);
+    dialog->hear(1, -27);
+    dialog->hear(10, -40);
+    EXPECT_EQ(dialog->results()->text(),
+              QStringLiteral("1L: heard at -30.00 dB, volume 0.00 → 0.00 dB\n"
+                             "1R: heard at -27.00 dB, volume 0.00 → -3.00 dB\n"
+                             "6L: heard at -40.00 dB, volume 0.00 → 10.00 dB"));
+    dialog->balanceBox()->setValue(-2);
+    EXPECT_TRUE(dialog->results()->text().endsWith(QStringLiteral("volume 0.00 → 8.00 dB")));
+    ASSERT_TRUE(dialog->applyButton()->isEnabled());
+    dialog->applyButton()->click();
+    EXPECT_EQ(DataCenter::activeMode.volumes[1], -300);
+    EXPECT_EQ(DataCenter::activeMode.volumes[10], 800);
+    history.undo();
+    EXPECT_EQ(DataCenter::activeMode.volumes[1], 0);
+    EXPECT_EQ(DataCenter::activeMode.volumes[10], 0);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/eq/filter_list_menu.h"
+#include "ui/eq/level_match_dialog.h"
 #include "ui/eq/match_target_panel.h"
 #include "ui/eq/measure_dialog.h"
 #include "ui/eq/measurement_bar.h"
@@ -739,6 +740,19 @@ int main(int argc, char* argv[]) {
              [&] {
                  window.homePage()->_changeTab(MyHomePage::equalizerPage);
                  return window.findChild<EqualizerPage*>()->measurementBar()->openMeasure();
+             }},
+            {QStringLiteral("level_match_dialog"),
+             [&] {
+                 window.homePage()->_changeTab(MyHomePage::equalizerPage);
+                 auto* dialog = window.findChild<EqualizerPage*>()->openLevelMatch();
+                 // What a car with its front pairs a little apart and its subwoofers low hears.
+                 for (const auto& [channel, level] : std::initializer_list<std::pair<int, double>>{
+                          {0, -31.4}, {1, -30.2}, {2, -28.9}, {3, -29.6}, {4, -30.8}, {5, -31.1},
+                          {9, -33.5}, {10, -33.9}}) {
+                     dialog->hear(channel, level);
+                 }
+                 dialog->balanceBox()->setValue(3);
+                 return dialog;
              }},
             {QStringLiteral("impulse_alignment_dialog"), [&] { return openImpulses(window); }},
             {QStringLiteral("frequency_mix_dialog"),

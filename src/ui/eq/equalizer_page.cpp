@@ -27,6 +27,7 @@
 #include "ui/eq/curve_overlay_bar.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/filter_list_menu.h"
+#include "ui/eq/level_match_dialog.h"
 #include "ui/eq/match_target_panel.h"
 #include "ui/eq/measurement_bar.h"
 #include "widgets/check_button.h"
@@ -79,6 +80,8 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     connect(_analyserPanel, &AnalyserPanel::closed, this, [this] { _bandArea->show(); });
     connect(_measurementBar, &MeasurementBar::analyserWanted, this, [this] { openAnalyser(); });
     connect(_measurementBar, &MeasurementBar::matchWanted, this, [this] { _openMatch(); });
+    connect(_measurementBar, &MeasurementBar::levelMatchWanted, this,
+            [this] { openLevelMatch(); });
     connect(_measurementBar, &MeasurementBar::alignWanted, this, [this] {
         auto* dialog = new ImpulseAlignmentDialog(
             window(), _history, QString::fromStdString(Device::processorId()));
@@ -250,6 +253,13 @@ void EqualizerPage::_openMatch() {
     }
     _bandArea->hide();
     _matchPanel->start();
+}
+
+LevelMatchDialog* EqualizerPage::openLevelMatch() {
+    auto* dialog = new LevelMatchDialog(window(), _measurementBar->soloRun(), _history);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->present();
+    return dialog;
 }
 
 void EqualizerPage::openAnalyser() {

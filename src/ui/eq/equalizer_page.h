@@ -14,6 +14,7 @@
 
 class AnalyserPanel;
 class ChannelCopyMenu;
+class LevelMatchDialog;
 class CheckButton;
 class ClickButton;
 class EditHistory;
@@ -48,6 +49,7 @@ public:
     AnalyserPanel* analyserPanel() const { return _analyserPanel; }
     // The real-time analyser in place of the band boxes.
     void openAnalyser();
+    LevelMatchDialog* openLevelMatch();
     CheckButton* linkedButton() const { return _linked; }
     ClickButton* volumeButton() const { return _volume; }
     ClickButton* resetButton() const { return _reset; }

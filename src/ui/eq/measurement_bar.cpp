@@ -106,6 +106,7 @@ void MeasurementBar::_buildMenu() {
     });
     _measureTake = _menu->addAction({}, this, [this] { openMeasure(); });
     _analyse = _menu->addAction({}, this, [this] { emit analyserWanted(); });
+    _matchLevels = _menu->addAction({}, this, [this] { emit levelMatchWanted(); });
     _add = _menu->addAction({}, this, [this] {
         const auto path = _choose(tr("Add a measurement of another position"));
         if (!path.isEmpty()) {
@@ -285,6 +286,10 @@ void MeasurementBar::_retranslate() {
     _analyse->setText(tr("Real-time analyser…"));
     _analyse->setToolTip(tr("Shows what the microphone hears on the curve as it comes, with the "
                             "application's pink noise or a source of your own"));
+    _matchLevels->setText(tr("Match levels…"));
+    _matchLevels->setToolTip(tr("Hears each output alone in pink noise with the microphone and "
+                                "proposes volumes that match left to right and the subwoofers to "
+                                "the front"));
     _add->setText(tr("Add another position…"));
     _add->setToolTip(
         tr("Loads one more measurement of the selected output, from another seat or "

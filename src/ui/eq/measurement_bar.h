@@ -18,7 +18,7 @@ class QDoubleSpinBox;
 class QMenu;
 
 // The measurement of the selected output and the target on the EQ curve: "Measurement" opens a
-// menu to load, measure or remove the output's measurement, open the real-time analyser, pick
+// menu to load, measure or remove the output's measurement, open the real-time analyser or match the outputs' levels, pick
 // the smoothing and the window impulses are taken over, and load a target curve;
 // "Target" and its level, and "Difference", choose what is drawn. The files loaded are remembered
 // per processor and output and loaded again when that processor is seen next. Each control
@@ -40,6 +40,9 @@ public:
     QAction* smoothingAction(int index) const { return _smoothings.at(index); }
     QAction* measuredFlatAction() const { return _takenFlat; }
     QAction* analyserAction() const { return _analyse; }
+    QAction* levelMatchAction() const { return _matchLevels; }
+    // What every measuring run solos outputs through.
+    SoloRun& soloRun() { return _solo; }
     // "Automatic", then 3, 5, 10, 20, 50 and 100 ms.
     QAction* windowAction(int index) const { return _windows.at(static_cast<std::size_t>(index)); }
 
@@ -58,6 +61,8 @@ public:
 signals:
     // "Real-time analyser…" was chosen.
     void analyserWanted();
+    // "Match levels…" was chosen.
+    void levelMatchWanted();
     // After measuring: the automatic alignment, or the automatic EQ, was chosen.
     void alignWanted();
     void matchWanted();
@@ -83,6 +88,7 @@ private:
     QAction* _load;
     QAction* _measureTake;
     QAction* _analyse;
+    QAction* _matchLevels;
     QAction* _add;
     QAction* _remove;
     QMenu* _takenMenu;
