@@ -83,7 +83,7 @@ bench: build
 	@echo "== $(BUILD_DIR)/bench/eq_fit_compare (against the SciPy reference; a few minutes)"
 	$(BUILD_DIR)/bench/eq_fit_compare
 	@echo "== $(BUILD_DIR)/bench/stall_meter (X server, 1920 x 1080)"
-	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD_DIR)/bench/stall_meter
+	bash scripts/with-private-pulse.sh xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD_DIR)/bench/stall_meter
 
 # Random work on every page against the virtual processor, with drops and imports, for
 # SOAK_SECONDS; fails when the processor and the store part, an error is logged or memory grows.

@@ -32,6 +32,8 @@
 #include "ui/dialogs/device_dialog.h"
 #include "ui/dialogs/import_dialog.h"
 #include "ui/dialogs/init_dialog.h"
+#include "ui/eq/analyser_panel.h"
+#include "ui/eq/audio_device_box.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_page.h"
 #include "ui/shell/connection_control.h"
@@ -311,6 +313,37 @@ int main(int argc, char* argv[]) {
     runSteps(MyHomePage::pageCount, 300, clickTabs);
     pause(300);
     meter.leave();
+
+    // The analyser on the curve with the application's noise, on the system's default devices
+    // (make bench gives it a daemon of its own whose microphone hears what is played).
+    clickLikeAUser(window.homePage()->tab(MyHomePage::equalizerPage));
+    pause(300);
+    page->openAnalyser();
+    auto* analyser = page->analyserPanel();
+    if (analyser->inputBox()->device().isNull() || analyser->outputBox()->device().isNull()) {
+        std::printf("analyser: no audio devices, left out\n");
+    } else {
+        QElapsedTimer clock;
+        std::vector<qint64> shown;
+        const auto counting = QObject::connect(analyser, &AnalyserPanel::spectrumShown,
+                                               [&] { shown.push_back(clock.elapsed()); });
+        clock.start();
+        analyser->start();
+        // The devices take a moment to start; the rate counts from the first spectrum.
+        waitFor([&] { return !shown.empty(); }, 10000);
+        meter.enter("analyser");
+        pause(4000);
+        meter.leave();
+        QObject::disconnect(counting);
+        const double seconds =
+            shown.empty() ? 0 : static_cast<double>(shown.back() - shown.front()) / 1000;
+        std::printf("analyser: %.1f spectra a second\n",
+                    seconds > 0 ? static_cast<double>(shown.size() - 1) / seconds : 0.0);
+    }
+    analyser->dismiss();
+    // Back to the page the tab clicks ended on, where the language switch is measured.
+    clickLikeAUser(window.homePage()->tab(0));
+    pause(300);
 
     meter.enter("language switch");
     runSteps(2, 400, [](int step) {

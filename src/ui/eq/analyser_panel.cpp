@@ -180,6 +180,7 @@ void AnalyserPanel::showSpectrum(const LiveSpectrum& spectrum) {
     _curve.setLive(_calibrated(spectrum.average),
                    _peak->isChecked() ? _calibrated(spectrum.peak)
                                       : std::vector<RealTimeAnalyser::Point>{});
+    emit spectrumShown();
 }
 
 std::vector<RealTimeAnalyser::Point> AnalyserPanel::_calibrated(

@@ -53,6 +53,8 @@ public:
 
 signals:
     void closed();
+    // A spectrum was drawn on the curve.
+    void spectrumShown();
 
 protected:
     void changeEvent(QEvent* event) override;
