@@ -39,6 +39,11 @@ AudioLoop::AudioLoop(QObject* parent) : QObject(parent), _session(new AudioSessi
     _session->moveToThread(&_thread);
     connect(&_thread, &QThread::finished, _session, &QObject::deleteLater);
     connect(_session, &AudioSession::levelChanged, this, &AudioLoop::levelChanged);
+    connect(_session, &AudioSession::playedTo, this, [this](double seconds) {
+        if (_busy) {
+            emit playedTo(seconds);
+        }
+    });
     connect(_session, &AudioSession::finished, this, [this](const QByteArray& recorded) {
         if (!_busy) {
             return;

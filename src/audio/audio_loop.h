@@ -36,6 +36,8 @@ public:
 signals:
     // The loudest sample of the input's latest block, 1 at full scale.
     void levelChanged(double peak);
+    // How much of the take the output has played, in seconds.
+    void playedTo(double seconds);
     void finished(const AudioLoop::Take& take);
     void failed(const QString& reason);
 

@@ -28,11 +28,21 @@ double peakOf(const QByteArray& bytes) {
     return peak;
 }
 
+// How often the output's progress is told: outputs are handed over on the processor within gaps
+// of a second.
+constexpr int progressMs = 20;
+
 }  // namespace
 
-AudioSession::AudioSession(QObject* parent) : QObject(parent), _tail(this) {
+AudioSession::AudioSession(QObject* parent) : QObject(parent), _tail(this), _progress(this) {
     _tail.setSingleShot(true);
     connect(&_tail, &QTimer::timeout, this, [this] { _finish(); });
+    _progress.setInterval(progressMs);
+    connect(&_progress, &QTimer::timeout, this, [this] {
+        if (_sink) {
+            emit playedTo(static_cast<double>(_sink->processedUSecs()) / 1e6);
+        }
+    });
 }
 
 AudioSession::~AudioSession() {
@@ -67,6 +77,7 @@ void AudioSession::run(const QAudioDevice& output, const QAudioDevice& input,
         }
     });
     _sink->start(&_playing);
+    _progress.start();
 }
 
 void AudioSession::_read() {
@@ -106,6 +117,7 @@ void AudioSession::stop() {
 
 void AudioSession::_close() {
     _tail.stop();
+    _progress.stop();
     if (_sink) {
         _sink->disconnect(this);
         _sink->stop();

@@ -30,6 +30,8 @@ public:
 signals:
     // The loudest sample of the input's latest block, 1 at full scale.
     void levelChanged(double peak);
+    // How much of the take the output has played, in seconds.
+    void playedTo(double seconds);
     // Interleaved left and right samples.
     void finished(const QByteArray& recorded);
     void failed(const QString& reason);
@@ -47,4 +49,5 @@ private:
     QIODevice* _recording = nullptr;
     QByteArray _recorded;
     QTimer _tail;
+    QTimer _progress;
 };

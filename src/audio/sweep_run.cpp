@@ -13,6 +13,11 @@ QString nameOf(int channel) {
 
 SweepRun::SweepRun(SoloRun& solo, QObject* parent) : QObject(parent), _solo(solo) {
     connect(&_take, &SweepTake::levelChanged, this, &SweepRun::levelChanged);
+    connect(&_take, &SweepTake::handOver, this, [this](bool measured) {
+        if (running() && _reference) {
+            _solo.play(measured ? _channels.at(_next - 1) : *_reference);
+        }
+    });
     connect(&_take, &SweepTake::measured, this, [this](const Impulse& impulse, double) {
         if (!running()) {
             return;
@@ -43,14 +48,18 @@ SweepRun::~SweepRun() {
     cancel();
 }
 
-bool SweepRun::start(const QAudioDevice& output, const QAudioDevice& input,
-                     const SweepTake::Plan& plan, std::vector<int> channels) {
+bool SweepRun::start(const QAudioDevice& output, const QAudioDevice& input, SweepTake::Plan plan,
+                     std::vector<int> channels, std::optional<int> reference) {
     if (running() || _take.busy() || channels.empty()) {
         return false;
+    }
+    if (reference) {
+        plan.timing = SweepTake::Timing::reference;
     }
     _output = output;
     _input = input;
     _plan = plan;
+    _reference = reference;
     _channels = std::move(channels);
     _next = 0;
     _solo.begin();
@@ -65,7 +74,7 @@ void SweepRun::_measureNext() {
         return;
     }
     const int channel = _channels[_next++];
-    _solo.play(channel);
+    _solo.play(_reference.value_or(channel));
     emit outputStarted(channel, static_cast<int>(_next - 1), static_cast<int>(_channels.size()));
     if (!_take.start(_output, _input, _plan)) {
         _stop();

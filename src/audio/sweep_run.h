@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "audio/sweep_take.h"
@@ -14,7 +15,8 @@ class SoloRun;
 
 // Every output picked, measured in turn: each soloed on the processor, a sweep played through
 // the processor and recorded, its impulse handed on. The sweep's second of silence lets the
-// mutes reach the processor before it plays. The run stops at the first take refused (the
+// mutes reach the processor before it plays. With a reference output for the timing, that
+// output is soloed for its chirps and the one measured for the sweep between them. The run stops at the first take refused (the
 // outputs measured before it keep theirs), at a cancel, or when the link drops; however it ends,
 // the mutes and solos are then as they were before it.
 class SweepRun : public QObject {
@@ -24,9 +26,10 @@ public:
     explicit SweepRun(SoloRun& solo, QObject* parent = nullptr);
     ~SweepRun() override;
 
-    // False while a run goes on, or without an output to measure.
-    bool start(const QAudioDevice& output, const QAudioDevice& input, const SweepTake::Plan& plan,
-               std::vector<int> channels);
+    // False while a run goes on, or without an output to measure. With a `reference` output the
+    // plan's timing is the acoustic reference.
+    bool start(const QAudioDevice& output, const QAudioDevice& input, SweepTake::Plan plan,
+               std::vector<int> channels, std::optional<int> reference = std::nullopt);
     // Ends the run; nothing more is reported.
     void cancel();
     bool running() const { return _next > 0 && _next <= _channels.size(); }
@@ -52,6 +55,7 @@ private:
     QAudioDevice _input;
     SweepTake::Plan _plan;
     std::vector<int> _channels;
+    std::optional<int> _reference;
     // The position after the output being measured; 0 before a run.
     std::size_t _next = 0;
     Subscription _dropped;

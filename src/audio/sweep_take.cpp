@@ -9,6 +9,7 @@
 SweepTake::SweepTake(QObject* parent) : QObject(parent) {
     connect(&_loop, &AudioLoop::levelChanged, this, &SweepTake::levelChanged);
     connect(&_loop, &AudioLoop::failed, this, &SweepTake::failed);
+    connect(&_loop, &AudioLoop::playedTo, this, [this](double seconds) { _follow(seconds); });
     connect(&_loop, &AudioLoop::finished, this, [this](const AudioLoop::Take& take) {
         _cancelled = false;
         _watcher.setFuture(QtConcurrent::run(
@@ -23,10 +24,28 @@ bool SweepTake::start(const QAudioDevice& output, const QAudioDevice& input, con
     }
     _plan = plan;
     _sweep.emplace(plan.lowest, plan.highest, plan.seconds, plan.sampleRate, plan.amplitude);
-    const auto& played = _sweep->played();
+    _reference.reset();
+    _handed = 0;
+    if (plan.timing == Timing::reference) {
+        _reference.emplace(*_sweep);
+    }
+    const auto& played = _reference ? _reference->played() : _sweep->played();
     const std::vector<double> silent(played.size(), 0.0);
-    return _loop.start(output, input, played, plan.loopback ? played : silent, plan.sampleRate,
-                       tail);
+    return _loop.start(output, input, played, plan.timing == Timing::loopback ? played : silent,
+                       plan.sampleRate, tail);
+}
+
+void SweepTake::_follow(double seconds) {
+    if (!_reference) {
+        return;
+    }
+    if (_handed == 0 && seconds >= _reference->measuredFrom()) {
+        _handed = 1;
+        emit handOver(true);
+    } else if (_handed == 1 && seconds >= _reference->referenceFrom()) {
+        _handed = 2;
+        emit handOver(false);
+    }
 }
 
 void SweepTake::cancel() {
@@ -45,8 +64,22 @@ SweepTake::Result SweepTake::analyse(const SineSweep& sweep, const Plan& plan,
         result.error = tr("The input clipped: lower the microphone's gain or the volume");
         return result;
     }
-    auto impulse = plan.loopback ? sweep.impulseOf(take.left, take.right, tail)
-                                 : sweep.impulseOf(take.left, tail);
+    std::optional<Impulse> timed;
+    if (plan.timing == Timing::reference) {
+        const AcousticReference reference(sweep);
+        auto referenced = reference.impulseOf(take.left, tail);
+        if (!referenced.impulse) {
+            result.error = referenced.problem == AcousticReference::Problem::clocksApart
+                               ? tr("The reference output's chirps were not heard where they "
+                                    "were played: is the reference output heard?")
+                               : tr("The take ended before the reference output's chirps");
+            return result;
+        }
+        timed = std::move(referenced.impulse);
+    }
+    auto impulse = timed                                ? std::move(*timed)
+                   : plan.timing == Timing::loopback ? sweep.impulseOf(take.left, take.right, tail)
+                                                      : sweep.impulseOf(take.left, tail);
     result.confidence = ImpulseArrival::of(impulse, {plan.lowest, plan.highest}).confidence;
     // Silence has no confidence at all.
     if (!(result.confidence >= minimumConfidence)) {

@@ -43,7 +43,7 @@ Outcome take(const SweepTake::Plan& plan) {
 TEST(SweepTakeTest, ALoopbackTimesTheImpulseAndATakeThatClippedIsRefused) {
     SweepTake::Plan plan;
     plan.seconds = 1;
-    plan.loopback = true;
+    plan.timing = SweepTake::Timing::loopback;
     const auto timed = take(plan);
     ASSERT_TRUE(timed.impulse) << timed.error.toStdString();
     EXPECT_GT(timed.confidence, 40);

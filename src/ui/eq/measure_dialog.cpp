@@ -213,7 +213,7 @@ void MeasureDialog::measure() {
         return;
     }
     SweepTake::Plan plan;
-    plan.loopback = _loopback->isChecked();
+    plan.timing = _loopback->isChecked() ? SweepTake::Timing::loopback : SweepTake::Timing::none;
     if (!_run.start(output, input, plan, channels)) {
         return;
     }
