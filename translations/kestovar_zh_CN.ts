@@ -1698,6 +1698,18 @@ Preamp: -4 dB
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Reference output</source>
+        <translation>参考输出</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Without a loopback: this output plays a short chirp before and after each sweep, which times the takes so that their arrivals compare, and takes out the microphone&apos;s clock drift</source>
+        <translation>无回环时：此输出在每次扫频前后播放一段短促的啁啾信号，用于为各次测量计时以便比较到达时间，并消除麦克风的时钟漂移</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementBar</name>
@@ -2614,6 +2626,14 @@ Lines starting with *, # or a letter are skipped; 1 Hz to 100 kHz, any order.</s
     <message>
         <source>Too close to the noise (%1 dB above it, at least %2 needed): raise the volume</source>
         <translation>与噪声过于接近（高于噪声 %1 dB，至少需要 %2 dB）：请提高音量</translation>
+    </message>
+    <message>
+        <source>The reference output&apos;s chirps were not heard where they were played: is the reference output heard?</source>
+        <translation>参考输出的啁啾信号未在播放的位置被听到：参考输出是否能被听到？</translation>
+    </message>
+    <message>
+        <source>The take ended before the reference output&apos;s chirps</source>
+        <translation>测量在参考输出的啁啾信号之前结束</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
@@ -237,7 +238,8 @@ TEST_F(MeasurementBarTest, EveryControlAndEntryHasATooltip) {
 }
 
 // The microphone's calibration file: one that fails is named by its line and changes nothing, one
-// that reads is shown and remembered for the next take, until it is let go.
+// that reads is shown and remembered for the next take, until it is let go; so are the loopback
+// and the reference output.
 TEST_F(MeasurementBarTest, TheMicrophonesCalibrationIsReadRememberedAndLetGo) {
     auto* dialog = bar->openMeasure();
     dialog->chooseCalibration(writeFile(QStringLiteral("bad.cal"), "20 0\n1000 x\n"));
@@ -249,7 +251,11 @@ TEST_F(MeasurementBarTest, TheMicrophonesCalibrationIsReadRememberedAndLetGo) {
         writeFile(QStringLiteral("umik.txt"), "\"Sens Factor =-.7dB\"\n20 -1\n20000 1\n");
     dialog->chooseCalibration(good);
     EXPECT_EQ(dialog->calibrationButton()->text(), QStringLiteral("umik.txt"));
+    dialog->referenceBox()->setCurrentIndex(5);
+    EXPECT_EQ(AudioMemory::load().reference, 4);
+    // A loopback times the takes: no reference is needed.
     dialog->loopbackBox()->setChecked(true);
+    EXPECT_FALSE(dialog->referenceBox()->isEnabled());
     dialog->reject();
     EXPECT_EQ(AudioMemory::load().calibration, good);
     EXPECT_TRUE(AudioMemory::load().loopback);

@@ -50,6 +50,8 @@ MeasureDialog::MeasureDialog(QWidget* window, SoloRun& solo,
       _output(
           new AudioDeviceBox(AudioDeviceBox::Kind::output, AudioMemory::load().output, panel())),
       _loopback(new QCheckBox(panel())),
+      _referenceLabel(new QLabel(panel())),
+      _reference(new QComboBox(panel())),
       _calibrationButton(new ClickButton({}, panel())),
       _noCalibration(new ClickButton(QStringLiteral("×"), panel())),
       _level(new QProgressBar(panel())),
@@ -89,13 +91,15 @@ MeasureDialog::MeasureDialog(QWidget* window, SoloRun& solo,
     grid->addWidget(_outputLabel, 1, 0);
     grid->addWidget(_output, 1, 1, 1, 2);
     grid->addWidget(_loopback, 2, 1, 1, 2);
-    grid->addWidget(_calibrationLabel, 3, 0);
-    grid->addWidget(_calibrationButton, 3, 1);
-    grid->addWidget(_noCalibration, 3, 2);
-    grid->addWidget(_levelLabel, 4, 0);
-    grid->addWidget(_level, 4, 1, 1, 2);
-    grid->addWidget(_picksLabel, 5, 0, Qt::AlignTop);
-    grid->addLayout(picks, 5, 1, 1, 2);
+    grid->addWidget(_referenceLabel, 3, 0);
+    grid->addWidget(_reference, 3, 1, 1, 2);
+    grid->addWidget(_calibrationLabel, 4, 0);
+    grid->addWidget(_calibrationButton, 4, 1);
+    grid->addWidget(_noCalibration, 4, 2);
+    grid->addWidget(_levelLabel, 5, 0);
+    grid->addWidget(_level, 5, 1, 1, 2);
+    grid->addWidget(_picksLabel, 6, 0, Qt::AlignTop);
+    grid->addLayout(picks, 6, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -113,12 +117,22 @@ MeasureDialog::MeasureDialog(QWidget* window, SoloRun& solo,
 
     const auto remembered = AudioMemory::load();
     _loopback->setChecked(remembered.loopback);
+    _reference->addItem({}, -1);
+    for (int channel = 0; channel < outputCount; ++channel) {
+        _reference->addItem({}, channel);
+    }
+    _reference->setCurrentIndex(remembered.reference + 1);
+    _reference->setEnabled(!remembered.loopback);
     if (!remembered.calibration.isEmpty()) {
         chooseCalibration(remembered.calibration);
     }
     connect(_input, &QComboBox::currentIndexChanged, this, [this] { _remember(); });
     connect(_output, &QComboBox::currentIndexChanged, this, [this] { _remember(); });
-    connect(_loopback, &QCheckBox::toggled, this, [this] { _remember(); });
+    connect(_loopback, &QCheckBox::toggled, this, [this](bool loopback) {
+        _reference->setEnabled(!loopback);
+        _remember();
+    });
+    connect(_reference, &QComboBox::currentIndexChanged, this, [this] { _remember(); });
     _calibrationButton->setAction([this] {
         const auto path = QFileDialog::getOpenFileName(
             this, tr("The microphone's calibration file"), UserSettings::presetFolder(),
@@ -186,8 +200,8 @@ void MeasureDialog::_showCalibration() {
 }
 
 void MeasureDialog::_remember() const {
-    AudioMemory::save(
-        {_input->chosenId(), _output->chosenId(), _loopback->isChecked(), _calibrationPath});
+    AudioMemory::save({_input->chosenId(), _output->chosenId(), _loopback->isChecked(),
+                       _calibrationPath, _reference->currentData().toInt()});
 }
 
 std::vector<int> MeasureDialog::_picked() const {
@@ -198,6 +212,10 @@ std::vector<int> MeasureDialog::_picked() const {
         }
     }
     return channels;
+}
+
+bool MeasureDialog::_timed() const {
+    return _loopback->isChecked() || _reference->currentData().toInt() >= 0;
 }
 
 void MeasureDialog::measure() {
@@ -214,7 +232,10 @@ void MeasureDialog::measure() {
     }
     SweepTake::Plan plan;
     plan.timing = _loopback->isChecked() ? SweepTake::Timing::loopback : SweepTake::Timing::none;
-    if (!_run.start(output, input, plan, channels)) {
+    const int reference = _reference->currentData().toInt();
+    if (!_run.start(output, input, plan, channels,
+                    _loopback->isChecked() || reference < 0 ? std::nullopt
+                                                            : std::optional<int>(reference))) {
         return;
     }
     _measured.clear();
@@ -247,8 +268,8 @@ void MeasureDialog::offerNext() {
         }
         return names.join(QStringLiteral(", "));
     }()));
-    // Without a loopback each take starts whenever the devices did: their arrivals say nothing.
-    _align->setVisible(_loopback->isChecked() && _measured.size() > 1);
+    // Untimed, each take starts whenever the devices did: their arrivals say nothing.
+    _align->setVisible(_timed() && _measured.size() > 1);
     _match->setVisible(std::ranges::find(_measured, DataCenter::selectedChannel) !=
                        _measured.end());
 }
@@ -281,7 +302,7 @@ void MeasureDialog::land(int channel, const Impulse& impulse) {
     file.close();
     _load(channel, path);
     _measured.push_back(channel);
-    if (_loopback->isChecked()) {
+    if (_timed()) {
         const auto processor = QString::fromStdString(Device::processorId());
         auto impulses = ImpulseMemory::load(processor);
         impulses.at(static_cast<std::size_t>(channel)) = {path, 0};
@@ -308,6 +329,15 @@ void MeasureDialog::_retranslate() {
            "below, which feeds the processor, and recorded with the microphone at the listening "
            "position. The mutes and solos are put back afterwards."));
     _picksLabel->setText(tr("Outputs"));
+    _referenceLabel->setText(tr("Reference output"));
+    _reference->setItemText(0, tr("None"));
+    for (int channel = 0; channel < outputCount; ++channel) {
+        _reference->setItemText(channel + 1, nameOf(channel));
+    }
+    _reference->setToolTip(
+        tr("Without a loopback: this output plays a short chirp before and after each sweep, "
+           "which times the takes so that their arrivals compare, and takes out the "
+           "microphone's clock drift"));
     for (int channel = 0; channel < outputCount; ++channel) {
         _picks.at(static_cast<std::size_t>(channel))->setText(nameOf(channel));
     }

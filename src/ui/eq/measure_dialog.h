@@ -14,6 +14,7 @@
 class AudioDeviceBox;
 class ClickButton;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class SoloRun;
@@ -38,6 +39,7 @@ public:
     AudioDeviceBox* inputBox() const { return _input; }
     AudioDeviceBox* outputBox() const { return _output; }
     QCheckBox* loopbackBox() const { return _loopback; }
+    QComboBox* referenceBox() const { return _reference; }
     QCheckBox* outputPick(int channel) const { return _picks.at(static_cast<std::size_t>(channel)); }
     ClickButton* calibrationButton() const { return _calibrationButton; }
     ClickButton* measureButton() const { return _measure; }
@@ -71,6 +73,8 @@ protected:
 
 private:
     std::vector<int> _picked() const;
+    // Whether the takes' time zeros compare: a loopback or a reference output times them.
+    bool _timed() const;
     void _remember() const;
     void _showLevel(double peak);
     void _showProgress(int channel, int index, int count);
@@ -94,6 +98,8 @@ private:
     AudioDeviceBox* _input;
     AudioDeviceBox* _output;
     QCheckBox* _loopback;
+    QLabel* _referenceLabel;
+    QComboBox* _reference;
     std::array<QCheckBox*, outputCount> _picks{};
     ClickButton* _calibrationButton;
     ClickButton* _noCalibration;
