@@ -9,14 +9,6 @@
 
 namespace {
 
-QAudioFormat stereoFloat(int sampleRate) {
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Float);
-    return format;
-}
-
 double peakOf(const QByteArray& bytes) {
     double peak = 0;
     const auto count = static_cast<std::size_t>(bytes.size()) / sizeof(float);
@@ -33,6 +25,14 @@ double peakOf(const QByteArray& bytes) {
 constexpr int progressMs = 20;
 
 }  // namespace
+
+QAudioFormat AudioSession::format(int sampleRate) {
+    QAudioFormat format;
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Float);
+    return format;
+}
 
 AudioSession::AudioSession(QObject* parent) : QObject(parent), _tail(this), _progress(this) {
     _tail.setSingleShot(true);
@@ -52,7 +52,7 @@ AudioSession::~AudioSession() {
 void AudioSession::run(const QAudioDevice& output, const QAudioDevice& input,
                        const QByteArray& played, int sampleRate, double tail) {
     _close();
-    const auto format = stereoFloat(sampleRate);
+    const auto format = AudioSession::format(sampleRate);
     if (!output.isFormatSupported(format) || !input.isFormatSupported(format)) {
         emit failed(tr("The audio devices do not take stereo at %1 Hz").arg(sampleRate));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QBuffer>
 #include <QByteArray>
 #include <QObject>
@@ -20,6 +21,9 @@ class AudioSession : public QObject {
 public:
     explicit AudioSession(QObject* parent = nullptr);
     ~AudioSession() override;
+
+    // What every take plays and records: two channels of 32-bit floats.
+    static QAudioFormat format(int sampleRate);
 
     // `played` holds interleaved left and right samples at `sampleRate`.
     void run(const QAudioDevice& output, const QAudioDevice& input, const QByteArray& played,

@@ -7,15 +7,9 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+#include "audio/audio_session.h"
 
-QAudioFormat stereoFloat(int sampleRate) {
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Float);
-    return format;
-}
+namespace {
 
 constexpr int writingMs = 10;
 // What the output holds ahead: enough to ride out a late turn of this thread, little enough
@@ -39,7 +33,7 @@ LiveAnalyserSession::~LiveAnalyserSession() {
 void LiveAnalyserSession::run(const QAudioDevice& input, const QAudioDevice& output,
                               const std::vector<double>& noise, int sampleRate) {
     _close();
-    const auto format = stereoFloat(sampleRate);
+    const auto format = AudioSession::format(sampleRate);
     if (!input.isFormatSupported(format) ||
         (!output.isNull() && !output.isFormatSupported(format))) {
         emit failed(tr("The audio devices do not take stereo at %1 Hz").arg(sampleRate));

@@ -11,18 +11,14 @@
 #include "core/response/filters.h"
 #include "core/store/data_center.h"
 
-namespace {
-
-ImpulseArrival::Passband passbandOf(int channel) {
+ImpulseArrival::Passband SeatSum::passbandOf(int channel) {
     return ImpulseArrival::passbandOf(
         DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel)));
 }
 
-bool isSubwoofer(int channel) {
-    return passbandOf(channel).high <= SeatSum::subwooferHighest;
+bool SeatSum::isSubwoofer(int channel) {
+    return passbandOf(channel).high <= subwooferHighest;
 }
-
-}  // namespace
 
 SeatSum::SeatSum(const EqResponse& selected, const EqMeasurements& measurements)
     : _selected(selected), _measurements(measurements) {}

@@ -7,6 +7,7 @@
 
 #include "core/base/notifier.h"
 #include "core/base/subscription.h"
+#include "core/measurements/impulse_arrival.h"
 #include "core/response/eq_response.h"
 #include "core/store/mode_model.h"
 
@@ -30,6 +31,9 @@ public:
     enum class Source { impulse, distance, electrical };
     // An output that plays nothing above this is a subwoofer.
     static constexpr double subwooferHighest = 250;  // Hz
+    // What `channel` plays between its crossovers now, and whether that makes it a subwoofer.
+    static ImpulseArrival::Passband passbandOf(int channel);
+    static bool isSubwoofer(int channel);
 
     // `selected` is the response of the selected output, which the curve keeps.
     SeatSum(const EqResponse& selected, const EqMeasurements& measurements);

@@ -7,18 +7,8 @@
 #include "core/measurements/seat_sum.h"
 #include "core/models/equalizer.h"
 #include "core/models/volume.h"
-#include "core/store/data_center.h"
 
 namespace {
-
-ImpulseArrival::Passband passbandOf(int channel) {
-    return ImpulseArrival::passbandOf(
-        DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(channel)));
-}
-
-bool isSubwoofer(int channel) {
-    return passbandOf(channel).high <= SeatSum::subwooferHighest;
-}
 
 double meanOf(const std::vector<double>& levels) {
     double sum = 0;
@@ -53,7 +43,7 @@ std::optional<double> LevelMatch::levelOver(std::span<const RealTimeAnalyser::Po
 
 std::optional<double> LevelMatch::levelOf(int channel,
                                           std::span<const RealTimeAnalyser::Point> points) {
-    return levelOver(points, passbandOf(channel));
+    return levelOver(points, SeatSum::passbandOf(channel));
 }
 
 std::vector<LevelMatch::Proposal> LevelMatch::propose(std::span<const Heard> heard,
@@ -73,14 +63,14 @@ std::vector<LevelMatch::Proposal> LevelMatch::propose(std::span<const Heard> hea
     std::vector<double> fronts;
     std::vector<double> subwoofers;
     for (const auto& [channel, level] : levels) {
-        (isSubwoofer(channel) ? subwoofers : fronts).push_back(level + changes[channel]);
+        (SeatSum::isSubwoofer(channel) ? subwoofers : fronts).push_back(level + changes[channel]);
     }
     const double subwooferShift = fronts.empty() || subwoofers.empty()
                                       ? 0
                                       : meanOf(fronts) + subwooferBalance - meanOf(subwoofers);
     std::vector<Proposal> proposals;
     for (const auto& [channel, level] : levels) {
-        const double change = changes[channel] + (isSubwoofer(channel) ? subwooferShift : 0);
+        const double change = changes[channel] + (SeatSum::isSubwoofer(channel) ? subwooferShift : 0);
         const double volume =
             rounded(heldWithin(Volume::instance().output(channel) + change, Volume::outputLimits));
         proposals.push_back({channel, level, change, volume});

@@ -18,15 +18,12 @@
 #include "ui/common/user_settings.h"
 #include "ui/eq/audio_device_box.h"
 #include "ui/eq/audio_memory.h"
+#include "ui/eq/input_level_bar.h"
 #include "ui/eq/equalizer_curve.h"
 #include "widgets/click_button.h"
 
 namespace {
 
-// The level bar's range, in dB below full scale.
-constexpr int quietest = -60;
-// A block this loud has clipped.
-constexpr double clipping = 0.99;
 constexpr std::array<int, 5> resolutions = {3, 6, 12, 24, 48};
 
 }  // namespace
@@ -46,7 +43,7 @@ AnalyserPanel::AnalyserPanel(EqualizerCurve& curve, std::function<void(const QSt
       _averagingLabel(new QLabel(this)),
       _averaging(new QComboBox(this)),
       _peak(new QCheckBox(this)),
-      _level(new QProgressBar(this)),
+      _level(new InputLevelBar(this)),
       _message(new QLabel(this)),
       _restart(new ClickButton({}, this)),
       _start(new ClickButton({}, this)),
@@ -61,9 +58,6 @@ AnalyserPanel::AnalyserPanel(EqualizerCurve& curve, std::function<void(const QSt
     }
     _averaging->addItem({}, static_cast<int>(RealTimeAnalyser::Averaging::exponential));
     _averaging->addItem({}, static_cast<int>(RealTimeAnalyser::Averaging::untilStopped));
-    _level->setRange(quietest, 0);
-    _level->setValue(quietest);
-    _level->setTextVisible(false);
     _level->setFixedWidth(120);
 
     auto* devices = new QHBoxLayout;
@@ -162,7 +156,7 @@ void AnalyserPanel::start() {
 
 void AnalyserPanel::stop() {
     _analyser.stop();
-    _level->setValue(quietest);
+    _level->rest();
     _retranslate();
 }
 
@@ -232,18 +226,13 @@ void AnalyserPanel::keep() {
 }
 
 void AnalyserPanel::_showLevel(double peak) {
-    const double db = peak > 0 ? 20 * std::log10(peak) : quietest;
-    _level->setValue(static_cast<int>(std::lround(std::clamp<double>(db, quietest, 0))));
-    if (peak >= clipping) {
+    if (_level->showPeak(peak)) {
         _message->setText(tr("Clipping: lower the microphone's gain or the volume"));
     }
 }
 
 void AnalyserPanel::_remember() const {
-    auto choice = AudioMemory::load();
-    choice.input = _input->chosenId();
-    choice.output = _output->chosenId();
-    AudioMemory::save(choice);
+    AudioMemory::saveDevices(_input->chosenId(), _output->chosenId());
 }
 
 void AnalyserPanel::changeEvent(QEvent* event) {

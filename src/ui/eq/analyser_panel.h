@@ -12,6 +12,7 @@
 class AudioDeviceBox;
 class ClickButton;
 class EqualizerCurve;
+class InputLevelBar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -83,7 +84,7 @@ private:
     QLabel* _averagingLabel;
     QComboBox* _averaging;
     QCheckBox* _peak;
-    QProgressBar* _level;
+    InputLevelBar* _level;
     QLabel* _message;
     ClickButton* _restart;
     ClickButton* _start;

@@ -24,6 +24,13 @@ AudioMemory::Choice AudioMemory::load() {
             referenceOf(settings->value(QStringLiteral("audio/reference"), -1).toInt())};
 }
 
+void AudioMemory::saveDevices(const QByteArray& input, const QByteArray& output) {
+    auto choice = load();
+    choice.input = input;
+    choice.output = output;
+    save(choice);
+}
+
 void AudioMemory::save(const Choice& choice) {
     const auto settings = UserSettings::open();
     settings->setValue(QStringLiteral("audio/input"), choice.input);

@@ -23,4 +23,6 @@ public:
 
     static Choice load();
     static void save(const Choice& choice);
+    // The devices chosen, the rest kept.
+    static void saveDevices(const QByteArray& input, const QByteArray& output);
 };

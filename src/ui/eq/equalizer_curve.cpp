@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/measurements/impulse_arrival.h"
 #include "core/models/cross_over.h"
 #include "core/models/delay.h"
 #include "core/models/device.h"
@@ -135,8 +134,7 @@ void EqualizerCurve::_paintLive(QPainter& painter, const EqualizerOverlayPainter
     if (_liveAverage.empty()) {
         return;
     }
-    const auto band = ImpulseArrival::passbandOf(
-        DataCenter::activeMode.crossOvers.at(static_cast<std::size_t>(DataCenter::selectedChannel)));
+    const auto band = SeatSum::passbandOf(DataCenter::selectedChannel);
     double sum = 0;
     int count = 0;
     for (const auto& point : _liveAverage) {

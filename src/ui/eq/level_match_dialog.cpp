@@ -16,13 +16,11 @@
 #include "ui/common/edit_history.h"
 #include "ui/eq/audio_device_box.h"
 #include "ui/eq/audio_memory.h"
+#include "ui/eq/input_level_bar.h"
 #include "widgets/click_button.h"
 
 namespace {
 
-// The level bar's range, in dB below full scale.
-constexpr int quietest = -60;
-constexpr double clipping = 0.99;
 
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
@@ -49,7 +47,7 @@ LevelMatchDialog::LevelMatchDialog(QWidget* window, SoloRun& solo, EditHistory& 
       _output(
           new AudioDeviceBox(AudioDeviceBox::Kind::output, AudioMemory::load().output, panel())),
       _balance(new QDoubleSpinBox(panel())),
-      _level(new QProgressBar(panel())),
+      _level(new InputLevelBar(panel())),
       _progress(new QProgressBar(panel())),
       _results(new QLabel(panel())),
       _message(new QLabel(panel())),
@@ -69,9 +67,6 @@ LevelMatchDialog::LevelMatchDialog(QWidget* window, SoloRun& solo, EditHistory& 
     _balance->setSuffix(QStringLiteral(" dB"));
     _balance->setKeyboardTracking(false);
     _balance->setFixedWidth(96);
-    _level->setRange(quietest, 0);
-    _level->setValue(quietest);
-    _level->setTextVisible(false);
     _progress->setTextVisible(false);
     _progress->setValue(0);
     for (auto* button : {_cancel, _measure, _apply}) {
@@ -194,25 +189,20 @@ void LevelMatchDialog::apply() {
 
 void LevelMatchDialog::_stopped(const QString& reason) {
     _progress->setValue(_progress->maximum());
-    _level->setValue(quietest);
+    _level->rest();
     _retranslate();
     _apply->setEnabled(!_proposals.empty());
     _message->setText(reason);
 }
 
 void LevelMatchDialog::_showLevel(double peak) {
-    const double db = peak > 0 ? 20 * std::log10(peak) : quietest;
-    _level->setValue(static_cast<int>(std::lround(std::clamp<double>(db, quietest, 0))));
-    if (peak >= clipping) {
+    if (_level->showPeak(peak)) {
         _message->setText(tr("Clipping: lower the microphone's gain or the volume"));
     }
 }
 
 void LevelMatchDialog::_remember() const {
-    auto choice = AudioMemory::load();
-    choice.input = _input->chosenId();
-    choice.output = _output->chosenId();
-    AudioMemory::save(choice);
+    AudioMemory::saveDevices(_input->chosenId(), _output->chosenId());
 }
 
 void LevelMatchDialog::reject() {

@@ -12,6 +12,7 @@
 class AudioDeviceBox;
 class ClickButton;
 class EditHistory;
+class InputLevelBar;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -70,7 +71,7 @@ private:
     AudioDeviceBox* _output;
     std::array<QCheckBox*, outputCount> _picks{};
     QDoubleSpinBox* _balance;
-    QProgressBar* _level;
+    InputLevelBar* _level;
     QProgressBar* _progress;
     QLabel* _results;
     QLabel* _message;

@@ -21,12 +21,11 @@
 #include "ui/delay/impulse_memory.h"
 #include "ui/eq/audio_device_box.h"
 #include "ui/eq/audio_memory.h"
+#include "ui/eq/input_level_bar.h"
 #include "widgets/click_button.h"
 
 namespace {
 
-// The level bar's range, in dB below full scale.
-constexpr int quietest = -60;
 
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
@@ -54,7 +53,7 @@ MeasureDialog::MeasureDialog(QWidget* window, SoloRun& solo,
       _reference(new QComboBox(panel())),
       _calibrationButton(new ClickButton({}, panel())),
       _noCalibration(new ClickButton(QStringLiteral("×"), panel())),
-      _level(new QProgressBar(panel())),
+      _level(new InputLevelBar(panel())),
       _progress(new QProgressBar(panel())),
       _message(new QLabel(panel())),
       _align(new ClickButton({}, panel())),
@@ -67,9 +66,6 @@ MeasureDialog::MeasureDialog(QWidget* window, SoloRun& solo,
     _hint->setWordWrap(true);
     _message->setObjectName(QStringLiteral("dialogMessage"));
     _message->setWordWrap(true);
-    _level->setRange(quietest, 0);
-    _level->setValue(quietest);
-    _level->setTextVisible(false);
     _progress->setTextVisible(false);
     _progress->setValue(0);
     _noCalibration->setFixedWidth(28);
@@ -252,14 +248,14 @@ void MeasureDialog::_showProgress(int channel, int index, int count) {
 
 void MeasureDialog::_stopped(const QString& reason) {
     _progress->setValue(0);
-    _level->setValue(quietest);
+    _level->rest();
     _retranslate();
     _message->setText(reason);
 }
 
 void MeasureDialog::offerNext() {
     _progress->setValue(_progress->maximum());
-    _level->setValue(quietest);
+    _level->rest();
     _retranslate();
     _message->setText(tr("Measured: %1").arg([this] {
         QStringList names;
@@ -275,9 +271,7 @@ void MeasureDialog::offerNext() {
 }
 
 void MeasureDialog::_showLevel(double peak) {
-    const double db = peak > 0 ? 20 * std::log10(peak) : quietest;
-    _level->setValue(static_cast<int>(std::lround(std::clamp<double>(db, quietest, 0))));
-    if (peak >= SweepTake::clipping) {
+    if (_level->showPeak(peak)) {
         _message->setText(tr("Clipping: lower the microphone's gain or the volume"));
     }
 }

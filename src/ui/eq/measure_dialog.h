@@ -13,6 +13,7 @@
 
 class AudioDeviceBox;
 class ClickButton;
+class InputLevelBar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -45,7 +46,7 @@ public:
     ClickButton* measureButton() const { return _measure; }
     ClickButton* alignButton() const { return _align; }
     ClickButton* matchButton() const { return _match; }
-    QProgressBar* levelBar() const { return _level; }
+    InputLevelBar* levelBar() const { return _level; }
     QProgressBar* progressBar() const { return _progress; }
     QLabel* message() const { return _message; }
 
@@ -103,7 +104,7 @@ private:
     std::array<QCheckBox*, outputCount> _picks{};
     ClickButton* _calibrationButton;
     ClickButton* _noCalibration;
-    QProgressBar* _level;
+    InputLevelBar* _level;
     QProgressBar* _progress;
     QLabel* _message;
     ClickButton* _align;
