@@ -29,8 +29,9 @@ LevelRun::LevelRun(SoloRun& solo, QObject* parent) : QObject(parent), _solo(solo
             return;
         }
         _stop();
-        emit failed(tr("The link to the processor dropped; its mutes and solos are put back when "
-                       "it is connected again"));
+        emit failed(
+            tr("The link to the processor dropped; its mutes and solos are put back when "
+               "it is connected again"));
     });
 }
 

@@ -16,9 +16,9 @@ class SoloRun;
 // Every output picked, measured in turn: each soloed on the processor, a sweep played through
 // the processor and recorded, its impulse handed on. The sweep's second of silence lets the
 // mutes reach the processor before it plays. With a reference output for the timing, that
-// output is soloed for its chirps and the one measured for the sweep between them. The run stops at the first take refused (the
-// outputs measured before it keep theirs), at a cancel, or when the link drops; however it ends,
-// the mutes and solos are then as they were before it.
+// output is soloed for its chirps and the one measured for the sweep between them. The run stops at
+// the first take refused (the outputs measured before it keep theirs), at a cancel, or when the
+// link drops; however it ends, the mutes and solos are then as they were before it.
 class SweepRun : public QObject {
     Q_OBJECT
 

@@ -77,9 +77,9 @@ SweepTake::Result SweepTake::analyse(const SineSweep& sweep, const Plan& plan,
         }
         timed = std::move(referenced.impulse);
     }
-    auto impulse = timed                                ? std::move(*timed)
+    auto impulse = timed                             ? std::move(*timed)
                    : plan.timing == Timing::loopback ? sweep.impulseOf(take.left, take.right, tail)
-                                                      : sweep.impulseOf(take.left, tail);
+                                                     : sweep.impulseOf(take.left, tail);
     result.confidence = ImpulseArrival::of(impulse, {plan.lowest, plan.highest}).confidence;
     // Silence has no confidence at all.
     if (!(result.confidence >= minimumConfidence)) {

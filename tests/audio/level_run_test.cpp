@@ -22,7 +22,8 @@ protected:
             expectPlaysAlone(channel);
         });
         QObject::connect(&run, &LevelRun::finished, [this] { finished = true; });
-        QObject::connect(&run, &LevelRun::failed, [this](const QString& reason) { error = reason; });
+        QObject::connect(&run, &LevelRun::failed,
+                         [this](const QString& reason) { error = reason; });
     }
 
     bool start() {

@@ -28,18 +28,17 @@ Heard listen(LiveAnalyser& analyser, int settleMs, int ms) {
     Heard heard;
     QElapsedTimer clock;
     QEventLoop waiting;
-    const auto spectrum = QObject::connect(&analyser, &LiveAnalyser::spectrum, &waiting,
-                                           [&](const LiveSpectrum& spectrum) {
-                                               if (heard.spectra.empty()) {
-                                                   QTimer::singleShot(settleMs, &waiting, [&] {
-                                                       analyser.restart();
-                                                       QTimer::singleShot(ms, &waiting,
-                                                                          &QEventLoop::quit);
-                                                   });
-                                               }
-                                               heard.spectra.push_back(spectrum);
-                                               heard.times.push_back(clock.elapsed());
-                                           });
+    const auto spectrum = QObject::connect(
+        &analyser, &LiveAnalyser::spectrum, &waiting, [&](const LiveSpectrum& spectrum) {
+            if (heard.spectra.empty()) {
+                QTimer::singleShot(settleMs, &waiting, [&] {
+                    analyser.restart();
+                    QTimer::singleShot(ms, &waiting, &QEventLoop::quit);
+                });
+            }
+            heard.spectra.push_back(spectrum);
+            heard.times.push_back(clock.elapsed());
+        });
     const auto failed =
         QObject::connect(&analyser, &LiveAnalyser::failed, &waiting, [&](const QString& reason) {
             heard.error = reason;

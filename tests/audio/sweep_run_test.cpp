@@ -24,12 +24,12 @@ protected:
             expectPlaysAlone(reference.value_or(channel));
         });
         QObject::connect(&run, &SweepRun::finished, [this] { finished = true; });
-        QObject::connect(&run, &SweepRun::failed, [this](const QString& reason) { error = reason; });
+        QObject::connect(&run, &SweepRun::failed,
+                         [this](const QString& reason) { error = reason; });
     }
 
     bool start() {
-        return run.start(PrivatePulseAudio::output(), PrivatePulseAudio::input(), plan,
-                         {0, 9, 4});
+        return run.start(PrivatePulseAudio::output(), PrivatePulseAudio::input(), plan, {0, 9, 4});
     }
 
     SweepRun run{solo};
@@ -56,9 +56,8 @@ TEST_F(SweepRunTest, AReferenceOutputTimesTheTakes) {
     std::vector<int> soloed;
     const auto listening = Mute::instance().listen([&soloed] {
         const auto lit = std::ranges::find(DataCenter::solos, true);
-        const int channel = lit == DataCenter::solos.end()
-                                ? -1
-                                : static_cast<int>(lit - DataCenter::solos.begin());
+        const int channel =
+            lit == DataCenter::solos.end() ? -1 : static_cast<int>(lit - DataCenter::solos.begin());
         if (soloed.empty() || soloed.back() != channel) {
             soloed.push_back(channel);
         }

@@ -28,7 +28,9 @@ protected:
         std::array<int, outputCount> mutesBeforeSolo;
         bool operator==(const Marks&) const = default;
     };
-    static Marks marks() { return {DataCenter::mutes, DataCenter::solos, DataCenter::mutesBeforeSolo}; }
+    static Marks marks() {
+        return {DataCenter::mutes, DataCenter::solos, DataCenter::mutesBeforeSolo};
+    }
 
     // The processor plays `channel` and nothing else.
     void expectPlaysAlone(int channel) {

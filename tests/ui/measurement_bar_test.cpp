@@ -30,11 +30,11 @@
 #include "ui/delay/impulse_alignment_dialog.h"
 #include "ui/delay/impulse_memory.h"
 #include "ui/eq/analyser_panel.h"
-#include "ui/eq/level_match_dialog.h"
 #include "ui/eq/audio_memory.h"
 #include "ui/eq/equalizer_curve.h"
 #include "ui/eq/equalizer_overlay_painter.h"
 #include "ui/eq/equalizer_page.h"
+#include "ui/eq/level_match_dialog.h"
 #include "ui/eq/measure_dialog.h"
 #include "ui/eq/measurement_memory.h"
 #include "widgets/check_button.h"
@@ -305,8 +305,7 @@ TEST_F(MeasurementBarTest, TakesLandAsTheirOutputsMeasurementsAndTheAlignmentIsO
 // taken out; "Keep" makes its average the selected output's measurement, and closing the panel
 // takes the trace away and gives the band boxes back.
 TEST_F(MeasurementBarTest, TheAnalysersAverageIsDrawnAndKeptAsTheOutputsMeasurement) {
-    AudioMemory::save({{}, {}, false,
-                       writeFile(QStringLiteral("plus3.cal"), "10 3\n30000 3\n")});
+    AudioMemory::save({{}, {}, false, writeFile(QStringLiteral("plus3.cal"), "10 3\n30000 3\n")});
     page.channelButton(5)->click();
     bar->analyserAction()->trigger();
     auto* panel = page.analyserPanel();
@@ -327,7 +326,8 @@ TEST_F(MeasurementBarTest, TheAnalysersAverageIsDrawnAndKeptAsTheOutputsMeasurem
     panel->keepButton()->click();
     ASSERT_TRUE(measurements.has(5));
     const auto path = QString::fromStdString(measurements.path(5));
-    EXPECT_TRUE(path.startsWith(UserSettings::takesFolder() + QStringLiteral("/output-6-analyser-")))
+    EXPECT_TRUE(
+        path.startsWith(UserSettings::takesFolder() + QStringLiteral("/output-6-analyser-")))
         << path.toStdString();
     EXPECT_EQ(MeasurementMemory::load({})[5], QStringList{path});
     const auto& kept = measurements.positions(5).front().measurement->points();

@@ -746,9 +746,15 @@ int main(int argc, char* argv[]) {
                  window.homePage()->_changeTab(MyHomePage::equalizerPage);
                  auto* dialog = window.findChild<EqualizerPage*>()->openLevelMatch();
                  // What a car with its front pairs a little apart and its subwoofers low hears.
-                 for (const auto& [channel, level] : std::initializer_list<std::pair<int, double>>{
-                          {0, -31.4}, {1, -30.2}, {2, -28.9}, {3, -29.6}, {4, -30.8}, {5, -31.1},
-                          {9, -33.5}, {10, -33.9}}) {
+                 for (const auto& [channel, level] :
+                      std::initializer_list<std::pair<int, double>>{{0, -31.4},
+                                                                    {1, -30.2},
+                                                                    {2, -28.9},
+                                                                    {3, -29.6},
+                                                                    {4, -30.8},
+                                                                    {5, -31.1},
+                                                                    {9, -33.5},
+                                                                    {10, -33.9}}) {
                      dialog->hear(channel, level);
                  }
                  dialog->balanceBox()->setValue(3);

@@ -22,9 +22,11 @@ constexpr double firstChirpLatest = 0.9;  // seconds
 
 // An exponential chirp, its ends faded.
 std::vector<double> chirpOf(double rate, double amplitude) {
-    const auto count = static_cast<std::size_t>(std::lround(AcousticReference::chirpSeconds * rate));
+    const auto count =
+        static_cast<std::size_t>(std::lround(AcousticReference::chirpSeconds * rate));
     const double seconds = AcousticReference::chirpSeconds;
-    const double growth = std::log(AcousticReference::chirpHighest / AcousticReference::chirpLowest);
+    const double growth =
+        std::log(AcousticReference::chirpHighest / AcousticReference::chirpLowest);
     std::vector<double> chirp(count);
     for (std::size_t n = 0; n < count; ++n) {
         const double t = static_cast<double>(n) / rate;
@@ -68,7 +70,7 @@ std::optional<double> peakOf(const std::vector<double>& match, std::ptrdiff_t fi
         return std::nullopt;
     }
     const auto at = std::max_element(match.begin() + first, match.begin() + last,
-                                      [](double a, double b) { return std::abs(a) < std::abs(b); }) -
+                                     [](double a, double b) { return std::abs(a) < std::abs(b); }) -
                     match.begin();
     const double before = std::abs(match[static_cast<std::size_t>(at - 1)]);
     const double peak = std::abs(match[static_cast<std::size_t>(at)]);
@@ -85,10 +87,12 @@ AcousticReference::AcousticReference(SineSweep sweep)
     _sweepAt = _chirpAt(0) + _chirp.size() + _samples(gapSeconds);
     const auto end = _chirpAt(1) + _chirp.size();
     _played.assign(end, 0.0);
-    std::copy(_chirp.begin(), _chirp.end(), _played.begin() + static_cast<std::ptrdiff_t>(_chirpAt(0)));
+    std::copy(_chirp.begin(), _chirp.end(),
+              _played.begin() + static_cast<std::ptrdiff_t>(_chirpAt(0)));
     const auto& swept = _sweep.played();
     std::copy(swept.begin(), swept.end(), _played.begin() + static_cast<std::ptrdiff_t>(_sweepAt));
-    std::copy(_chirp.begin(), _chirp.end(), _played.begin() + static_cast<std::ptrdiff_t>(_chirpAt(1)));
+    std::copy(_chirp.begin(), _chirp.end(),
+              _played.begin() + static_cast<std::ptrdiff_t>(_chirpAt(1)));
 }
 
 std::size_t AcousticReference::_samples(double seconds) const {
@@ -164,7 +168,8 @@ std::vector<double> AcousticReference::resampled(std::span<const double> from, d
             // A Blackman window over the taps.
             const double w = 0.5 + 0.5 * x / sincHalfWidth;
             const double window =
-                w <= 0 || w >= 1 ? 0.0 : 0.42 - 0.5 * std::cos(2 * pi * w) + 0.08 * std::cos(4 * pi * w);
+                w <= 0 || w >= 1 ? 0.0
+                                 : 0.42 - 0.5 * std::cos(2 * pi * w) + 0.08 * std::cos(4 * pi * w);
             sum += from[static_cast<std::size_t>(index)] * sinc * window;
         }
         samples[n] = sum;

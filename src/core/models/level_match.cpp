@@ -70,7 +70,8 @@ std::vector<LevelMatch::Proposal> LevelMatch::propose(std::span<const Heard> hea
                                       : meanOf(fronts) + subwooferBalance - meanOf(subwoofers);
     std::vector<Proposal> proposals;
     for (const auto& [channel, level] : levels) {
-        const double change = changes[channel] + (SeatSum::isSubwoofer(channel) ? subwooferShift : 0);
+        const double change =
+            changes[channel] + (SeatSum::isSubwoofer(channel) ? subwooferShift : 0);
         const double volume =
             rounded(heldWithin(Volume::instance().output(channel) + change, Volume::outputLimits));
         proposals.push_back({channel, level, change, volume});

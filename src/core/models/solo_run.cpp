@@ -5,7 +5,8 @@
 #include "core/store/data_center.h"
 
 SoloRun::SoloRun()
-    : _link(ProcessorEvents::link().listen([this](ProcessorEvents::Link event) { _onLink(event); })) {
+    : _link(
+          ProcessorEvents::link().listen([this](ProcessorEvents::Link event) { _onLink(event); })) {
 }
 
 void SoloRun::begin() {

@@ -18,8 +18,8 @@
 #include "ui/common/user_settings.h"
 #include "ui/eq/audio_device_box.h"
 #include "ui/eq/audio_memory.h"
-#include "ui/eq/input_level_bar.h"
 #include "ui/eq/equalizer_curve.h"
+#include "ui/eq/input_level_bar.h"
 #include "widgets/click_button.h"
 
 namespace {
@@ -171,9 +171,9 @@ void AnalyserPanel::dismiss() {
 void AnalyserPanel::showSpectrum(const LiveSpectrum& spectrum) {
     _latest = spectrum;
     _keep->setEnabled(spectrum.frames > 0);
-    _curve.setLive(_calibrated(spectrum.average),
-                   _peak->isChecked() ? _calibrated(spectrum.peak)
-                                      : std::vector<RealTimeAnalyser::Point>{});
+    _curve.setLive(_calibrated(spectrum.average), _peak->isChecked()
+                                                      ? _calibrated(spectrum.peak)
+                                                      : std::vector<RealTimeAnalyser::Point>{});
     emit spectrumShown();
 }
 
@@ -221,8 +221,8 @@ void AnalyserPanel::keep() {
     }
     file.close();
     _load(path);
-    _message->setText(tr("Kept as the measurement of %1").arg(
-        QString::fromStdString(Device::instance().outputName(channel))));
+    _message->setText(tr("Kept as the measurement of %1")
+                          .arg(QString::fromStdString(Device::instance().outputName(channel))));
 }
 
 void AnalyserPanel::_showLevel(double peak) {
@@ -246,12 +246,12 @@ void AnalyserPanel::_retranslate() {
     _title->setText(tr("Real-time analyser"));
     _inputLabel->setText(tr("Microphone"));
     _noise->setText(tr("Pink noise on"));
-    _noise->setToolTip(tr("Plays the application's pink noise on this output; without it the "
-                          "analyser shows whatever plays"));
+    _noise->setToolTip(
+        tr("Plays the application's pink noise on this output; without it the "
+           "analyser shows whatever plays"));
     _resolutionLabel->setText(tr("Resolution"));
     for (int item = 0; item < _resolution->count(); ++item) {
-        _resolution->setItemText(item,
-                                 tr("1/%1 octave").arg(_resolution->itemData(item).toInt()));
+        _resolution->setItemText(item, tr("1/%1 octave").arg(_resolution->itemData(item).toInt()));
     }
     _averagingLabel->setText(tr("Average"));
     _averaging->setItemText(0, tr("Exponential"));
@@ -261,7 +261,8 @@ void AnalyserPanel::_retranslate() {
     _restart->setToolTip(tr("Starts the average and the peaks afresh"));
     _start->setText(_analyser.running() ? tr("Stop") : tr("Start"));
     _keep->setText(tr("Keep"));
-    _keep->setToolTip(tr("Makes the average the selected output's measurement, taken with the "
-                         "settings it plays now"));
+    _keep->setToolTip(
+        tr("Makes the average the selected output's measurement, taken with the "
+           "settings it plays now"));
     _close->setText(tr("Close"));
 }

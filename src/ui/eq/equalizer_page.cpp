@@ -80,11 +80,10 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     connect(_analyserPanel, &AnalyserPanel::closed, this, [this] { _bandArea->show(); });
     connect(_measurementBar, &MeasurementBar::analyserWanted, this, [this] { openAnalyser(); });
     connect(_measurementBar, &MeasurementBar::matchWanted, this, [this] { _openMatch(); });
-    connect(_measurementBar, &MeasurementBar::levelMatchWanted, this,
-            [this] { openLevelMatch(); });
+    connect(_measurementBar, &MeasurementBar::levelMatchWanted, this, [this] { openLevelMatch(); });
     connect(_measurementBar, &MeasurementBar::alignWanted, this, [this] {
-        auto* dialog = new ImpulseAlignmentDialog(
-            window(), _history, QString::fromStdString(Device::processorId()));
+        auto* dialog = new ImpulseAlignmentDialog(window(), _history,
+                                                  QString::fromStdString(Device::processorId()));
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->present();
     });

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
 }
@@ -128,7 +127,8 @@ LevelMatchDialog::LevelMatchDialog(QWidget* window, SoloRun& solo, EditHistory& 
         _message->setText(
             tr("Listening to %1 (%2 of %3)…").arg(nameOf(channel)).arg(index + 1).arg(count));
     });
-    connect(&_run, &LevelRun::heard, this, [this](int channel, double level) { hear(channel, level); });
+    connect(&_run, &LevelRun::heard, this,
+            [this](int channel, double level) { hear(channel, level); });
     connect(&_run, &LevelRun::finished, this, [this] { _stopped(tr("Every output heard")); });
     connect(&_run, &LevelRun::failed, this, [this](const QString& reason) { _stopped(reason); });
     _retranslate();
@@ -160,7 +160,8 @@ void LevelMatchDialog::measure() {
 }
 
 void LevelMatchDialog::hear(int channel, double level) {
-    std::erase_if(_heard, [channel](const LevelMatch::Heard& heard) { return heard.channel == channel; });
+    std::erase_if(_heard,
+                  [channel](const LevelMatch::Heard& heard) { return heard.channel == channel; });
     _heard.push_back({channel, level});
     _propose();
 }

@@ -31,7 +31,9 @@ class LevelMatchDialog : public BackdropDialog {
 public:
     LevelMatchDialog(QWidget* window, SoloRun& solo, EditHistory& history);
 
-    QCheckBox* outputPick(int channel) const { return _picks.at(static_cast<std::size_t>(channel)); }
+    QCheckBox* outputPick(int channel) const {
+        return _picks.at(static_cast<std::size_t>(channel));
+    }
     QDoubleSpinBox* balanceBox() const { return _balance; }
     ClickButton* measureButton() const { return _measure; }
     ClickButton* applyButton() const { return _apply; }

@@ -26,7 +26,6 @@
 
 namespace {
 
-
 QString nameOf(int channel) {
     return QString::fromStdString(Device::instance().outputName(channel));
 }
@@ -243,7 +242,8 @@ void MeasureDialog::measure() {
 void MeasureDialog::_showProgress(int channel, int index, int count) {
     _progress->setRange(0, count);
     _progress->setValue(index);
-    _message->setText(tr("Measuring %1 (%2 of %3)…").arg(nameOf(channel)).arg(index + 1).arg(count));
+    _message->setText(
+        tr("Measuring %1 (%2 of %3)…").arg(nameOf(channel)).arg(index + 1).arg(count));
 }
 
 void MeasureDialog::_stopped(const QString& reason) {

@@ -41,7 +41,9 @@ public:
     AudioDeviceBox* outputBox() const { return _output; }
     QCheckBox* loopbackBox() const { return _loopback; }
     QComboBox* referenceBox() const { return _reference; }
-    QCheckBox* outputPick(int channel) const { return _picks.at(static_cast<std::size_t>(channel)); }
+    QCheckBox* outputPick(int channel) const {
+        return _picks.at(static_cast<std::size_t>(channel));
+    }
     ClickButton* calibrationButton() const { return _calibrationButton; }
     ClickButton* measureButton() const { return _measure; }
     ClickButton* alignButton() const { return _align; }

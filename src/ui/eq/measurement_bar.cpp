@@ -284,12 +284,14 @@ void MeasurementBar::_retranslate() {
         tr("Plays a sweep through the processor and records it with a measurement microphone "
            "at the listening position; the take becomes the selected output's measurement"));
     _analyse->setText(tr("Real-time analyser…"));
-    _analyse->setToolTip(tr("Shows what the microphone hears on the curve as it comes, with the "
-                            "application's pink noise or a source of your own"));
+    _analyse->setToolTip(
+        tr("Shows what the microphone hears on the curve as it comes, with the "
+           "application's pink noise or a source of your own"));
     _matchLevels->setText(tr("Match levels…"));
-    _matchLevels->setToolTip(tr("Hears each output alone in pink noise with the microphone and "
-                                "proposes volumes that match left to right and the subwoofers to "
-                                "the front"));
+    _matchLevels->setToolTip(
+        tr("Hears each output alone in pink noise with the microphone and "
+           "proposes volumes that match left to right and the subwoofers to "
+           "the front"));
     _add->setText(tr("Add another position…"));
     _add->setToolTip(
         tr("Loads one more measurement of the selected output, from another seat or "
@@ -346,9 +348,9 @@ void MeasurementBar::_retranslate() {
 }
 
 MeasureDialog* MeasurementBar::openMeasure() {
-    auto* dialog =
-        new MeasureDialog(window(), _solo,
-                          [this](int channel, const QString& path) { loadMeasurementOf(channel, path); });
+    auto* dialog = new MeasureDialog(window(), _solo, [this](int channel, const QString& path) {
+        loadMeasurementOf(channel, path);
+    });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &MeasureDialog::alignWanted, this, &MeasurementBar::alignWanted);
     connect(dialog, &MeasureDialog::matchWanted, this, &MeasurementBar::matchWanted);

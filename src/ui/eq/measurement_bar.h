@@ -18,11 +18,11 @@ class QDoubleSpinBox;
 class QMenu;
 
 // The measurement of the selected output and the target on the EQ curve: "Measurement" opens a
-// menu to load, measure or remove the output's measurement, open the real-time analyser or match the outputs' levels, pick
-// the smoothing and the window impulses are taken over, and load a target curve;
-// "Target" and its level, and "Difference", choose what is drawn. The files loaded are remembered
-// per processor and output and loaded again when that processor is seen next. Each control
-// forwards one call to the curve's measurements and shows what they hold.
+// menu to load, measure or remove the output's measurement, open the real-time analyser or match
+// the outputs' levels, pick the smoothing and the window impulses are taken over, and load a target
+// curve; "Target" and its level, and "Difference", choose what is drawn. The files loaded are
+// remembered per processor and output and loaded again when that processor is seen next. Each
+// control forwards one call to the curve's measurements and shows what they hold.
 class MeasurementBar : public QWidget {
     Q_OBJECT
 

@@ -39,10 +39,10 @@ TEST(AcousticReferenceTest, TheResamplerIsFlatToTheTopOfTheBand) {
 std::vector<double> heard(const AcousticReference& reference, double referenceDelay,
                           double measuredDelay, double gain, double latency, double drift) {
     const auto& played = reference.played();
-    const auto sweepAt = static_cast<std::size_t>(std::lround(
-        (AcousticReference::leadSeconds + AcousticReference::chirpSeconds +
-         AcousticReference::gapSeconds) *
-        rate));
+    const auto sweepAt = static_cast<std::size_t>(
+        std::lround((AcousticReference::leadSeconds + AcousticReference::chirpSeconds +
+                     AcousticReference::gapSeconds) *
+                    rate));
     const auto& sweep = reference.sweep().played();
     std::vector<double> sweepPart(played.size() + 48000, 0.0);
     std::vector<double> chirpPart(played.begin(), played.end());

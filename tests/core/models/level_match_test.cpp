@@ -54,8 +54,8 @@ TEST_F(LevelMatchTest, PairsMeetAtTheQuieterAndSubwoofersFollowTheFrontAndTheBal
 TEST_F(LevelMatchTest, TheLevelIsThePowerAverageOverThePassband) {
     const std::vector<RealTimeAnalyser::Point> points = {
         {30, 0}, {100, -30}, {1000, -20}, {10000, 0}};
-    EXPECT_NEAR(*LevelMatch::levelOver(points, {50, 2000}),
-                10 * std::log10((1e-3 + 1e-2) / 2), 1e-9);
+    EXPECT_NEAR(*LevelMatch::levelOver(points, {50, 2000}), 10 * std::log10((1e-3 + 1e-2) / 2),
+                1e-9);
     EXPECT_FALSE(LevelMatch::levelOver(points, {2000, 5000}));
     // A subwoofer's passband ends at its low-pass: only 30 Hz lies under it.
     EXPECT_DOUBLE_EQ(*LevelMatch::levelOf(10, points), 0);
