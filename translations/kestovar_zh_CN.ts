@@ -205,6 +205,10 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Too quiet: raise the volume or the microphone&apos;s gain</source>
+        <translation>声音太小：请提高音量或麦克风增益</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceBox</name>
@@ -1426,6 +1430,10 @@ Preamp: -4 dB
     <message>
         <source>No microphone or output found</source>
         <translation>未找到麦克风或输出</translation>
+    </message>
+    <message>
+        <source>Too quiet: raise the volume or the microphone&apos;s gain</source>
+        <translation>声音太小：请提高音量或麦克风增益</translation>
     </message>
 </context>
 <context>

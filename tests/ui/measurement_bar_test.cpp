@@ -335,6 +335,20 @@ TEST_F(MeasurementBarTest, TheAnalysersAverageIsDrawnAndKeptAsTheOutputsMeasurem
     EXPECT_DOUBLE_EQ(kept.front().level, -33);
     EXPECT_DOUBLE_EQ(kept.back().level, -39);
 
+    // The level: the application's noise heard too quietly, then clipping, each while it lasts;
+    // a source of the user's own may be quiet.
+    panel->showLevel(0.001);
+    EXPECT_EQ(panel->message()->text(),
+              QStringLiteral("Too quiet: raise the volume or the microphone's gain"));
+    panel->showLevel(1.0);
+    EXPECT_EQ(panel->message()->text(),
+              QStringLiteral("Clipping: lower the microphone's gain or the volume"));
+    panel->showLevel(0.3);
+    EXPECT_TRUE(panel->message()->text().isEmpty());
+    panel->noiseBox()->setChecked(false);
+    panel->showLevel(0.001);
+    EXPECT_TRUE(panel->message()->text().isEmpty());
+
     panel->dismiss();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(page.curve()->legend().contains(QStringLiteral("Analyser")));

@@ -110,7 +110,7 @@ AnalyserPanel::AnalyserPanel(EqualizerCurve& curve, std::function<void(const QSt
     connect(&_analyser, &LiveAnalyser::spectrum, this,
             [this](const LiveSpectrum& spectrum) { showSpectrum(spectrum); });
     connect(&_analyser, &LiveAnalyser::levelChanged, this,
-            [this](double peak) { _showLevel(peak); });
+            [this](double peak) { showLevel(peak); });
     connect(&_analyser, &LiveAnalyser::failed, this, [this](const QString& reason) {
         _message->setText(reason);
         _retranslate();
@@ -225,10 +225,20 @@ void AnalyserPanel::keep() {
                           .arg(QString::fromStdString(Device::instance().outputName(channel))));
 }
 
-void AnalyserPanel::_showLevel(double peak) {
-    if (_level->showPeak(peak)) {
-        _message->setText(tr("Clipping: lower the microphone's gain or the volume"));
+// A warning stands while its cause lasts; too quiet only with the application's noise, since a
+// source of the user's own may pause.
+void AnalyserPanel::showLevel(double peak) {
+    const auto verdict = _level->showPeak(peak);
+    QString warning;
+    if (verdict == InputLevelBar::Verdict::clipped) {
+        warning = tr("Clipping: lower the microphone's gain or the volume");
+    } else if (verdict == InputLevelBar::Verdict::quiet && _noise->isChecked()) {
+        warning = tr("Too quiet: raise the volume or the microphone's gain");
     }
+    if (!warning.isEmpty() || _warned) {
+        _message->setText(warning);
+    }
+    _warned = !warning.isEmpty();
 }
 
 void AnalyserPanel::_remember() const {

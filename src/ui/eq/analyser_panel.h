@@ -41,6 +41,9 @@ public:
     void dismiss();
     // What the analyser heard, as the audio thread reports it.
     void showSpectrum(const LiveSpectrum& spectrum);
+    // The loudest sample of the input's latest block, 1 at full scale; a level that clipped, or
+    // the application's noise heard too quietly, is warned of while it lasts.
+    void showLevel(double peak);
 
     AudioDeviceBox* inputBox() const { return _input; }
     AudioDeviceBox* outputBox() const { return _output; }
@@ -64,7 +67,6 @@ private:
     // The spectrum's points with the calibration taken out.
     std::vector<RealTimeAnalyser::Point> _calibrated(
         std::vector<RealTimeAnalyser::Point> points) const;
-    void _showLevel(double peak);
     void _remember() const;
     void _readCalibration();
     void _retranslate();
@@ -74,6 +76,8 @@ private:
     LiveAnalyser _analyser;
     std::optional<MicCalibration> _calibration;
     std::optional<LiveSpectrum> _latest;
+    // Whether the message holds a warning about the level.
+    bool _warned = false;
     QLabel* _title;
     QLabel* _inputLabel;
     AudioDeviceBox* _input;

@@ -15,10 +15,13 @@ InputLevelBar::InputLevelBar(QWidget* parent) : QProgressBar(parent) {
     rest();
 }
 
-bool InputLevelBar::showPeak(double peak) {
+InputLevelBar::Verdict InputLevelBar::showPeak(double peak) {
     const double db = peak > 0 ? 20 * std::log10(peak) : quietest;
     setValue(static_cast<int>(std::lround(std::clamp<double>(db, quietest, 0))));
-    return peak >= clipping;
+    if (peak >= clipping) {
+        return Verdict::clipped;
+    }
+    return peak < quiet ? Verdict::quiet : Verdict::fine;
 }
 
 void InputLevelBar::rest() {

@@ -196,10 +196,19 @@ void LevelMatchDialog::_stopped(const QString& reason) {
     _message->setText(reason);
 }
 
+// A warning stands while its cause lasts.
 void LevelMatchDialog::_showLevel(double peak) {
-    if (_level->showPeak(peak)) {
-        _message->setText(tr("Clipping: lower the microphone's gain or the volume"));
+    const auto verdict = _level->showPeak(peak);
+    QString warning;
+    if (verdict == InputLevelBar::Verdict::clipped) {
+        warning = tr("Clipping: lower the microphone's gain or the volume");
+    } else if (verdict == InputLevelBar::Verdict::quiet) {
+        warning = tr("Too quiet: raise the volume or the microphone's gain");
     }
+    if (!warning.isEmpty() || _warned) {
+        _message->setText(warning);
+    }
+    _warned = !warning.isEmpty();
 }
 
 void LevelMatchDialog::_remember() const {

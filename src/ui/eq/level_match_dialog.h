@@ -62,6 +62,8 @@ private:
     LevelRun _run;
     std::vector<LevelMatch::Heard> _heard;
     std::vector<LevelMatch::Proposal> _proposals;
+    // Whether the message holds a warning about the level.
+    bool _warned = false;
     QLabel* _title;
     QLabel* _hint;
     QLabel* _inputLabel;

@@ -271,7 +271,8 @@ void MeasureDialog::offerNext() {
 }
 
 void MeasureDialog::_showLevel(double peak) {
-    if (_level->showPeak(peak)) {
+    // The sweep's silence and its quiet ends are no fault: only clipping is.
+    if (_level->showPeak(peak) == InputLevelBar::Verdict::clipped) {
         _message->setText(tr("Clipping: lower the microphone's gain or the volume"));
     }
 }
