@@ -1,7 +1,7 @@
 #include "audio/level_run.h"
 
+#include "core/measurements/level_match.h"
 #include "core/models/device.h"
-#include "core/models/level_match.h"
 #include "core/models/solo_run.h"
 
 namespace {

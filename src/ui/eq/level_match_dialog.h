@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio/level_run.h"
-#include "core/models/level_match.h"
+#include "core/measurements/level_match.h"
 #include "core/store/mode_model.h"
 #include "widgets/backdrop_dialog.h"
 

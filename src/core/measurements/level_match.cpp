@@ -1,4 +1,4 @@
-#include "core/models/level_match.h"
+#include "core/measurements/level_match.h"
 
 #include <algorithm>
 #include <cmath>
