@@ -81,6 +81,9 @@ EqualizerPage::EqualizerPage(EditHistory& history, QWidget* parent)
     connect(_measurementBar, &MeasurementBar::analyserWanted, this, [this] { openAnalyser(); });
     connect(_measurementBar, &MeasurementBar::matchWanted, this, [this] { _openMatch(); });
     connect(_measurementBar, &MeasurementBar::levelMatchWanted, this, [this] { openLevelMatch(); });
+    // The analyser's noise would play into the takes.
+    connect(_measurementBar, &MeasurementBar::measuringStarts, _analyserPanel,
+            &AnalyserPanel::stop);
     connect(_measurementBar, &MeasurementBar::alignWanted, this, [this] {
         auto* dialog = new ImpulseAlignmentDialog(window(), _history,
                                                   QString::fromStdString(Device::processorId()));
@@ -255,6 +258,7 @@ void EqualizerPage::_openMatch() {
 }
 
 LevelMatchDialog* EqualizerPage::openLevelMatch() {
+    _analyserPanel->stop();
     auto* dialog = new LevelMatchDialog(window(), _measurementBar->soloRun(), _history);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->present();

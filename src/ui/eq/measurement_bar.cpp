@@ -348,6 +348,7 @@ void MeasurementBar::_retranslate() {
 }
 
 MeasureDialog* MeasurementBar::openMeasure() {
+    emit measuringStarts();
     auto* dialog = new MeasureDialog(window(), _solo, [this](int channel, const QString& path) {
         loadMeasurementOf(channel, path);
     });

@@ -63,6 +63,8 @@ signals:
     void analyserWanted();
     // "Match levels…" was chosen.
     void levelMatchWanted();
+    // The measuring dialog opens: whatever else plays test signals must stop.
+    void measuringStarts();
     // After measuring: the automatic alignment, or the automatic EQ, was chosen.
     void alignWanted();
     void matchWanted();
