@@ -16,7 +16,7 @@ LevelRun::LevelRun(SoloRun& solo, QObject* parent) : QObject(parent), _solo(solo
     _analyser.setAveraging(RealTimeAnalyser::Averaging::untilStopped);
     connect(&_analyser, &LiveAnalyser::levelChanged, this, &LevelRun::levelChanged);
     connect(&_analyser, &LiveAnalyser::spectrum, this,
-            [this](const LiveSpectrum& spectrum) { _take(spectrum); });
+            [this](const AnalyserReading& spectrum) { _take(spectrum); });
     connect(&_analyser, &LiveAnalyser::failed, this, [this](const QString& reason) {
         if (!running()) {
             return;
@@ -67,7 +67,7 @@ void LevelRun::_hearNext() {
 
 // Spectra drive the run: the first ones may come late while the devices start, and those from
 // before the average started afresh come within moments of it, too soon to be taken.
-void LevelRun::_take(const LiveSpectrum& spectrum) {
+void LevelRun::_take(const AnalyserReading& spectrum) {
     if (!running()) {
         return;
     }

@@ -46,7 +46,7 @@ signals:
 
 private:
     void _hearNext();
-    void _take(const LiveSpectrum& spectrum);
+    void _take(const AnalyserReading& spectrum);
     void _stop();
 
     SoloRun& _solo;

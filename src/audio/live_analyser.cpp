@@ -19,11 +19,12 @@ LiveAnalyser::LiveAnalyser(QObject* parent) : QObject(parent), _session(new Live
             emit levelChanged(peak);
         }
     });
-    connect(_session, &LiveAnalyserSession::spectrum, this, [this](const LiveSpectrum& spectrum) {
-        if (_running) {
-            emit this->spectrum(spectrum);
-        }
-    });
+    connect(_session, &LiveAnalyserSession::spectrum, this,
+            [this](const AnalyserReading& spectrum) {
+                if (_running) {
+                    emit this->spectrum(spectrum);
+                }
+            });
     connect(_session, &LiveAnalyserSession::failed, this, [this](const QString& reason) {
         if (!_running) {
             return;

@@ -6,7 +6,7 @@
 #include <QThread>
 #include <cstddef>
 
-#include "audio/live_spectrum.h"
+#include "audio/analyser_reading.h"
 #include "core/measurements/real_time_analyser.h"
 
 class LiveAnalyserSession;
@@ -39,7 +39,7 @@ public:
 signals:
     // The loudest sample of the input's latest block, 1 at full scale.
     void levelChanged(double peak);
-    void spectrum(const LiveSpectrum& spectrum);
+    void spectrum(const AnalyserReading& spectrum);
     void failed(const QString& reason);
 
 private:

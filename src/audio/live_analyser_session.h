@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "audio/live_spectrum.h"
+#include "audio/analyser_reading.h"
 #include "core/measurements/real_time_analyser.h"
 
 class QAudioSink;
@@ -42,7 +42,7 @@ public:
 
 signals:
     void levelChanged(double peak);
-    void spectrum(const LiveSpectrum& spectrum);
+    void spectrum(const AnalyserReading& spectrum);
     void failed(const QString& reason);
 
 private:

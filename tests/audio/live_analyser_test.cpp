@@ -16,7 +16,7 @@
 namespace {
 
 struct Heard {
-    std::vector<LiveSpectrum> spectra;
+    std::vector<AnalyserReading> spectra;
     // When each came, in ms from the start.
     std::vector<qint64> times;
     QString error;
@@ -29,7 +29,7 @@ Heard listen(LiveAnalyser& analyser, int settleMs, int ms) {
     QElapsedTimer clock;
     QEventLoop waiting;
     const auto spectrum = QObject::connect(
-        &analyser, &LiveAnalyser::spectrum, &waiting, [&](const LiveSpectrum& spectrum) {
+        &analyser, &LiveAnalyser::spectrum, &waiting, [&](const AnalyserReading& spectrum) {
             if (heard.spectra.empty()) {
                 QTimer::singleShot(settleMs, &waiting, [&] {
                     analyser.restart();

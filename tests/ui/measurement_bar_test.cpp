@@ -311,7 +311,7 @@ TEST_F(MeasurementBarTest, TheAnalysersAverageIsDrawnAndKeptAsTheOutputsMeasurem
     auto* panel = page.analyserPanel();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->keepButton()->isEnabled());
-    LiveSpectrum spectrum;
+    AnalyserReading spectrum;
     for (double hertz = 25; hertz < 20000; hertz *= std::exp2(1.0 / 3)) {
         spectrum.average.push_back({hertz, hertz < 1000 ? -30.0 : -36.0});
         spectrum.peak.push_back({hertz, -20});

@@ -547,7 +547,7 @@ QByteArray syntheticMeasurement() {
 void shootAnalyser(Renderer& r, MainWindow& window, EqualizerPage& page) {
     page.openAnalyser();
     auto* panel = page.analyserPanel();
-    LiveSpectrum spectrum;
+    AnalyserReading spectrum;
     for (double hertz = 20; hertz <= 20000; hertz *= std::exp2(1.0 / 12)) {
         const double level = -40 - 12 * std::max(0.0, std::log2(60 / hertz)) +
                              6 * std::exp(-std::pow(std::log2(hertz / 200) * 2, 2)) -

@@ -8,9 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "core/measurements/measurement.h"
 #include "core/models/device.h"
@@ -108,7 +106,7 @@ AnalyserPanel::AnalyserPanel(EqualizerCurve& curve, std::function<void(const QSt
     _keep->setEnabled(false);
     _close->setAction([this] { dismiss(); });
     connect(&_analyser, &LiveAnalyser::spectrum, this,
-            [this](const LiveSpectrum& spectrum) { showSpectrum(spectrum); });
+            [this](const AnalyserReading& spectrum) { showSpectrum(spectrum); });
     connect(&_analyser, &LiveAnalyser::levelChanged, this,
             [this](double peak) { showLevel(peak); });
     connect(&_analyser, &LiveAnalyser::failed, this, [this](const QString& reason) {
@@ -168,7 +166,7 @@ void AnalyserPanel::dismiss() {
     emit closed();
 }
 
-void AnalyserPanel::showSpectrum(const LiveSpectrum& spectrum) {
+void AnalyserPanel::showSpectrum(const AnalyserReading& spectrum) {
     _latest = spectrum;
     _keep->setEnabled(spectrum.frames > 0);
     _curve.setLive(_calibrated(spectrum.average), _peak->isChecked()

@@ -40,7 +40,7 @@ public:
     // Stops and closes.
     void dismiss();
     // What the analyser heard, as the audio thread reports it.
-    void showSpectrum(const LiveSpectrum& spectrum);
+    void showSpectrum(const AnalyserReading& spectrum);
     // The loudest sample of the input's latest block, 1 at full scale; a level that clipped, or
     // the application's noise heard too quietly, is warned of while it lasts.
     void showLevel(double peak);
@@ -75,7 +75,7 @@ private:
     std::function<void(const QString&)> _load;
     LiveAnalyser _analyser;
     std::optional<MicCalibration> _calibration;
-    std::optional<LiveSpectrum> _latest;
+    std::optional<AnalyserReading> _latest;
     // Whether the message holds a warning about the level.
     bool _warned = false;
     QLabel* _title;

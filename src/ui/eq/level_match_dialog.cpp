@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <algorithm>
-#include <cmath>
 
 #include "core/models/device.h"
 #include "core/models/mute.h"

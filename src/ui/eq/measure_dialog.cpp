@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
-#include <cmath>
 
 #include "core/measurements/impulse_text.h"
 #include "core/models/device.h"

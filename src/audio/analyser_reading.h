@@ -7,7 +7,7 @@
 
 // What the real-time analyser shows after a frame: its average, the peaks held, and how many
 // frames the average holds.
-struct LiveSpectrum {
+struct AnalyserReading {
     std::vector<RealTimeAnalyser::Point> average;
     std::vector<RealTimeAnalyser::Point> peak;
     std::size_t frames = 0;
