@@ -139,6 +139,9 @@ bool SoakDriver::run(double seconds) {
             _figures.memoryAfterWarmUpMb = _residentMb();
         }
     }
+    // A run may end right after a reconnect whose question the next step would have answered;
+    // until it is answered the store rightly holds what the processor does not.
+    _answerSync();
     _settle();
     _checkStoreIsTheProcessors("at the end");
     _figures.memoryAtEndMb = _residentMb();
