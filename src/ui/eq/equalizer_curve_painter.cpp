@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/base/shortest_text.h"
 #include "widgets/dark_style.h"
@@ -44,6 +47,49 @@ constexpr std::array<const char*, 5> gainLabels = {"10", "0", "-10", "-20", "-30
 
 QPen gridPen() {
     return QPen(DarkStyle::colour(DarkStyle::Colour::curve), 1);
+}
+
+// Further than this from a curve's straight stretch (in pixels), a grid point is kept.
+constexpr double straightness = 0.1;
+
+double squaredDistanceToSegment(const QPointF& point, const QPointF& a, const QPointF& b) {
+    const QPointF ab = b - a;
+    const double length = QPointF::dotProduct(ab, ab);
+    const double along =
+        length > 0 ? std::clamp(QPointF::dotProduct(point - a, ab) / length, 0.0, 1.0) : 0.0;
+    const QPointF off = point - (a + along * ab);
+    return QPointF::dotProduct(off, off);
+}
+
+// The points a line through the kept ones passes within `straightness` of (Ramer, Douglas and
+// Peucker): flat and straight stretches of a response become one segment each.
+std::vector<bool> keptPoints(const std::vector<QPointF>& points) {
+    std::vector<bool> kept(points.size(), false);
+    if (points.empty()) {
+        return kept;
+    }
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> open{{0, points.size() - 1}};
+    while (!open.empty()) {
+        const auto [first, last] = open.back();
+        open.pop_back();
+        double furthest = straightness * straightness;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const double distance =
+                squaredDistanceToSegment(points[i], points[first], points[last]);
+            if (distance > furthest) {
+                furthest = distance;
+                at = i;
+            }
+        }
+        if (at != first) {
+            kept[at] = true;
+            open.emplace_back(first, at);
+            open.emplace_back(at, last);
+        }
+    }
+    return kept;
 }
 
 QString shortest(double value) {
@@ -146,16 +192,23 @@ void EqualizerCurvePainter::paintScales(QPainter& painter) const {
 
 QVector<QLineF> EqualizerCurvePainter::segments(const EqCurveLayout& layout,
                                                 const EqResponse::Curve& curve) {
+    std::vector<QPointF> points;
+    points.reserve(curve.size());
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        points.emplace_back(layout.gridX(i),
+                            layout.y(std::max(curve[i].gain, EqCurveLayout::bottomDb)));
+    }
+    const auto kept = keptPoints(points);
     QVector<QLineF> lines;
-    lines.reserve(static_cast<qsizetype>(curve.size()));
-    const auto point = [&layout, &curve](std::size_t i) {
-        return QPointF(layout.gridX(i), layout.y(std::max(curve[i].gain, EqCurveLayout::bottomDb)));
-    };
-    QPointF previous = point(0);
-    for (std::size_t i = 1; i < curve.size(); ++i) {
-        const QPointF next = point(i);
-        lines.push_back(QLineF(previous, next));
-        previous = next;
+    std::optional<QPointF> previous;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!kept[i]) {
+            continue;
+        }
+        if (previous) {
+            lines.push_back(QLineF(*previous, points[i]));
+        }
+        previous = points[i];
     }
     return lines;
 }

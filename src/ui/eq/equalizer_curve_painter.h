@@ -26,9 +26,10 @@ public:
     // "−3.25 dB 1000 Hz Q 7.0": the gain with two decimals, Q in its shortest form with at
     // least one.
     static QString valuesText(double gain, int frequency, double q);
-    // A curve as the segments between its grid points, clamped at the bottom of the scale:
-    // stroked one by one they cost a fifth of one long path, and curves are drawn on every
-    // movement of a drag.
+    // A curve as segments between its grid points, clamped at the bottom of the scale: stroked
+    // one by one they cost a fifth of one long path, and curves are drawn on every movement of a
+    // drag. Points a straight segment passes within a tenth of a pixel of are left out: over
+    // 1,023 segments, most shorter than two pixels, were half of a channel switch's drawing.
     static QVector<QLineF> segments(const EqCurveLayout& layout, const EqResponse::Curve& curve);
 
     // The fill and the dashed grid, drawn under the response.
