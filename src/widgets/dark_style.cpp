@@ -19,6 +19,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -214,6 +215,19 @@ QString cacheKey(const char* what, const QSize& size, qreal radius, const QColor
     return key;
 }
 
+// From this many square pixels on, a rounded shape is drawn in pieces rather than kept whole: a
+// kept picture is blended pixel by pixel, where the inside of the pieces is a plain fill.
+constexpr int largeArea = 16384;
+
+// Whether whole logical pixels are whole pixels of the device: stretched pieces meet without a
+// seam only there.
+bool onWholePixels(const QPainter& painter) {
+    const auto whole = [](qreal value) { return std::abs(value - std::round(value)) < 1e-6; };
+    const QTransform& transform = painter.deviceTransform();
+    return transform.type() <= QTransform::TxScale && whole(transform.m11()) &&
+           transform.m11() == transform.m22() && whole(transform.dx()) && whole(transform.dy());
+}
+
 qreal ratioOf(const QPainter* painter) {
     return painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
 }
@@ -320,16 +334,67 @@ void DarkStyle::paintRounded(QPainter* painter, const QRect& rect, qreal radius,
         return;
     }
     const qreal ratio = ratioOf(painter);
-    const auto key = cacheKey("rounded", rect.size(), radius, fill, outline, ratio);
-    painter->drawPixmap(
-        rect.topLeft(), cachedPicture(key, rect.size(), ratio, [&](QPainter& draw) {
+    const auto shape = [&](QSize size) {
+        return [size, radius, &fill, &outline](QPainter& draw) {
             draw.setPen(outline.isValid() ? QPen(outline, 1) : QPen(Qt::NoPen));
             draw.setBrush(fill);
             const qreal inset = outline.isValid() ? 0.5 : 0;
             draw.drawRoundedRect(
-                QRectF(QPointF(0, 0), QSizeF(rect.size())).adjusted(inset, inset, -inset, -inset),
-                radius, radius);
-        }));
+                QRectF(QPointF(0, 0), QSizeF(size)).adjusted(inset, inset, -inset, -inset), radius,
+                radius);
+        };
+    };
+    // The corners hold the arcs and their smoothing; an even number of pixels stays whole at a
+    // ratio of 1.5 too.
+    const int corner = 2 * static_cast<int>(std::ceil((radius + 1) / 2));
+    const QSize pattern(2 * corner + 2, 2 * corner + 2);
+    if (rect.width() * rect.height() < largeArea || rect.width() < pattern.width() ||
+        rect.height() < pattern.height() || !onWholePixels(*painter)) {
+        const auto key = cacheKey("rounded", rect.size(), radius, fill, outline, ratio);
+        painter->drawPixmap(rect.topLeft(),
+                            cachedPicture(key, rect.size(), ratio, shape(rect.size())));
+        return;
+    }
+    // A large shape kept whole was drawn with its smoothing on first sight (the Atmos page's ten
+    // panels took 3.8 of the 26 million instructions of its first visit, Callgrind at 1920 x
+    // 1080) and blended pixel by pixel at every paint; its corners are kept instead, and its
+    // edges and inside filled.
+    const auto key = cacheKey("rounded-pieces", pattern, radius, fill, outline, ratio);
+    _paintPieces(painter, rect, corner, cachedPicture(key, pattern, ratio, shape(pattern)), fill);
+}
+
+// A picture of a rounded shape whose middle rows and columns repeat, drawn over `rect`: its
+// corners as they are, its one-pixel edges stretched, its inside filled with `fill`.
+void DarkStyle::_paintPieces(QPainter* painter, const QRect& rect, int corner,
+                             const QPixmap& picture, const QColor& fill) {
+    const qreal ratio = picture.devicePixelRatio();
+    const qreal side = picture.width();
+    const qreal from = corner * ratio;
+    const qreal length = side - 2 * from;
+    const int x = rect.x();
+    const int y = rect.y();
+    const int w = rect.width();
+    const int h = rect.height();
+    const auto piece = [&](const QRectF& target, const QRectF& source) {
+        painter->drawPixmap(target, picture, source);
+    };
+    piece(QRectF(x, y, corner, corner), QRectF(0, 0, from, from));
+    piece(QRectF(x + w - corner, y, corner, corner), QRectF(side - from, 0, from, from));
+    piece(QRectF(x, y + h - corner, corner, corner), QRectF(0, side - from, from, from));
+    piece(QRectF(x + w - corner, y + h - corner, corner, corner),
+          QRectF(side - from, side - from, from, from));
+    piece(QRectF(x + corner, y, w - 2 * corner, 1), QRectF(from, 0, length, ratio));
+    piece(QRectF(x + corner, y + h - 1, w - 2 * corner, 1),
+          QRectF(from, side - ratio, length, ratio));
+    piece(QRectF(x, y + corner, 1, h - 2 * corner), QRectF(0, from, ratio, length));
+    piece(QRectF(x + w - 1, y + corner, 1, h - 2 * corner),
+          QRectF(side - ratio, from, ratio, length));
+    if (fill.alpha() == 0) {
+        return;
+    }
+    painter->fillRect(QRect(x + 1, y + corner, w - 2, h - 2 * corner), fill);
+    painter->fillRect(QRect(x + corner, y + 1, w - 2 * corner, corner - 1), fill);
+    painter->fillRect(QRect(x + corner, y + h - corner, w - 2 * corner, corner - 1), fill);
 }
 
 QPixmap DarkStyle::cachedPicture(const QString& key, QSizeF size, qreal ratio,

@@ -100,7 +100,7 @@ public:
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
     // A rounded rectangle filled with `fill` and outlined with `outline` (none when invalid),
-    // from the pixmap cache.
+    // from the pixmap cache: a small one kept whole per size, a large one as its corners.
     static void paintRounded(QPainter* painter, const QRect& rect, qreal radius, const QColor& fill,
                              const QColor& outline);
     // The picture `key` names, of `size` at pixel `ratio`: from the pixmap cache, or drawn by
@@ -109,6 +109,8 @@ public:
                                  const std::function<void(QPainter&)>& draw);
 
 private:
+    static void _paintPieces(QPainter* painter, const QRect& rect, int corner,
+                             const QPixmap& picture, const QColor& fill);
     void _drawButtonBevel(const QStyleOption* option, QPainter* painter,
                           const QWidget* widget) const;
     void _drawButtonLabel(const QStyleOption* option, QPainter* painter,

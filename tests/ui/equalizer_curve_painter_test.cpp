@@ -39,7 +39,8 @@ TEST(EqualizerCurvePainterTest, SegmentsPassWithinATenthOfAPixelOfEveryGridPoint
              response.changePeekFilter(1, 60, -40, 2);
          },
          300},
-        {"crossovers", [](EqResponse& response) {
+        {"crossovers",
+         [](EqResponse& response) {
              response.changePassFilter("high", 4, 80);
              response.changePassFilter("low", 8, 3000);
          },
