@@ -258,3 +258,26 @@ TEST_F(FollowingResponse, ThePhaseIsThatOfTheCrossoversDrawn) {
 }
 
 }  // namespace
+
+// A flat band is taken as one everywhere rather than evaluated: it must be what evaluating it
+// gives, for any frequency and Q, in gain and in phase (evaluated bands at 0 dB are drawn at
+// 1e-6 dB).
+TEST(EqResponse, AFlatBandIsWhatEvaluatingItGives) {
+    struct Case {
+        int frequency;
+        double q;
+    };
+    for (const auto& c : {Case{20, 0.5}, Case{1000, 7.0}, Case{20000, 20.0}, Case{63, 0.0}}) {
+        SCOPED_TRACE(c.frequency);
+        EqResponse flat;
+        flat.changePeekFilter(3, 500, 6, 2);
+        flat.changePeekFilter(7, c.frequency, 0, c.q);
+        EqResponse evaluated;
+        evaluated.changePeekFilter(3, 500, 6, 2);
+        evaluated.changePeekFilter(7, c.frequency, 1e-9, c.q);
+        for (std::size_t i = 0; i < EqResponse::gridSize; ++i) {
+            EXPECT_NEAR(flat.freqGainPairs()[i].gain, evaluated.freqGainPairs()[i].gain, 1e-5);
+            EXPECT_NEAR(flat.phases()[i], evaluated.phases()[i], 1e-4);
+        }
+    }
+}
