@@ -355,10 +355,10 @@ void DarkStyle::paintRounded(QPainter* painter, const QRect& rect, qreal radius,
                             cachedPicture(key, rect.size(), ratio, shape(rect.size())));
         return;
     }
-    // A large shape kept whole was drawn with its smoothing on first sight (the Atmos page's ten
-    // panels took 3.8 of the 26 million instructions of its first visit, Callgrind at 1920 x
-    // 1080) and blended pixel by pixel at every paint; its corners are kept instead, and its
-    // edges and inside filled.
+    // A large shape kept whole was drawn with its smoothing on first sight (the ten shapes the
+    // Atmos page first showed, its panels among them, took 3.8 of the 26 million instructions of
+    // its first visit, Callgrind at 1920 x 1080) and blended pixel by pixel at every paint; its
+    // corners are kept instead, and its edges and inside filled.
     const auto key = cacheKey("rounded-pieces", pattern, radius, fill, outline, ratio);
     _paintPieces(painter, rect, corner, cachedPicture(key, pattern, ratio, shape(pattern)), fill);
 }
