@@ -12,7 +12,8 @@ namespace {
 
 using Table = std::array<double, EqResponse::gridSize>;
 
-// Offsets that keep a peaking section defined at Q 0 and gain 0 dB.
+// Offsets that keep a peaking section defined at Q 0; its gain takes one too, as every curve drawn
+// so far did (a flat band is not evaluated at all).
 constexpr double nudge = 1e-6;
 // Sections up to fourth order (five coefficients) take the precomputed powers.
 constexpr std::size_t tabulatedPowers = 5;

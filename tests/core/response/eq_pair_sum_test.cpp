@@ -31,7 +31,7 @@ protected:
         return std::pow(10.0, overlays.pairSum()[point].gain / 20);
     }
 
-    // The bands at 0 dB are drawn at 1e-6 dB, which moves a flat output's magnitude by some 1e-6.
+    // A band is evaluated 1e-6 dB above its gain, which moves a magnitude by some 1e-6.
     static constexpr double nudged = 1e-5;
 
     static double frequency(std::size_t point) { return EqResponse::FREQS()[point].real(); }

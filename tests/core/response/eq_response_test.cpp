@@ -260,8 +260,8 @@ TEST_F(FollowingResponse, ThePhaseIsThatOfTheCrossoversDrawn) {
 }  // namespace
 
 // A flat band is taken as one everywhere rather than evaluated: it must be what evaluating it
-// gives, for any frequency and Q, in gain and in phase (evaluated bands at 0 dB are drawn at
-// 1e-6 dB).
+// gives, for any frequency and Q, in gain and in phase (an evaluated band is drawn 1e-6 dB above
+// its gain).
 TEST(EqResponse, AFlatBandIsWhatEvaluatingItGives) {
     struct Case {
         int frequency;
