@@ -228,6 +228,40 @@ bool onWholePixels(const QPainter& painter) {
            transform.m11() == transform.m22() && whole(transform.dx()) && whole(transform.dy());
 }
 
+// A picture of a rounded shape whose middle rows and columns repeat, drawn over `rect`: its
+// corners as they are, its one-pixel edges stretched, its inside filled with `fill`.
+void paintPieces(QPainter* painter, const QRect& rect, int corner, const QPixmap& picture,
+                 const QColor& fill) {
+    const qreal ratio = picture.devicePixelRatio();
+    const qreal side = picture.width();
+    const qreal from = corner * ratio;
+    const qreal length = side - 2 * from;
+    const int x = rect.x();
+    const int y = rect.y();
+    const int w = rect.width();
+    const int h = rect.height();
+    const auto piece = [&](const QRectF& target, const QRectF& source) {
+        painter->drawPixmap(target, picture, source);
+    };
+    piece(QRectF(x, y, corner, corner), QRectF(0, 0, from, from));
+    piece(QRectF(x + w - corner, y, corner, corner), QRectF(side - from, 0, from, from));
+    piece(QRectF(x, y + h - corner, corner, corner), QRectF(0, side - from, from, from));
+    piece(QRectF(x + w - corner, y + h - corner, corner, corner),
+          QRectF(side - from, side - from, from, from));
+    piece(QRectF(x + corner, y, w - 2 * corner, 1), QRectF(from, 0, length, ratio));
+    piece(QRectF(x + corner, y + h - 1, w - 2 * corner, 1),
+          QRectF(from, side - ratio, length, ratio));
+    piece(QRectF(x, y + corner, 1, h - 2 * corner), QRectF(0, from, ratio, length));
+    piece(QRectF(x + w - 1, y + corner, 1, h - 2 * corner),
+          QRectF(side - ratio, from, ratio, length));
+    if (fill.alpha() == 0) {
+        return;
+    }
+    painter->fillRect(QRect(x + 1, y + corner, w - 2, h - 2 * corner), fill);
+    painter->fillRect(QRect(x + corner, y + 1, w - 2 * corner, corner - 1), fill);
+    painter->fillRect(QRect(x + corner, y + h - corner, w - 2 * corner, corner - 1), fill);
+}
+
 qreal ratioOf(const QPainter* painter) {
     return painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
 }
@@ -360,41 +394,7 @@ void DarkStyle::paintRounded(QPainter* painter, const QRect& rect, qreal radius,
     // its first visit, Callgrind at 1920 x 1080) and blended pixel by pixel at every paint; its
     // corners are kept instead, and its edges and inside filled.
     const auto key = cacheKey("rounded-pieces", pattern, radius, fill, outline, ratio);
-    _paintPieces(painter, rect, corner, cachedPicture(key, pattern, ratio, shape(pattern)), fill);
-}
-
-// A picture of a rounded shape whose middle rows and columns repeat, drawn over `rect`: its
-// corners as they are, its one-pixel edges stretched, its inside filled with `fill`.
-void DarkStyle::_paintPieces(QPainter* painter, const QRect& rect, int corner,
-                             const QPixmap& picture, const QColor& fill) {
-    const qreal ratio = picture.devicePixelRatio();
-    const qreal side = picture.width();
-    const qreal from = corner * ratio;
-    const qreal length = side - 2 * from;
-    const int x = rect.x();
-    const int y = rect.y();
-    const int w = rect.width();
-    const int h = rect.height();
-    const auto piece = [&](const QRectF& target, const QRectF& source) {
-        painter->drawPixmap(target, picture, source);
-    };
-    piece(QRectF(x, y, corner, corner), QRectF(0, 0, from, from));
-    piece(QRectF(x + w - corner, y, corner, corner), QRectF(side - from, 0, from, from));
-    piece(QRectF(x, y + h - corner, corner, corner), QRectF(0, side - from, from, from));
-    piece(QRectF(x + w - corner, y + h - corner, corner, corner),
-          QRectF(side - from, side - from, from, from));
-    piece(QRectF(x + corner, y, w - 2 * corner, 1), QRectF(from, 0, length, ratio));
-    piece(QRectF(x + corner, y + h - 1, w - 2 * corner, 1),
-          QRectF(from, side - ratio, length, ratio));
-    piece(QRectF(x, y + corner, 1, h - 2 * corner), QRectF(0, from, ratio, length));
-    piece(QRectF(x + w - 1, y + corner, 1, h - 2 * corner),
-          QRectF(side - ratio, from, ratio, length));
-    if (fill.alpha() == 0) {
-        return;
-    }
-    painter->fillRect(QRect(x + 1, y + corner, w - 2, h - 2 * corner), fill);
-    painter->fillRect(QRect(x + corner, y + 1, w - 2 * corner, corner - 1), fill);
-    painter->fillRect(QRect(x + corner, y + h - corner, w - 2 * corner, corner - 1), fill);
+    paintPieces(painter, rect, corner, cachedPicture(key, pattern, ratio, shape(pattern)), fill);
 }
 
 QPixmap DarkStyle::cachedPicture(const QString& key, QSizeF size, qreal ratio,

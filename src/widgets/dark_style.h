@@ -109,8 +109,6 @@ public:
                                  const std::function<void(QPainter&)>& draw);
 
 private:
-    static void _paintPieces(QPainter* painter, const QRect& rect, int corner,
-                             const QPixmap& picture, const QColor& fill);
     void _drawButtonBevel(const QStyleOption* option, QPainter* painter,
                           const QWidget* widget) const;
     void _drawButtonLabel(const QStyleOption* option, QPainter* painter,

@@ -208,8 +208,17 @@ std::vector<int> MeasureDialog::_picked() const {
     return channels;
 }
 
+// The output whose chirps time the takes: none with a loopback, which times them itself.
+std::optional<int> MeasureDialog::_referenceOutput() const {
+    const int reference = _reference->currentData().toInt();
+    if (_loopback->isChecked() || reference < 0) {
+        return std::nullopt;
+    }
+    return reference;
+}
+
 bool MeasureDialog::_timed() const {
-    return _loopback->isChecked() || _reference->currentData().toInt() >= 0;
+    return _loopback->isChecked() || _referenceOutput().has_value();
 }
 
 void MeasureDialog::measure() {
@@ -226,10 +235,7 @@ void MeasureDialog::measure() {
     }
     SweepTake::Plan plan;
     plan.timing = _loopback->isChecked() ? SweepTake::Timing::loopback : SweepTake::Timing::none;
-    const int reference = _reference->currentData().toInt();
-    if (!_run.start(output, input, plan, channels,
-                    _loopback->isChecked() || reference < 0 ? std::nullopt
-                                                            : std::optional<int>(reference))) {
+    if (!_run.start(output, input, plan, channels, _referenceOutput())) {
         return;
     }
     _measured.clear();

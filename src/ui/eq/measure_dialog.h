@@ -76,6 +76,7 @@ protected:
 
 private:
     std::vector<int> _picked() const;
+    std::optional<int> _referenceOutput() const;
     // Whether the takes' time zeros compare: a loopback or a reference output times them.
     bool _timed() const;
     void _remember() const;
