@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 #include "core/measurements/eq_measurements.h"
@@ -35,8 +36,7 @@ protected:
         page.resize(1280, 720);
         page.show();
         QApplication::processEvents();
-        const auto path =
-            QString::fromStdString(::testing::TempDir()) + QStringLiteral("/room.txt");
+        const auto path = folder.filePath(QStringLiteral("room.txt"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray::fromStdString(fitCases()[0].positions[0].text()));
@@ -46,6 +46,9 @@ protected:
         EXPECT_TRUE(measurements.load(2, path.toStdString(), error)) << error;
     }
 
+    // A folder of each test's own: the tests run side by side, and one writing a shared file
+    // while another read it gave the reader an empty measurement.
+    QTemporaryDir folder;
     std::unique_ptr<FrameRecorder> link;
     EditHistory history;
     EqualizerPage page{history};
