@@ -5,7 +5,43 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// A new picture the size of the window is memory new to the process, which the system hands out
+// a page at a time as it is first written: some 1,900 pages of 4 KiB at 1920 x 1024, for which
+// the first dialog's opening waited 22 ms on a two-core virtual machine. Asked for in pages of
+// 2 MiB, the same picture comes in four pieces, under 1 ms there.
+constexpr std::size_t largePage = std::size_t{2} << 20;
+
+QImage blankPicture(const QSize& size, QImage::Format format) {
+#ifdef Q_OS_LINUX
+    const auto rowBytes = static_cast<std::size_t>(size.width()) *
+                          static_cast<std::size_t>(QImage::toPixelFormat(format).bitsPerPixel()) /
+                          8;
+    const auto bytes = (rowBytes * static_cast<std::size_t>(size.height()) + largePage - 1) /
+                       largePage * largePage;
+    if (rowBytes % 4 == 0 && bytes > 0) {
+        if (void* memory = std::aligned_alloc(largePage, bytes)) {
+            // Advice only: where large pages are off, the memory comes page by page as before.
+            (void)madvise(memory, bytes, MADV_HUGEPAGE);
+            return QImage(
+                static_cast<uchar*>(memory), size.width(), size.height(),
+                static_cast<qsizetype>(rowBytes), format, [](void* kept) { std::free(kept); },
+                memory);
+        }
+    }
+#endif
+    return {size, format};
+}
+
+}  // namespace
 
 BackdropPicture::BackdropPicture(QWidget* window) : QObject(window), _window(window) {
     window->installEventFilter(this);
@@ -27,7 +63,7 @@ QImage BackdropPicture::take(QWidget* window, const QImage& buffer, const QRect&
     auto& pictures = _of(window);
     auto picture = std::exchange(pictures._spare, QImage());
     if (picture.size() != area.size() || picture.format() != buffer.format()) {
-        picture = QImage(area.size(), buffer.format());
+        picture = blankPicture(area.size(), buffer.format());
     }
     picture.setDevicePixelRatio(buffer.devicePixelRatio());
     const auto rowBytes = static_cast<std::size_t>(area.width()) * (buffer.depth() / 8);

@@ -10,8 +10,9 @@
 namespace {
 
 const QColor pageColour(0x80, 0x90, 0xa0);
+const QColor cornerColour(0x20, 0xc0, 0x40);
 
-// A page that counts how often it is painted.
+// A page that counts how often it is painted, with a mark in its far corner.
 class CountedPage : public QWidget {
 public:
     using QWidget::QWidget;
@@ -21,7 +22,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         ++paints;
-        QPainter(this).fillRect(rect(), fill);
+        QPainter painter(this);
+        painter.fillRect(rect(), fill);
+        painter.fillRect(QRect(rect().bottomRight() - QPoint(19, 19), QSize(20, 20)), cornerColour);
     }
 };
 
@@ -66,7 +69,9 @@ TEST_F(BackdropDialogTest, OpensOverAPictureOfThePage) {
     EXPECT_EQ(paintsWhile([this] { dialog->present(); }), 0);
     EXPECT_TRUE(dialog->paintsPicture());
     EXPECT_EQ(paintsWhile([this] { dialog->panel()->update(); }), 0);
-    EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), dimmed(pageColour));
+    const auto shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), dimmed(pageColour));
+    EXPECT_EQ(shown.pixelColor(shown.width() - 5, shown.height() - 5), dimmed(cornerColour));
 
     EXPECT_GT(paintsWhile([this] { dialog->reject(); }), 0);
     EXPECT_FALSE(dialog->paintsPicture());
