@@ -1,5 +1,6 @@
 #include "widgets/backdrop_picture.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QPainter>
 #include <QVariant>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+
+#include "core/base/scheduler.h"
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -54,6 +57,31 @@ BackdropPicture& BackdropPicture::_of(QWidget* window) {
     return *new BackdropPicture(window);
 }
 
+void BackdropPicture::makeAheadFor(QWidget* window) {
+    _of(window)._makingAhead = true;
+}
+
+// Written once, so that the system has handed out every page of it before a dialog needs it.
+void BackdropPicture::_makeSpare() {
+    auto* store = _window->backingStore();
+    if (!_window->isVisible() || _window->property("dialogOpen").toBool() || store == nullptr) {
+        return;
+    }
+    const auto* buffer = store->paintDevice();
+    if (buffer == nullptr || buffer->devType() != QInternal::Image) {
+        return;
+    }
+    const auto format = static_cast<const QImage*>(buffer)->format();
+    const auto size = areaOver(_window).size() * _window->devicePixelRatioF();
+    if (_spare.size() == size && _spare.format() == format) {
+        return;
+    }
+    // The old memory goes first: the two are never kept at once.
+    _spare = QImage();
+    _spare = blankPicture(size, format);
+    _spare.fill(Qt::black);
+}
+
 QRect BackdropPicture::areaOver(const QWidget* window) {
     return window->rect().adjusted(0, window->property("backdropTop").toInt(), 0, 0);
 }
@@ -96,10 +124,18 @@ void BackdropPicture::giveBack(QWidget* window, QImage picture) {
 }
 
 // Once the window paints, its back buffer shows the page as it stands: a picture left by a
-// closed dialog is only memory then.
+// closed dialog is only memory then. A window that is being resized gets the memory of its
+// picture once it keeps a size.
 bool BackdropPicture::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::UpdateRequest && !_handedOver.isNull()) {
         _spare = std::exchange(_handedOver, QImage());
+    }
+    if (_makingAhead && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
+        Scheduler::after(settleMs, [this, alive = _lifetime.token(), sizes = ++_sizes] {
+            if (!alive.expired() && sizes == _sizes) {
+                _makeSpare();
+            }
+        });
     }
     return QObject::eventFilter(watched, event);
 }

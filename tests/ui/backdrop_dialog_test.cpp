@@ -6,6 +6,7 @@
 
 #include "core/base/manual_scheduler.h"
 #include "widgets/backdrop_dialog.h"
+#include "widgets/backdrop_picture.h"
 
 namespace {
 
@@ -117,6 +118,26 @@ TEST_F(BackdropDialogTest, TheNextDialogKeepsThePictureOfTheOneClosing) {
     EXPECT_GT(paintsWhile([&] { next->reject(); }), 0);
     EXPECT_EQ(paintsWhile([this] { dialog->present(); }), 0);
     EXPECT_EQ(window.grab().toImage().pixelColor(10, 10), dimmed(page->fill));
+}
+
+// A window that makes the memory of its pictures ahead, at each size it keeps, still shows the
+// page beneath its dialogs as it is, to the far corner.
+TEST_F(BackdropDialogTest, PicturesMadeAheadShowThePageAsItIs) {
+    ManualScheduler clock;
+    BackdropPicture::makeAheadFor(&window);
+    for (const QSize size : {QSize(420, 310), QSize(380, 290)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        clock.advance(BackdropPicture::settleMs);
+        dialog->present();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog->paintsPicture());
+        const auto shown = window.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(10, 10), dimmed(pageColour));
+        EXPECT_EQ(shown.pixelColor(shown.width() - 5, shown.height() - 5), dimmed(cornerColour));
+        dialog->reject();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/shell/edge_resizer.h"
 #include "ui/shell/my_home_page.h"
 #include "ui/shell/title_bar.h"
+#include "widgets/backdrop_picture.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/toast_overlay.h"
 
@@ -55,6 +56,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Dialogs dim the window below the title bar: moving, maximising and closing the window
     // stay at hand while one is open.
     setProperty("backdropTop", _home->titleBar()->minimumHeight());
+    BackdropPicture::makeAheadFor(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_home);
