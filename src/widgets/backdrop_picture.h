@@ -12,10 +12,9 @@ class QWidget;
 // memory new to the process is handed out by the system as it is first written: filling a new
 // picture took longer than copying the pixels into it, so the window keeps the memory of the last
 // one for the next dialog, and makes that of the first ahead. And when a dialog closes and the
-// next one opens
-// before the window is painted again (one step of a connection leading to the next), the page
-// beneath would have to be painted only to be dimmed again: the next dialog shows the picture
-// the closing one had instead.
+// next one opens before the window is painted again (one step of a connection leading to the
+// next), the page beneath would have to be painted only to be dimmed again: the next dialog shows
+// the picture the closing one had instead.
 class BackdropPicture : public QObject {
     Q_OBJECT
 
