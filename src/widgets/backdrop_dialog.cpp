@@ -112,16 +112,11 @@ void BackdropDialog::_takePicture() {
     _picture = BackdropPicture::handedOver(top, covered);
     if (_picture.isNull()) {
         QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
-        const auto* buffer = top->backingStore()->paintDevice();
-        if (buffer == nullptr || buffer->devType() != QInternal::Image) {
+        const auto* buffer = BackdropPicture::backBuffer(top);
+        if (buffer == nullptr || !buffer->rect().contains(covered)) {
             return;
         }
-        const auto& image = *static_cast<const QImage*>(buffer);
-        if (image.size() != top->size() * top->devicePixelRatioF() ||
-            !image.rect().contains(covered)) {
-            return;
-        }
-        _picture = BackdropPicture::take(top, image, covered, dimming);
+        _picture = BackdropPicture::take(top, *buffer, covered, dimming);
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

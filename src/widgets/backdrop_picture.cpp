@@ -63,15 +63,14 @@ void BackdropPicture::makeAheadFor(QWidget* window) {
 
 // Written once, so that the system has handed out every page of it before a dialog needs it.
 void BackdropPicture::_makeSpare() {
-    auto* store = _window->backingStore();
-    if (!_window->isVisible() || _window->property("dialogOpen").toBool() || store == nullptr) {
+    if (!_window->isVisible() || _window->property("dialogOpen").toBool()) {
         return;
     }
-    const auto* buffer = store->paintDevice();
-    if (buffer == nullptr || buffer->devType() != QInternal::Image) {
+    const auto* buffer = backBuffer(_window);
+    if (buffer == nullptr) {
         return;
     }
-    const auto format = static_cast<const QImage*>(buffer)->format();
+    const auto format = buffer->format();
     const auto size = areaOver(_window).size() * _window->devicePixelRatioF();
     if (_spare.size() == size && _spare.format() == format) {
         return;
@@ -80,6 +79,16 @@ void BackdropPicture::_makeSpare() {
     _spare = QImage();
     _spare = blankPicture(size, format);
     _spare.fill(Qt::black);
+}
+
+const QImage* BackdropPicture::backBuffer(QWidget* window) {
+    auto* store = window->backingStore();
+    const auto* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    const auto* image = static_cast<const QImage*>(device);
+    return image->size() == window->size() * window->devicePixelRatioF() ? image : nullptr;
 }
 
 QRect BackdropPicture::areaOver(const QWidget* window) {

@@ -30,6 +30,9 @@ public:
     // its "backdropTop" property says (its title bar).
     static QRect areaOver(const QWidget* window);
 
+    // The window's back buffer when it is a plain image of the whole window; none otherwise.
+    static const QImage* backBuffer(QWidget* window);
+
     // `area` of `buffer` dimmed by `dimming`, in memory `window` kept if it has a picture of that
     // size and format.
     static QImage take(QWidget* window, const QImage& buffer, const QRect& area,
