@@ -20,6 +20,7 @@
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/synthetic_impulse.h"
+#include "support/test_folder.h"
 #include "support/ui_fixture.h"
 #include "ui/common/edit_history.h"
 #include "ui/delay/distance_memory.h"
@@ -268,7 +269,7 @@ TEST_F(DistancesDialogTest, TheDistancesRememberedAreKnownToTheListeningPosition
 }
 
 QString writeImpulse(const QString& name, const SyntheticImpulse& pulse) {
-    const auto path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/") + name;
+    const auto path = QString::fromStdString(testFolder().string()) + QStringLiteral("/") + name;
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(QByteArray::fromStdString(impulseExport(pulse.make())));

@@ -24,6 +24,7 @@
 #include "link/bluetooth_le_communicator.h"
 #include "support/frame_recorder.h"
 #include "support/synthetic_impulse.h"
+#include "support/test_folder.h"
 #include "support/ui_fixture.h"
 #include "ui/common/edit_history.h"
 #include "ui/common/user_settings.h"
@@ -44,7 +45,7 @@
 namespace {
 
 QString writeFile(const QString& name, const QByteArray& text) {
-    const auto path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("/") + name;
+    const auto path = QString::fromStdString(testFolder().string()) + QStringLiteral("/") + name;
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(text);

@@ -15,15 +15,12 @@
 #include "support/controller_fixture.h"
 #include "support/grid_index.h"
 #include "support/synthetic_impulse.h"
+#include "support/test_folder.h"
 
 namespace {
 
-// In a folder of the test's own: CTest runs the tests of this file side by side.
 std::string writeFile(const std::string& name, const std::string& text) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) /
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(folder);
-    const auto path = folder / name;
+    const auto path = testFolder() / name;
     std::ofstream(path) << text;
     return path.string();
 }

@@ -15,15 +15,9 @@
 #include "core/measurements/impulse_text.h"
 #include "core/measurements/impulse_wav.h"
 #include "support/synthetic_impulse.h"
+#include "support/test_folder.h"
 
 namespace {
-
-std::filesystem::path folder() {
-    const auto path = std::filesystem::path(::testing::TempDir()) /
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(path);
-    return path;
-}
 
 const char* const exportHeader =
     "* Impulse Response data saved by a measurement program\n"
@@ -82,7 +76,7 @@ TEST(ImpulseTextTest, ABadFileNamesItsLineOrWhatIsMissing) {
 }
 
 std::string writeWav(const std::string& name, int format, int channels, int frames) {
-    const auto path = (folder() / name).string();
+    const auto path = (testFolder() / name).string();
     SF_INFO info{};
     info.samplerate = 44100;
     info.channels = channels;
@@ -116,7 +110,7 @@ TEST(ImpulseWavTest, RefusesWhatIsNotAMonoImpulseInATakenFormat) {
         std::size_t timeZero;
         std::string said;
     };
-    const auto garbage = (folder() / "garbage.wav").string();
+    const auto garbage = (testFolder() / "garbage.wav").string();
     std::ofstream(garbage) << "RIFF nonsense";
     for (const auto& c : {
              Case{writeWav("stereo.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 50), 0,
@@ -126,7 +120,7 @@ TEST(ImpulseWavTest, RefusesWhatIsNotAMonoImpulseInATakenFormat) {
              Case{writeWav("short.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 50), 50,
                   "time zero at sample 50, beyond the file's 50 samples"},
              Case{garbage, 0, "not a WAV file"},
-             Case{(folder() / "missing.wav").string(), 0, "missing.wav"},
+             Case{(testFolder() / "missing.wav").string(), 0, "missing.wav"},
          }) {
         std::string error;
         EXPECT_FALSE(Impulse::read(c.path, c.timeZero, error)) << c.path;

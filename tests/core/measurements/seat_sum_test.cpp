@@ -16,6 +16,7 @@
 #include "support/controller_fixture.h"
 #include "support/grid_index.h"
 #include "support/synthetic_impulse.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ protected:
         pulse.delay = delay;
         pulse.inverted = inverted;
         pulse.seconds = 0.5;
-        const auto folder = std::filesystem::path(::testing::TempDir()) /
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(folder);
-        const auto path = folder / ("impulse" + std::to_string(channel) + ".txt");
+        const auto path = testFolder() / ("impulse" + std::to_string(channel) + ".txt");
         std::ofstream(path) << impulseExport(pulse.make());
         std::string error;
         ASSERT_TRUE(measurements.load(channel, path.string(), error)) << error;
