@@ -32,8 +32,12 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/kestovar --demo
 
+# The tests through a real sound server run on their own and get a second run if one overruns its
+# time: Qt waits on the sound server without a limit, and on a loaded machine a test has
+# been seen, once in many runs, never to come back.
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE audio
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L audio --repeat after-timeout:2
 
 # Every C++ file laid out as .clang-format says; names each file that is not, and fails.
 format-check: deps

@@ -41,20 +41,25 @@ public:
         setenv("PULSE_RUNTIME_PATH", _folder.c_str(), 1);
         setenv("PULSE_STATE_PATH", _folder.c_str(), 1);
         setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
+        // No realtime threads: tests run side by side on few cores, and a daemon that takes the
+        // processor first starves the test it serves. The socket comes last, so that no client
+        // finds the daemon before its devices are there.
         std::vector<std::string> arguments = {
             "pulseaudio",
             "-n",
             "--daemonize=no",
             "--exit-idle-time=-1",
             "--use-pid-file=no",
+            "--realtime=no",
+            "--high-priority=no",
             "--log-level=error",
-            "-L",
-            "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
             "-L",
             std::string("module-null-sink rate=48000 sink_name=") + sink,
             "-L",
             std::string("module-virtual-source source_name=") + source + " master=" + sink +
                 ".monitor",
+            "-L",
+            "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
         };
         std::vector<char*> argv;
         for (auto& argument : arguments) {
