@@ -15,6 +15,12 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = load_message surround_bass preset receive_stream measurement filter_list impulse_text \
 	impulse_wav
 
+# Every test of the build folder it runs in. The tests through a real sound server run on their
+# own and get a second run if one overruns its time: Qt waits on the sound server without a limit,
+# and on a loaded machine a test has been seen, once in many runs, never to come back.
+RUN_TESTS = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE audio && \
+	ctest --output-on-failure -j $(JOBS) -L audio --repeat after-timeout:2
+
 .PHONY: all deps configure build run test format-check package package-check icons sanitize bench soak screenshots \
 	fuzz clean
 
@@ -32,12 +38,8 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/kestovar --demo
 
-# The tests through a real sound server run on their own and get a second run if one overruns its
-# time: Qt waits on the sound server without a limit, and on a loaded machine a test has
-# been seen, once in many runs, never to come back.
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE audio
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L audio --repeat after-timeout:2
+	cd $(BUILD_DIR) && $(RUN_TESTS)
 
 # Every C++ file laid out as .clang-format says; names each file that is not, and fails.
 format-check: deps
@@ -73,7 +75,7 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTOVAR_SANITIZE=ON \
 		-DKESTOVAR_WERROR=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(RUN_TESTS)
 
 # Every screen and dialog in both languages, offscreen, as PNG files for review; every page once
 # more at scale factors of 1.5 and 2.
